@@ -1,0 +1,15 @@
+#pragma once
+// Basic definitions shared by every layer of the stand-in toolkit.
+
+#include <cstddef>
+#include <cstdint>
+
+#define ORVA_VERSION_MAJOR 6
+#define ORVA_VERSION_MINOR 6
+#define ORVA_VERSION_PATCH 2
+#define ORVA_VERSION 0x060602
+
+#define OV_DECL_EXPORT __attribute__((visibility("default")))
+#define OV_DECL_HIDDEN __attribute__((visibility("hidden")))
+
+using ovsizetype = std::ptrdiff_t;

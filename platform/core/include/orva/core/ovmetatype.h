@@ -1,0 +1,176 @@
+#pragma once
+// Process-wide registry of value types, by id and by registered name.
+
+#include <orva/core/ovbytearray.h>
+
+#include <atomic>
+#include <string>
+#include <type_traits>
+
+class OvMetaObject;
+class OvObject;
+class OvString;
+class OvUrl;
+class OvVariant;
+template <typename T> class OvList;
+
+// What the registry knows of one type. Ids are handed out on registration; 0 means "not yet".
+struct OvMetaTypeInterface {
+    enum Flag : unsigned {
+        PointerToOvObject = 0x1,
+        IsEnumeration = 0x2,
+        IsList = 0x4,
+    };
+    OvMetaTypeInterface(int id, std::string typeName, std::size_t typeSize, std::size_t typeAlignment,
+                        unsigned typeFlags, const OvMetaObject* typeMetaObject, void (*construct)(void*),
+                        void (*copy)(void*, const void*), void (*destroy)(void*),
+                        bool (*equal)(const void*, const void*))
+        : typeId(id), name(std::move(typeName)), size(typeSize), alignment(typeAlignment), flags(typeFlags),
+          metaObject(typeMetaObject), defaultConstruct(construct), copyConstruct(copy), destruct(destroy),
+          equals(equal)
+    {
+    }
+    OvMetaTypeInterface(const OvMetaTypeInterface& other)
+        : OvMetaTypeInterface(other.typeId.load(), other.name, other.size, other.alignment, other.flags,
+                              other.metaObject, other.defaultConstruct, other.copyConstruct, other.destruct,
+                              other.equals)
+    {
+    }
+
+    mutable std::atomic<int> typeId;
+    std::string name;
+    std::size_t size;
+    std::size_t alignment;
+    unsigned flags;
+    const OvMetaObject* metaObject; // for pointers to objects: the pointee's class
+    void (*defaultConstruct)(void* where);
+    void (*copyConstruct)(void* where, const void* from);
+    void (*destruct)(void* where);
+    bool (*equals)(const void* a, const void* b);
+};
+
+class OvMetaType {
+public:
+    enum Type : int {
+        UnknownType = 0,
+        Bool = 1,
+        Int = 2,
+        Double = 6,
+        OvVariantList = 9,
+        OvStringType = 10,
+        OvByteArrayType = 12,
+        OvUrlType = 17,
+        OvObjectStar = 39,
+        OvVariantType = 41,
+        Void = 43,
+        FirstUserType = 65536,
+    };
+
+    constexpr OvMetaType() = default;
+    explicit constexpr OvMetaType(const OvMetaTypeInterface* iface) : d(iface) {}
+    // The registered type with this id, or an invalid type.
+    explicit OvMetaType(int id);
+
+    template <typename T> static OvMetaType fromType();
+    // The registered type of this name (length = the view's size); unknown names are invalid.
+    static OvMetaType fromName(OvByteArrayView name);
+    // Adds the type to the registry (if it is not there yet) and returns its id.
+    static int registerType(const OvMetaTypeInterface* iface);
+    // Registers "<Class>*" for a class of the meta-object system and returns its type.
+    static OvMetaType registerObjectPointer(const OvMetaObject* metaObject);
+
+    bool isValid() const { return d != nullptr; }
+    bool isRegistered() const { return d && d->typeId.load(std::memory_order_acquire) != 0; }
+    // The type's id, registering the type first if needed; 0 for an invalid type.
+    int id() const;
+    const char* name() const { return d ? d->name.c_str() : nullptr; }
+    std::size_t sizeOf() const { return d ? d->size : 0; }
+    std::size_t alignOf() const { return d ? d->alignment : 0; }
+    unsigned flags() const { return d ? d->flags : 0; }
+    const OvMetaObject* metaObject() const { return d ? d->metaObject : nullptr; }
+    const OvMetaTypeInterface* iface() const { return d; }
+
+    void construct(void* where, const void* copy = nullptr) const;
+    void destruct(void* where) const;
+    bool equals(const void* a, const void* b) const;
+
+    friend bool operator==(OvMetaType a, OvMetaType b) { return a.d == b.d; }
+
+private:
+    const OvMetaTypeInterface* d = nullptr;
+};
+
+namespace OvMetaTypePrivate {
+
+template <typename T> struct Name; // specialised by OV_DECLARE_METATYPE
+
+template <typename T> struct IsObjectPointer : std::false_type {};
+template <typename T>
+struct IsObjectPointer<T*> : std::bool_constant<std::is_base_of_v<OvObject, T>> {};
+
+OV_DECL_EXPORT const OvMetaTypeInterface* builtin(int id);
+OV_DECL_EXPORT std::string objectPointerName(const OvMetaObject* metaObject);
+
+template <typename T>
+bool equalValues(const void* a, const void* b)
+{
+    if constexpr (requires(const T& x, const T& y) { bool(x == y); })
+        return *static_cast<const T*>(a) == *static_cast<const T*>(b);
+    else
+        return false;
+}
+
+template <typename T>
+OvMetaTypeInterface makeInterface(std::string name, unsigned flags, const OvMetaObject* metaObject)
+{
+    return OvMetaTypeInterface{
+        0,
+        std::move(name),
+        sizeof(T),
+        alignof(T),
+        flags,
+        metaObject,
+        [](void* where) { new (where) T(); },
+        [](void* where, const void* from) { new (where) T(*static_cast<const T*>(from)); },
+        [](void* where) { static_cast<T*>(where)->~T(); },
+        &equalValues<T>,
+    };
+}
+
+template <typename T> const OvMetaTypeInterface* interfaceFor()
+{
+    if constexpr (std::is_same_v<T, void>) return builtin(OvMetaType::Void);
+    else if constexpr (std::is_same_v<T, bool>) return builtin(OvMetaType::Bool);
+    else if constexpr (std::is_same_v<T, int>) return builtin(OvMetaType::Int);
+    else if constexpr (std::is_same_v<T, double>) return builtin(OvMetaType::Double);
+    else if constexpr (std::is_same_v<T, OvString>) return builtin(OvMetaType::OvStringType);
+    else if constexpr (std::is_same_v<T, OvByteArray>) return builtin(OvMetaType::OvByteArrayType);
+    else if constexpr (std::is_same_v<T, OvUrl>) return builtin(OvMetaType::OvUrlType);
+    else if constexpr (std::is_same_v<T, OvVariant>) return builtin(OvMetaType::OvVariantType);
+    else if constexpr (std::is_same_v<T, OvObject*>) return builtin(OvMetaType::OvObjectStar);
+    else if constexpr (std::is_same_v<T, OvList<OvVariant>>) return builtin(OvMetaType::OvVariantList);
+    else if constexpr (IsObjectPointer<T>::value) {
+        using Class = std::remove_pointer_t<T>;
+        static const OvMetaTypeInterface iface = makeInterface<T>(
+            objectPointerName(&Class::staticMetaObject), OvMetaTypeInterface::PointerToOvObject,
+            &Class::staticMetaObject);
+        return &iface;
+    } else {
+        static const OvMetaTypeInterface iface = makeInterface<T>(
+            Name<T>::value(), std::is_enum_v<T> ? unsigned(OvMetaTypeInterface::IsEnumeration) : 0u, nullptr);
+        return &iface;
+    }
+}
+
+} // namespace OvMetaTypePrivate
+
+template <typename T> OvMetaType OvMetaType::fromType()
+{
+    return OvMetaType(OvMetaTypePrivate::interfaceFor<std::remove_cv_t<T>>());
+}
+
+// Names a non-object type for the registry: OV_DECLARE_METATYPE(OvList<OvString>, "OvList<OvString>")
+#define OV_DECLARE_METATYPE(TYPE, NAME)                                                            \
+    template <> struct OvMetaTypePrivate::Name<TYPE> {                                             \
+        static std::string value() { return NAME; }                                                \
+    };

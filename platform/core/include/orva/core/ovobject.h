@@ -1,0 +1,209 @@
+#pragma once
+// The object model: parent/child ownership, names, the meta-object virtuals, signal
+// connections and weak references.
+
+#include <orva/core/ovmetaobject.h>
+#include <orva/core/ovstring.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class OvObject;
+
+class OvEvent {
+public:
+    enum Type { None = 0, Timer = 1, ChildAdded = 68, ChildRemoved = 71, User = 1000 };
+    explicit OvEvent(Type type) : m_type(type) {}
+    virtual ~OvEvent() = default;
+    Type type() const { return m_type; }
+    void accept() { m_accepted = true; }
+    void ignore() { m_accepted = false; }
+    bool isAccepted() const { return m_accepted; }
+
+private:
+    Type m_type;
+    bool m_accepted = true;
+};
+
+class OvChildEvent : public OvEvent {
+public:
+    OvChildEvent(Type type, OvObject* child) : OvEvent(type), m_child(child) {}
+    OvObject* child() const { return m_child; }
+
+private:
+    OvObject* m_child;
+};
+
+class OvTimerEvent : public OvEvent {
+public:
+    explicit OvTimerEvent(int timerId) : OvEvent(Timer), m_id(timerId) {}
+    int timerId() const { return m_id; }
+
+private:
+    int m_id;
+};
+
+// Hands an object a meta-object of its own (for types extended at run time).
+class OvDynamicMetaObjectData {
+public:
+    virtual ~OvDynamicMetaObjectData() = default;
+    virtual const OvMetaObject* toDynamicMetaObject(OvObject* object) = 0;
+    // Called instead of the object's orva_metacall; returns what orva_metacall would.
+    virtual int metaCall(OvObject* object, OvMetaObject::Call call, int id, void** argv) = 0;
+};
+
+class OvMetaObjectConnection;
+
+// A handle to one connection; empty when the connection failed.
+class OvConnection {
+public:
+    OvConnection() = default;
+    explicit operator bool() const { return static_cast<bool>(d); }
+
+private:
+    friend class OvObject;
+    std::shared_ptr<OvMetaObjectConnection> d;
+};
+
+struct OvObjectLife {
+    OvObject* object;
+};
+
+class OvObject {
+public:
+    static const OvMetaObject staticMetaObject;
+
+    explicit OvObject(OvObject* parent = nullptr);
+    virtual ~OvObject();
+    OvObject(const OvObject&) = delete;
+    OvObject& operator=(const OvObject&) = delete;
+
+    // Slots 0 to 11 of the virtual table, in this order.
+    virtual const OvMetaObject* metaObject() const;
+    virtual void* orva_metacast(const char* className);
+    virtual int orva_metacall(OvMetaObject::Call call, int id, void** argv);
+    virtual bool event(OvEvent* event);
+    virtual bool eventFilter(OvObject* watched, OvEvent* event);
+    virtual void timerEvent(OvTimerEvent* event);
+    virtual void childEvent(OvChildEvent* event);
+    virtual void customEvent(OvEvent* event);
+    virtual void connectNotify(const OvMetaObject::MethodData* signal);
+    virtual void disconnectNotify(const OvMetaObject::MethodData* signal);
+
+    OvObject* parent() const { return m_parent; }
+    void setParent(OvObject* parent);
+    const std::vector<OvObject*>& children() const { return m_children; }
+    OvString objectName() const { return m_objectName; }
+    void setObjectName(const OvString& name);
+
+    bool inherits(const char* className) const;
+
+
+    // The dynamic meta-object slot.
+    void setDynamicMetaObject(std::unique_ptr<OvDynamicMetaObjectData> data);
+    OvDynamicMetaObjectData* dynamicMetaObject() const { return m_dynamic.get(); }
+
+    // Connects signal `signalIndex` (absolute) to a callable that receives the argument array.
+    // With a context object the connection ends when the context is destroyed.
+    static OvConnection connect(const OvObject* sender, int signalIndex, const OvObject* context,
+                                std::function<void(void**)> slot);
+    // Connects to a method of the receiver (absolute index), invoked with the signal's arguments.
+    static OvConnection connect(const OvObject* sender, int signalIndex, OvObject* receiver, int methodIndex);
+    static bool disconnect(const OvConnection& connection);
+    // Removes every connection of the signal (absolute index; -1: all signals).
+    static bool disconnect(const OvObject* sender, int signalIndex);
+    bool isSignalConnected(int signalIndex) const;
+
+    // Shared life marker that weak pointers hold; cleared when the object dies.
+    std::shared_ptr<OvObjectLife> lifeMarker() const { return m_life; }
+
+    // Signal 0: emitted at the start of destruction with the object as argument.
+    void destroyed(OvObject* object);
+
+private:
+    friend class OvMetaObject;
+    void removeChild(OvObject* child);
+    void emitSignal(int absoluteIndex, void** argv);
+
+    OvObject* m_parent = nullptr;
+    std::vector<OvObject*> m_children;
+    OvString m_objectName;
+    std::unique_ptr<OvDynamicMetaObjectData> m_dynamic;
+    std::shared_ptr<OvObjectLife> m_life;
+    std::vector<std::shared_ptr<OvMetaObjectConnection>> m_outgoing;
+    std::vector<std::weak_ptr<OvMetaObjectConnection>> m_incoming;
+    int m_emitting = 0;
+    bool m_beingDestroyed = false;
+};
+
+// A cast along the class chain; null when the object is not of that class.
+template <typename T> T ovobject_cast(OvObject* object)
+{
+    using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
+    return static_cast<T>(object ? Class::staticMetaObject.cast(object) : nullptr);
+}
+template <typename T> T ovobject_cast(const OvObject* object)
+{
+    using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
+    return static_cast<T>(object ? Class::staticMetaObject.cast(object) : nullptr);
+}
+
+// Declares the meta-object members of a class; define them with OV_OBJECT_IMPL.
+#define OV_OBJECT                                                                                  \
+public:                                                                                            \
+    static const OvMetaObject staticMetaObject;                                                    \
+    const OvMetaObject* metaObject() const override;                                               \
+    void* orva_metacast(const char* className) override;                                           \
+    int orva_metacall(OvMetaObject::Call call, int id, void** argv) override;                      \
+                                                                                                   \
+private:
+
+// The standard definitions: the dynamic meta-object wins, casts compare the class name and go
+// to the base, meta-calls go to the base first and then to this class's generic dispatch.
+#define OV_OBJECT_IMPL(CLASS, BASE)                                                                \
+    const OvMetaObject* CLASS::metaObject() const                                                  \
+    {                                                                                              \
+        if (OvDynamicMetaObjectData* d = dynamicMetaObject())                                      \
+            return d->toDynamicMetaObject(const_cast<CLASS*>(this));                               \
+        return &staticMetaObject;                                                                  \
+    }                                                                                              \
+    void* CLASS::orva_metacast(const char* className)                                              \
+    {                                                                                              \
+        if (!className) return nullptr;                                                            \
+        if (std::string_view(className) == staticMetaObject.className()) return this;              \
+        return BASE::orva_metacast(className);                                                     \
+    }                                                                                              \
+    int CLASS::orva_metacall(OvMetaObject::Call call, int id, void** argv)                         \
+    {                                                                                              \
+        id = BASE::orva_metacall(call, id, argv);                                                  \
+        if (id < 0) return id;                                                                     \
+        return staticMetaObject.dispatch(this, call, id, argv);                                    \
+    }
+
+// A reference to an object that becomes null when the object is destroyed.
+template <typename T>
+class OvPointer {
+public:
+    OvPointer() = default;
+    OvPointer(T* object) { reset(object); }
+    void reset(T* object = nullptr)
+    {
+        m_object = object;
+        m_life = object ? static_cast<const OvObject*>(object)->lifeMarker() : nullptr;
+    }
+    OvPointer& operator=(T* object) { reset(object); return *this; }
+    T* data() const { return m_life && m_life->object ? m_object : nullptr; }
+    T* get() const { return data(); }
+    T* operator->() const { return data(); }
+    T& operator*() const { return *data(); }
+    operator T*() const { return data(); }
+    bool isNull() const { return data() == nullptr; }
+    void clear() { reset(nullptr); }
+
+private:
+    T* m_object = nullptr;
+    std::shared_ptr<OvObjectLife> m_life;
+};
+
+using OvWeakObjectPointer = OvPointer<OvObject>;

@@ -1,0 +1,217 @@
+#include <orva/core/ovobject.h>
+#include <orva/core/ovvariant.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Shape : public OvObject {
+    OV_OBJECT
+public:
+    using OvObject::OvObject;
+    double width() const { return m_width; }
+    void setWidth(double w)
+    {
+        if (w == m_width) return;
+        m_width = w;
+        OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+    }
+    void resetWidth() { setWidth(10); }
+
+private:
+    double m_width = 10;
+};
+
+class Circle : public Shape {
+    OV_OBJECT
+public:
+    using Shape::Shape;
+    OvString label() const { return m_label; }
+    void setLabel(const OvString& l)
+    {
+        m_label = l;
+        OvString copy = l;
+        void* argv[] = {nullptr, &copy};
+        OvMetaObject::activate(this, &staticMetaObject, 0, argv);
+    }
+
+private:
+    OvString m_label;
+};
+
+const OvMetaObject Shape::staticMetaObject = [] {
+    OvMetaObjectBuilder b("Shape", &OvObject::staticMetaObject);
+    b.classInfo("TEV.Element", "Shape");
+    b.signal("widthChanged");
+    b.property<Shape, double>("width", &Shape::width, &Shape::setWidth, "widthChanged", &Shape::resetWidth);
+    return b.build();
+}();
+OV_OBJECT_IMPL(Shape, OvObject)
+
+const OvMetaObject Circle::staticMetaObject = [] {
+    OvMetaObjectBuilder b("Circle", &Shape::staticMetaObject);
+    b.classInfo("TEV.Element", "Circle");
+    b.signal("labelChanged", {&OvMetaType::fromType<OvString>});
+    b.property<Circle, OvString>("label", &Circle::label, &Circle::setLabel, "labelChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(Circle, Shape)
+
+} // namespace
+
+TEST(OvMetaObject, PropertiesByNameAndIndex)
+{
+    Circle c;
+    const OvMetaObject* mo = c.metaObject();
+    EXPECT_STREQ(mo->className(), "Circle");
+    EXPECT_EQ(mo->propertyCount(), 3); // objectName, width, label
+    const int width = mo->indexOfProperty("width");
+    const int label = mo->indexOfProperty("label");
+    EXPECT_EQ(width, 1);
+    EXPECT_EQ(label, 2);
+    EXPECT_EQ(mo->indexOfProperty("nope"), -1);
+    EXPECT_EQ(mo->propertyType(label), OvMetaType::fromType<OvString>());
+
+    int notified = 0;
+    OvObject::connect(&c, mo->notifySignalIndex(width), nullptr, [&](void**) { ++notified; });
+    double w = 42;
+    EXPECT_TRUE(OvMetaObject::writeProperty(&c, width, &w));
+    double read = 0;
+    EXPECT_TRUE(OvMetaObject::readProperty(&c, width, &read));
+    EXPECT_EQ(read, 42);
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(OvMetaObject::writeProperty(&c, width, &w)); // same value: no notification
+    EXPECT_EQ(notified, 1);
+    EXPECT_TRUE(OvMetaObject::resetProperty(&c, width));
+    EXPECT_EQ(c.width(), 10);
+    EXPECT_EQ(notified, 2);
+    EXPECT_FALSE(OvMetaObject::readProperty(&c, 99, &read));
+
+    OvString text("round");
+    EXPECT_TRUE(OvMetaObject::writeProperty(&c, label, &text));
+    OvString back;
+    OvMetaObject::readProperty(&c, label, &back);
+    EXPECT_EQ(back, OvString("round"));
+    EXPECT_STREQ(mo->classInfoValue("TEV.Element"), "Circle"); // the most derived entry wins
+}
+
+TEST(OvMetaObject, CastsAlongTheSuperclassChain)
+{
+    Circle c;
+    Shape s;
+    OvObject* asObject = &c;
+    EXPECT_EQ(c.orva_metacast("Circle"), &c);
+    EXPECT_EQ(c.orva_metacast("Shape"), static_cast<Shape*>(&c));
+    EXPECT_EQ(c.orva_metacast("OvObject"), static_cast<OvObject*>(&c));
+    EXPECT_EQ(c.orva_metacast("Square"), nullptr);
+    EXPECT_EQ(c.orva_metacast(nullptr), nullptr);
+    EXPECT_EQ(s.orva_metacast("Circle"), nullptr);
+    EXPECT_EQ(ovobject_cast<Shape*>(asObject), &c);
+    EXPECT_EQ(ovobject_cast<Circle*>(static_cast<OvObject*>(&s)), nullptr);
+    EXPECT_EQ(ovobject_cast<Circle*>(static_cast<OvObject*>(nullptr)), nullptr);
+    EXPECT_TRUE(c.inherits("Shape"));
+}
+
+TEST(OvMetaObject, EmissionFollowsConnectionOrder)
+{
+    Circle c;
+    std::vector<std::string> calls;
+    const int signal = c.metaObject()->indexOfSignal("labelChanged");
+    OvObject::connect(&c, signal, nullptr, [&](void** argv) {
+        calls.push_back("a:" + static_cast<OvString*>(argv[1])->toStdString());
+    });
+    OvConnection second = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("b"); });
+    OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
+    c.setLabel(OvString("x"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:x", "b", "c"}));
+
+    calls.clear();
+    EXPECT_TRUE(OvObject::disconnect(second));
+    EXPECT_FALSE(OvObject::disconnect(second));
+    c.setLabel(OvString("y"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:y", "c"}));
+}
+
+TEST(OvMetaObject, ConnectionsChangedDuringEmission)
+{
+    Circle c;
+    const int signal = c.metaObject()->indexOfSignal("labelChanged");
+    std::vector<std::string> calls;
+    OvConnection later;
+    OvObject::connect(&c, signal, nullptr, [&](void**) {
+        calls.push_back("first");
+        OvObject::disconnect(later);
+        OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("added"); });
+    });
+    later = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("later"); });
+    c.setLabel(OvString("x"));
+    EXPECT_EQ(calls, std::vector<std::string>{"first"}); // disconnected slot skipped, new one not yet called
+}
+
+TEST(OvMetaObject, SenderDestroyedInsideASlot)
+{
+    auto* c = new Circle;
+    int after = 0;
+    const int signal = c->metaObject()->indexOfSignal("labelChanged");
+    OvObject::connect(c, signal, nullptr, [&](void**) { delete c; });
+    OvObject::connect(c, signal, nullptr, [&](void**) { ++after; });
+    c->setLabel(OvString("boom"));
+    EXPECT_EQ(after, 0);
+}
+
+TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent)
+{
+    Circle sender;
+    int calls = 0;
+    auto* receiver = new OvObject;
+    OvObject::connect(&sender, sender.metaObject()->indexOfSignal("widthChanged"), receiver, [&](void**) { ++calls; });
+    sender.setWidth(1);
+    delete receiver;
+    sender.setWidth(2);
+    EXPECT_EQ(calls, 1);
+
+    std::vector<std::string> destroyedOrder;
+    auto* parent = new OvObject;
+    parent->setObjectName(OvString("parent"));
+    for (const char* name : {"one", "two"}) {
+        auto* child = new OvObject(parent);
+        child->setObjectName(OvString(name));
+        OvObject::connect(child, 0, nullptr, [&destroyedOrder](void** argv) {
+            destroyedOrder.push_back((*static_cast<OvObject**>(argv[1]))->objectName().toStdString());
+        });
+    }
+    OvObject::connect(parent, 0, nullptr, [&](void**) { destroyedOrder.push_back("parent"); });
+    ASSERT_EQ(parent->children().size(), 2u);
+    delete parent;
+    EXPECT_EQ(destroyedOrder, (std::vector<std::string>{"parent", "one", "two"}));
+}
+
+TEST(OvObject, ReparentingMovesTheChild)
+{
+    OvObject a, b;
+    auto* child = new OvObject(&a);
+    child->setParent(&b);
+    EXPECT_TRUE(a.children().empty());
+    ASSERT_EQ(b.children().size(), 1u);
+    EXPECT_EQ(child->parent(), &b);
+    b.setParent(child); // a cycle is refused
+    EXPECT_EQ(b.parent(), nullptr);
+}
+
+TEST(OvPointer, EmptiesWhenTheObjectIsDestroyed)
+{
+    auto* c = new Circle;
+    OvPointer<Circle> weak(c);
+    OvPointer<OvObject> weakBase(c);
+    OvPointer<Circle> copy = weak;
+    EXPECT_EQ(weak.data(), c);
+    delete c;
+    EXPECT_TRUE(weak.isNull());
+    EXPECT_TRUE(weakBase.isNull());
+    EXPECT_EQ(copy.data(), nullptr);
+    OvPointer<Circle> none;
+    EXPECT_TRUE(none.isNull());
+}
