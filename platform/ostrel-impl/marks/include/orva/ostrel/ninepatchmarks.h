@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orva::ostrel {
+
+// A decoded picture: 8-bit straight RGBA, rows top to bottom without padding.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels; // width * height * 4 bytes
+};
+
+enum class PngError {
+    None,
+    NotPng,    // no PNG signature
+    Truncated, // the data ends before the image end chunk
+    Corrupt,   // a structure, checksum or compressed stream is damaged
+    TooLarge,  // wider or higher than maxPngSide, or more than maxPngPixels pixels
+};
+
+inline constexpr int maxPngSide = 16384;
+inline constexpr std::size_t maxPngPixels = std::size_t(4096) * 4096;
+
+struct PngDecodeResult {
+    PngError error = PngError::None;
+    std::string message; // empty on success
+    RgbaImage image;     // empty unless error == PngError::None
+
+    bool ok() const { return error == PngError::None; }
+};
+
+// Decodes PNG bytes of any colour type, bit depth or interlacing into RGBA.
+PngDecodeResult decodePng(const std::uint8_t *data, std::size_t size);
+
+// A run of pixels, in logical pixels: file pixels divided by the file's scale, counted from the
+// first pixel inside the one-pixel border.
+struct MarkSpan {
+    double start = 0;
+    double length = 0;
+
+    double end() const { return start + length; }
+    friend bool operator==(const MarkSpan &, const MarkSpan &) = default;
+};
+
+struct Margins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    friend bool operator==(const Margins &, const Margins &) = default;
+};
+
+// What the border of a nine-patch image says, all in logical pixels at the file's scale.
+//
+// A border pixel is a mark when its alpha is at least 128; it is black when red, green and
+// blue are all below 128, red when red is at least 128 and green and blue below 128. Other
+// colours and the four corner pixels are never marks. Black runs on the top row and left
+// column are the stretch runs; the first to the last black pixel of the bottom row and of the
+// right column give the content box; red runs touching the ends of the bottom row and right
+// column give the insets. A padding is the distance from the picture's edge, less that side's
+// inset, to the content box, and 0 on an axis without a content run.
+struct NinePatchMarks {
+    int scale = 1;
+    double width = 0;  // the picture inside the border
+    double height = 0;
+    std::vector<MarkSpan> stretchColumns;
+    std::vector<MarkSpan> stretchRows;
+    std::optional<MarkSpan> contentColumns;
+    std::optional<MarkSpan> contentRows;
+    Margins insets;
+    Margins paddings;
+
+    bool hasMarks() const
+    {
+        return !stretchColumns.empty() || !stretchRows.empty() || contentColumns || contentRows ||
+               insets != Margins{};
+    }
+};
+
+// Reads the marks of a nine-patch image drawn at `scale` (1 to 4; other values count as 1).
+// An image without marks, smaller than 3 x 3 or whose pixel buffer does not match its size
+// gives a result without marks (and, for the latter two, a width and height of 0).
+NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale);
+
+} // namespace orva::ostrel

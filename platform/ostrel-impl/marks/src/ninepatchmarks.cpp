@@ -1,0 +1,123 @@
+// The mark convention of nine-patch images: the one-pixel border around the picture.
+
+#include <orva/ostrel/ninepatchmarks.h>
+
+namespace orva::ostrel {
+
+namespace {
+
+enum class Mark { None, Black, Red };
+
+Mark classify(const std::uint8_t *p)
+{
+    if (p[3] < 128 || p[1] >= 128 || p[2] >= 128)
+        return Mark::None;
+    return p[0] < 128 ? Mark::Black : Mark::Red;
+}
+
+// One border line without its corners: `count` pixels from `first`, `step` bytes apart.
+struct Line {
+    const std::uint8_t *first;
+    std::ptrdiff_t step;
+    int count;
+
+    Mark at(int i) const { return classify(first + i * step); }
+};
+
+struct Span {
+    int start, length;
+};
+
+std::vector<Span> blackRuns(const Line &line)
+{
+    std::vector<Span> runs;
+    for (int i = 0; i < line.count;) {
+        if (line.at(i) != Mark::Black) {
+            ++i;
+            continue;
+        }
+        const int start = i;
+        while (i < line.count && line.at(i) == Mark::Black)
+            ++i;
+        runs.push_back({start, i - start});
+    }
+    return runs;
+}
+
+std::optional<Span> blackExtent(const Line &line)
+{
+    int first = -1, last = -1;
+    for (int i = 0; i < line.count; ++i) {
+        if (line.at(i) == Mark::Black) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return std::nullopt;
+    return Span{first, last - first + 1};
+}
+
+int redFromStart(const Line &line)
+{
+    int n = 0;
+    while (n < line.count && line.at(n) == Mark::Red)
+        ++n;
+    return n;
+}
+
+int redFromEnd(const Line &line)
+{
+    int n = 0;
+    while (n < line.count && line.at(line.count - 1 - n) == Mark::Red)
+        ++n;
+    return n == line.count ? 0 : n; // a line red from end to end is counted once, from the start
+}
+
+} // namespace
+
+NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
+{
+    NinePatchMarks m;
+    m.scale = scale >= 1 && scale <= 4 ? scale : 1;
+    const int w = image.width, h = image.height;
+    if (w < 3 || h < 3 || image.pixels.size() != std::size_t(w) * std::size_t(h) * 4)
+        return m;
+
+    const double s = m.scale;
+    const int cw = w - 2, ch = h - 2;
+    m.width = cw / s;
+    m.height = ch / s;
+
+    const std::uint8_t *px = image.pixels.data();
+    const std::ptrdiff_t stride = std::ptrdiff_t(w) * 4;
+    const Line top{px + 4, 4, cw};
+    const Line bottom{px + (h - 1) * stride + 4, 4, cw};
+    const Line left{px + stride, stride, ch};
+    const Line right{px + stride + (w - 1) * 4, stride, ch};
+
+    auto logical = [s](Span span) { return MarkSpan{span.start / s, span.length / s}; };
+    for (Span span : blackRuns(top))
+        m.stretchColumns.push_back(logical(span));
+    for (Span span : blackRuns(left))
+        m.stretchRows.push_back(logical(span));
+
+    const int insetLeft = redFromStart(bottom), insetRight = redFromEnd(bottom);
+    const int insetTop = redFromStart(right), insetBottom = redFromEnd(right);
+    m.insets = {insetLeft / s, insetTop / s, insetRight / s, insetBottom / s};
+
+    if (auto columns = blackExtent(bottom)) {
+        m.contentColumns = logical(*columns);
+        m.paddings.left = (columns->start - insetLeft) / s;
+        m.paddings.right = (cw - columns->start - columns->length - insetRight) / s;
+    }
+    if (auto rows = blackExtent(right)) {
+        m.contentRows = logical(*rows);
+        m.paddings.top = (rows->start - insetTop) / s;
+        m.paddings.bottom = (ch - rows->start - rows->length - insetBottom) / s;
+    }
+    return m;
+}
+
+} // namespace orva::ostrel
