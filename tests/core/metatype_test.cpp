@@ -16,7 +16,7 @@ OV_DECLARE_METATYPE(Point, "TestPoint")
 TEST(OvMetaType, BuiltinsAreRegisteredByName)
 {
     const char* names[] = {"void", "bool", "int", "double", "OvString", "OvByteArray", "OvUrl", "OvVariant",
-                           "OvObject*", "OvList<OvVariant>"};
+                           "OvObject*", "OvList<OvVariant>", "OvVariantMap"};
     for (const char* name : names) {
         OvMetaType type = OvMetaType::fromName(name);
         ASSERT_TRUE(type.isValid()) << name;

@@ -54,6 +54,11 @@ struct Builtins {
         iface.typeId.store(OvMetaType::OvObjectStar);
         return iface;
     }();
+    OvMetaTypeInterface mapType = [] {
+        auto iface = OvMetaTypePrivate::makeInterface<OvVariantMap>("OvVariantMap", 0, nullptr);
+        iface.typeId.store(OvMetaType::OvVariantMapType);
+        return iface;
+    }();
     OvMetaTypeInterface listType = [] {
         auto iface = OvMetaTypePrivate::makeInterface<OvList<OvVariant>>("OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr);
         iface.typeId.store(OvMetaType::OvVariantList);
@@ -64,7 +69,7 @@ struct Builtins {
     {
         auto& r = registry();
         for (const OvMetaTypeInterface* i : {&voidType, &boolType, &intType, &doubleType, &stringType, &bytesType,
-                                             &urlType, &variantType, &objectType, &listType}) {
+                                             &urlType, &variantType, &objectType, &listType, &mapType}) {
             r.byName.emplace(i->name, i);
             r.byId.emplace(i->typeId.load(), i);
         }
@@ -94,6 +99,7 @@ const OvMetaTypeInterface* OvMetaTypePrivate::builtin(int id)
     case OvMetaType::OvVariantType: return &b.variantType;
     case OvMetaType::OvObjectStar: return &b.objectType;
     case OvMetaType::OvVariantList: return &b.listType;
+    case OvMetaType::OvVariantMapType: return &b.mapType;
     default: return nullptr;
     }
 }

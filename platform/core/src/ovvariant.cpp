@@ -15,6 +15,8 @@ OvVariant::OvVariant(OvMetaType type, const void* copy) : m_type(type)
     type.construct(m_data, copy);
 }
 
+OvVariant::OvVariant(const OvVariantMap& value) : OvVariant(OvMetaType::fromType<OvVariantMap>(), &value) {}
+
 OvVariant::OvVariant(const OvVariant& other) : OvVariant(other.m_type, other.m_data) {}
 
 OvVariant::OvVariant(OvVariant&& other) noexcept : m_type(other.m_type), m_data(other.m_data)
@@ -220,6 +222,12 @@ OvObject* OvVariant::toObject() const
 OvList<OvVariant> OvVariant::toList() const
 {
     if (auto p = get<OvList<OvVariant>>()) return *p;
+    return {};
+}
+
+OvVariantMap OvVariant::toMap() const
+{
+    if (auto p = get<OvVariantMap>()) return *p;
     return {};
 }
 

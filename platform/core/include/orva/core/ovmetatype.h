@@ -13,6 +13,7 @@ class OvString;
 class OvUrl;
 class OvVariant;
 template <typename T> class OvList;
+class OvVariantMap;
 
 // What the registry knows of one type. Ids are handed out on registration; 0 means "not yet".
 struct OvMetaTypeInterface {
@@ -56,6 +57,7 @@ public:
         Bool = 1,
         Int = 2,
         Double = 6,
+        OvVariantMapType = 8,
         OvVariantList = 9,
         OvStringType = 10,
         OvByteArrayType = 12,
@@ -149,6 +151,7 @@ template <typename T> const OvMetaTypeInterface* interfaceFor()
     else if constexpr (std::is_same_v<T, OvVariant>) return builtin(OvMetaType::OvVariantType);
     else if constexpr (std::is_same_v<T, OvObject*>) return builtin(OvMetaType::OvObjectStar);
     else if constexpr (std::is_same_v<T, OvList<OvVariant>>) return builtin(OvMetaType::OvVariantList);
+    else if constexpr (std::is_same_v<T, OvVariantMap>) return builtin(OvMetaType::OvVariantMapType);
     else if constexpr (IsObjectPointer<T>::value) {
         using Class = std::remove_pointer_t<T>;
         static const OvMetaTypeInterface iface = makeInterface<T>(

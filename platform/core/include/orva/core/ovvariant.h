@@ -6,8 +6,18 @@
 #include <orva/core/ovstring.h>
 #include <orva/core/ovurl.h>
 
+#include <map>
+
 class OvObject;
 template <typename T> T ovobject_cast(OvObject* object);
+
+class OvVariant;
+
+// String-keyed values, as object literals of the declarative language produce them.
+class OvVariantMap : public std::map<OvString, OvVariant> {
+public:
+    using std::map<OvString, OvVariant>::map;
+};
 
 class OvVariant {
 public:
@@ -23,6 +33,7 @@ public:
     OvVariant(const OvUrl& value) : OvVariant(OvMetaType::fromType<OvUrl>(), &value) {}
     OvVariant(OvObject* value) : OvVariant(OvMetaType::fromType<OvObject*>(), &value) {}
     OvVariant(const OvList<OvVariant>& value) : OvVariant(OvMetaType::fromType<OvList<OvVariant>>(), &value) {}
+    OvVariant(const OvVariantMap& value);
 
     template <typename T> static OvVariant fromValue(const T& value)
     {
@@ -60,6 +71,7 @@ public:
     OvUrl toUrl() const;
     OvObject* toObject() const; // any pointer to an object, else null
     OvList<OvVariant> toList() const;
+    OvVariantMap toMap() const;
 
     friend bool operator==(const OvVariant& a, const OvVariant& b);
 
@@ -87,6 +99,7 @@ template <typename T> T OvVariant::value() const
     else if constexpr (std::is_same_v<T, OvUrl>) return toUrl();
     else if constexpr (std::is_same_v<T, OvObject*>) return toObject();
     else if constexpr (std::is_same_v<T, OvList<OvVariant>>) return toList();
+    else if constexpr (std::is_same_v<T, OvVariantMap>) return toMap();
     else if constexpr (OvMetaTypePrivate::IsObjectPointer<T>::value) {
         return ovobject_cast<T>(toObject());
     } else return T();
