@@ -1,0 +1,134 @@
+#include "resourcecollection.h"
+
+#include <vector>
+
+namespace OvResourceDetail {
+
+using namespace OvResourceFormat;
+
+namespace {
+// Strict (hash, name) order of the children of a folder.
+bool before(std::uint32_t ha, std::string_view a, std::uint32_t hb, std::string_view b)
+{
+    return ha != hb ? ha < hb : a < b;
+}
+} // namespace
+
+Collection::Collection(const unsigned char* tree, const unsigned char* names, const unsigned char* data)
+    : m_tree(tree), m_names(names), m_data(data)
+{
+    m_valid = tree && names && data && check();
+}
+
+bool Collection::check()
+{
+    m_count = be32(m_tree);
+    m_namesEnd = TableHeaderSize + std::uint64_t(be32(m_names));
+    m_dataEnd = TableHeaderSize + std::uint64_t(be32(m_data));
+    if (m_count == 0 || !isFolder(0) || (flags(0) & FlagCompressed))
+        return false;
+
+    std::vector<bool> seen(m_count, false);
+    for (std::uint32_t i = 0; i < m_count; ++i) {
+        const unsigned char* e = at(i);
+        const std::uint16_t f = flags(i);
+        if (f & ~(FlagFolder | FlagCompressed))
+            return false;
+        if ((f & FlagFolder) && (f & FlagCompressed))
+            return false;
+        if (i != 0) {
+            const std::uint64_t off = be32(e);
+            if (off < TableHeaderSize || off + NameRecordHeaderSize > m_namesEnd)
+                return false;
+            const std::uint64_t len = be16(m_names + off);
+            if (len == 0 || off + NameRecordHeaderSize + len > m_namesEnd)
+                return false;
+            const std::string_view n = name(i);
+            if (n.find('/') != std::string_view::npos || n == "." || n == "..")
+                return false;
+            if (be32(m_names + off + 2) != ovResourceNameHash(n))
+                return false;
+        }
+        if (f & FlagFolder) {
+            const std::uint64_t first = be32(e + 6 + 4);
+            const std::uint64_t count = be32(e + 6);
+            if (count == 0)
+                continue;
+            if (first <= i || first + count > m_count)
+                return false;
+            for (std::uint64_t c = first; c < first + count; ++c) {
+                if (seen[c])
+                    return false; // an entry with two parents
+                seen[c] = true;
+            }
+        } else {
+            const std::uint64_t off = be32(e + 10);
+            if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd)
+                return false;
+            const std::uint64_t len = be32(m_data + off);
+            if (off + DataRecordHeaderSize + len > m_dataEnd)
+                return false;
+            if ((f & FlagCompressed) && len < PlainLengthPrefixSize)
+                return false;
+        }
+    }
+    // Order is checked after every name is known to be in bounds.
+    for (std::uint32_t i = 0; i < m_count; ++i) {
+        if (!isFolder(i))
+            continue;
+        const std::uint32_t first = firstChild(i), count = childCount(i);
+        for (std::uint32_t c = first + 1; count && c < first + count; ++c) {
+            if (!before(nameHash(c - 1), name(c - 1), nameHash(c), name(c)))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Collection::name(std::uint32_t entry) const
+{
+    if (entry == 0)
+        return {};
+    const unsigned char* rec = m_names + be32(at(entry));
+    return {reinterpret_cast<const char*>(rec + NameRecordHeaderSize), be16(rec)};
+}
+
+std::uint32_t Collection::child(std::uint32_t folder, const Component& c) const
+{
+    if (!isFolder(folder))
+        return NotFound;
+    std::uint32_t lo = firstChild(folder);
+    std::uint32_t hi = lo + childCount(folder);
+    // First child whose (hash, name) is not before the wanted one.
+    while (lo < hi) {
+        const std::uint32_t mid = lo + (hi - lo) / 2;
+        const std::uint32_t h = nameHash(mid);
+        if (h < c.hash || (h == c.hash && name(mid) < c.name))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const std::uint32_t end = firstChild(folder) + childCount(folder);
+    if (lo < end && nameHash(lo) == c.hash && name(lo) == c.name)
+        return lo;
+    return NotFound;
+}
+
+OvResourceEntry Collection::entry(std::uint32_t entry) const
+{
+    OvResourceEntry r;
+    const unsigned char* e = at(entry);
+    const std::uint16_t f = flags(entry);
+    r.folder = f & FlagFolder;
+    r.compressed = f & FlagCompressed;
+    r.lastModified = static_cast<std::int64_t>(be64(e + 14));
+    if (!r.folder) {
+        r.territory = be16(e + 6);
+        r.language = be16(e + 8);
+        const unsigned char* rec = m_data + be32(e + 10);
+        r.stored = {reinterpret_cast<const char*>(rec + DataRecordHeaderSize), be32(rec)};
+    }
+    return r;
+}
+
+} // namespace OvResourceDetail

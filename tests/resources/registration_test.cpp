@@ -1,0 +1,138 @@
+// Registration and unregistration: versions, damaged tables, threads.
+
+#include "resourcetestutil.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace {
+
+constexpr std::size_t entryAt(std::size_t i) { return 4 + i * 22; }
+
+void put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x)
+{
+    for (int i = 0; i < 4; ++i)
+        v[at + i] = static_cast<unsigned char>(x >> (24 - 8 * i));
+}
+
+std::uint32_t get32(const std::vector<unsigned char>& v, std::size_t at)
+{
+    return (std::uint32_t(v[at]) << 24) | (std::uint32_t(v[at + 1]) << 16) | (std::uint32_t(v[at + 2]) << 8) | v[at + 3];
+}
+
+// Entries: 0 root, 1 "r", 2 and 3 the files "a" and "b" in hash order.
+pakc::Tables sample() { return buildTables("/r", {{"a", "alpha"}, {"b", "beta"}}); }
+
+bool registerTables(int version, const pakc::Tables& t)
+{
+    return ovRegisterResourceData(version, t.tree.data(), t.names.data(), t.data.data());
+}
+bool unregisterTables(int version, const pakc::Tables& t)
+{
+    return ovUnregisterResourceData(version, t.tree.data(), t.names.data(), t.data.data());
+}
+
+TEST(Registration, UnsupportedVersionsAreRefusedAndChangeNothing)
+{
+    const pakc::Tables t = sample();
+    for (int version : {0, 1, 2, 4, -3, 3 + 0x20, 3 + 0x100, 0x10}) {
+        EXPECT_FALSE(registerTables(version, t)) << version;
+        EXPECT_FALSE(OvResource::exists(":/r/a")) << version;
+    }
+    ASSERT_TRUE(registerTables(3, t));
+    EXPECT_EQ(OvResource::read(":/r/a"), "alpha");
+    for (int version : {2, 4, 3 + 0x20}) {
+        EXPECT_FALSE(unregisterTables(version, t)) << version;
+        EXPECT_TRUE(OvResource::exists(":/r/a")) << version;
+    }
+    EXPECT_TRUE(unregisterTables(3 + orva_resourceFeatureZlib, t));
+    EXPECT_FALSE(OvResource::exists(":/r/a"));
+    EXPECT_FALSE(unregisterTables(3, t));
+}
+
+TEST(Registration, NullTablesAreRefused)
+{
+    const pakc::Tables t = sample();
+    EXPECT_FALSE(ovRegisterResourceData(3, nullptr, t.names.data(), t.data.data()));
+    EXPECT_FALSE(ovRegisterResourceData(3, t.tree.data(), nullptr, t.data.data()));
+    EXPECT_FALSE(ovRegisterResourceData(3, t.tree.data(), t.names.data(), nullptr));
+}
+
+TEST(Registration, TheSameTablesTwiceNeedTwoUnregistrations)
+{
+    const pakc::Tables t = sample();
+    ASSERT_TRUE(registerTables(3, t));
+    ASSERT_TRUE(registerTables(3, t));
+    EXPECT_TRUE(unregisterTables(3, t));
+    EXPECT_TRUE(OvResource::exists(":/r/b"));
+    EXPECT_TRUE(unregisterTables(3, t));
+    EXPECT_FALSE(OvResource::exists(":/r/b"));
+}
+
+TEST(Registration, DamagedTablesAreRefused)
+{
+    using Damage = std::function<void(pakc::Tables&)>;
+    const std::vector<std::pair<const char*, Damage>> cases = {
+        {"no entries", [](pakc::Tables& t) { put32(t.tree, 0, 0); }},
+        {"root is a file", [](pakc::Tables& t) { t.tree[entryAt(0) + 5] = 0; }},
+        {"unknown flag", [](pakc::Tables& t) { t.tree[entryAt(2) + 5] = 0x4; }},
+        {"compressed folder", [](pakc::Tables& t) { t.tree[entryAt(1) + 5] = 0x3; }},
+        {"compressed entry shorter than its prefix", [](pakc::Tables& t) {
+             t.tree[entryAt(3) + 5] = 0x1;
+             put32(t.data, get32(t.tree, entryAt(3) + 10), 3);
+         }},
+        {"child range past the end", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 6, 3); }},
+        {"child before its folder", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 10, 1); }},
+        {"children out of order", [](pakc::Tables& t) {
+             std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4, t.tree.begin() + entryAt(3));
+         }},
+        {"name offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2), 0x10000); }},
+        {"name hash wrong", [](pakc::Tables& t) { t.names[4 + 2] ^= 0x40; }},
+        {"name with a slash", [](pakc::Tables& t) {
+             t.names.back() = '/';
+         }},
+        {"data offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2) + 10, 0x10000); }},
+        {"data length past the table", [](pakc::Tables& t) { put32(t.data, 4, 1000); }},
+        {"name table size too small", [](pakc::Tables& t) { put32(t.names, 0, 2); }},
+    };
+    for (const auto& [what, damage] : cases) {
+        pakc::Tables t = sample();
+        ASSERT_TRUE(registerTables(3, t)) << what;
+        ASSERT_TRUE(unregisterTables(3, t)) << what;
+        damage(t);
+        EXPECT_FALSE(registerTables(3, t)) << what;
+        EXPECT_FALSE(OvResource::exists(":/r")) << what;
+    }
+}
+
+TEST(Registration, ReadsRaceWithRegistrationSafely)
+{
+    ScopedCollection stable("/race/stable", {{"x", std::string(4096, 'x')}});
+    const pakc::Tables churn = buildTables("/race/churn", {{"y", std::string(4096, 'y')}});
+    std::atomic<bool> done{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 4; ++r) {
+        readers.emplace_back([&] {
+            std::string out;
+            while (!done) {
+                if (!OvResource::read(":/race/stable/x", out) || out != std::string(4096, 'x'))
+                    ++failures;
+                if (OvResource::read(":/race/churn/y", out) && out != std::string(4096, 'y'))
+                    ++failures;
+                OvResource::list(":/race");
+            }
+        });
+    }
+    for (int i = 0; i < 300; ++i) {
+        registerTables(3, churn);
+        unregisterTables(3 + orva_resourceFeatureZlib, churn);
+    }
+    done = true;
+    for (std::thread& t : readers)
+        t.join();
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace

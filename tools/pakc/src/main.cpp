@@ -1,0 +1,190 @@
+// pakc: packs files into a resource collection and writes it as C++.
+//
+//   pakc --name SYMBOL --root /resource/folder --output OUT.cpp [--depfile OUT.d]
+//        [--list LISTFILE] [--manifest MANIFEST --basedir DIR] [NAME=FILE ...]
+//
+// A list file holds "NAME<TAB>FILE" lines; a manifest holds one NAME per line, read from DIR.
+// NAME is the path below the root. Every entry's stamp is SOURCE_DATE_EPOCH (seconds), else 0.
+
+#include <pakc/collectionbuilder.h>
+#include <pakc/cppwriter.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Source {
+    std::string name;
+    std::string file;
+};
+
+bool readFile(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = std::move(s).str();
+    return !in.bad();
+}
+
+bool writeIfChanged(const std::string& path, const std::string& text)
+{
+    std::string old;
+    if (readFile(path, old) && old == text)
+        return true;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            result.push_back(line);
+    }
+    return result;
+}
+
+std::string depfileEscape(const std::string& path)
+{
+    std::string out;
+    for (char c : path) {
+        if (c == ' ' || c == '#' || c == '\\')
+            out += '\\';
+        if (c == '$')
+            out += '$';
+        out += c;
+    }
+    return out;
+}
+
+bool stampFromEnvironment(std::int64_t& ms)
+{
+    ms = 0;
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || !*epoch)
+        return true;
+    std::int64_t seconds = 0;
+    for (const char* p = epoch; *p; ++p) {
+        if (*p < '0' || *p > '9' || seconds > 9'000'000'000'000LL)
+            return false;
+        seconds = seconds * 10 + (*p - '0');
+    }
+    ms = seconds * 1000;
+    return true;
+}
+
+int fail(const std::string& message)
+{
+    std::cerr << "pakc: " << message << "\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string symbol, root, output, depfile, listFile, manifest, basedir;
+    std::vector<Source> sources;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc)
+                return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--name")
+            ok = value(symbol);
+        else if (arg == "--root")
+            ok = value(root);
+        else if (arg == "--output")
+            ok = value(output);
+        else if (arg == "--depfile")
+            ok = value(depfile);
+        else if (arg == "--list")
+            ok = value(listFile);
+        else if (arg == "--manifest")
+            ok = value(manifest);
+        else if (arg == "--basedir")
+            ok = value(basedir);
+        else if (arg.find('=') != std::string::npos && !arg.starts_with("-"))
+            sources.push_back({arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1)});
+        else
+            return fail("unknown argument " + arg);
+        if (!ok)
+            return fail(arg + " needs a value");
+    }
+    if (!pakc::isValidSymbol(symbol))
+        return fail("--name must be a C identifier");
+    if (output.empty())
+        return fail("--output is required");
+
+    std::vector<std::string> inputs;
+    if (!listFile.empty()) {
+        std::string text;
+        if (!readFile(listFile, text))
+            return fail("cannot read " + listFile);
+        for (const std::string& line : lines(text)) {
+            const std::size_t tab = line.find('\t');
+            if (tab == std::string::npos)
+                return fail("list line without a tab: " + line);
+            sources.push_back({line.substr(0, tab), line.substr(tab + 1)});
+        }
+        inputs.push_back(listFile);
+    }
+    if (!manifest.empty()) {
+        std::string text;
+        if (!readFile(manifest, text))
+            return fail("cannot read " + manifest);
+        for (const std::string& name : lines(text))
+            sources.push_back({name, basedir.empty() ? name : basedir + "/" + name});
+        inputs.push_back(manifest);
+    }
+
+    pakc::BuildOptions options;
+    options.root = root;
+    if (!stampFromEnvironment(options.lastModified))
+        return fail("SOURCE_DATE_EPOCH is not a number of seconds");
+    std::vector<pakc::InputFile> files;
+    files.reserve(sources.size());
+    for (const Source& s : sources) {
+        pakc::InputFile f;
+        f.name = s.name;
+        if (!readFile(s.file, f.bytes))
+            return fail("cannot read " + s.file);
+        files.push_back(std::move(f));
+        inputs.push_back(s.file);
+    }
+
+    std::string error;
+    const auto tables = pakc::buildCollection(options, files, error);
+    if (!tables)
+        return fail(error);
+    if (!writeIfChanged(output, pakc::writeCollectionSource(*tables, symbol)))
+        return fail("cannot write " + output);
+    if (!depfile.empty()) {
+        std::string deps = depfileEscape(output) + ":";
+        for (const std::string& in : inputs)
+            deps += " \\\n  " + depfileEscape(in);
+        deps += "\n";
+        if (!writeIfChanged(depfile, deps))
+            return fail("cannot write " + depfile);
+    }
+    return 0;
+}
