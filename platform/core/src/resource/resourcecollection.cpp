@@ -18,6 +18,32 @@ Collection::Collection(const unsigned char* tree, const unsigned char* names, co
     : m_tree(tree), m_names(names), m_data(data)
 {
     m_valid = tree && names && data && check();
+    if (m_valid)
+        buildIndex();
+}
+
+void Collection::buildIndex()
+{
+    // Folders come before their children, so a parent's path hash is known first.
+    std::vector<std::uint64_t> pathHash(m_count, 0);
+    m_parents.assign(m_count, 0);
+    std::size_t size = 16;
+    while (size < 2 * std::size_t(m_count))
+        size *= 2;
+    m_index.assign(size, Slot{});
+    for (std::uint32_t i = 0; i < m_count; ++i) {
+        if (isFolder(i)) {
+            const std::uint32_t first = firstChild(i), count = childCount(i);
+            for (std::uint32_t c = first; count && c < first + count; ++c) {
+                m_parents[c] = i;
+                pathHash[c] = extendPathHash(pathHash[i], m_hashes[c]);
+            }
+        }
+        std::size_t slot = pathHash[i] & (size - 1);
+        while (m_index[slot].entry != NotFound)
+            slot = (slot + 1) & (size - 1);
+        m_index[slot] = {pathHash[i], i};
+    }
 }
 
 bool Collection::check()
@@ -73,12 +99,15 @@ bool Collection::check()
         }
     }
     // Order is checked after every name is known to be in bounds.
+    m_hashes.resize(m_count);
+    for (std::uint32_t i = 1; i < m_count; ++i)
+        m_hashes[i] = storedHash(i);
     for (std::uint32_t i = 0; i < m_count; ++i) {
         if (!isFolder(i))
             continue;
         const std::uint32_t first = firstChild(i), count = childCount(i);
         for (std::uint32_t c = first + 1; count && c < first + count; ++c) {
-            if (!before(nameHash(c - 1), name(c - 1), nameHash(c), name(c)))
+            if (!before(m_hashes[c - 1], name(c - 1), m_hashes[c], name(c)))
                 return false;
         }
     }
@@ -97,20 +126,24 @@ std::uint32_t Collection::child(std::uint32_t folder, const Component& c) const
 {
     if (!isFolder(folder))
         return NotFound;
-    std::uint32_t lo = firstChild(folder);
-    std::uint32_t hi = lo + childCount(folder);
-    // First child whose (hash, name) is not before the wanted one.
-    while (lo < hi) {
-        const std::uint32_t mid = lo + (hi - lo) / 2;
-        const std::uint32_t h = nameHash(mid);
-        if (h < c.hash || (h == c.hash && name(mid) < c.name))
-            lo = mid + 1;
-        else
-            hi = mid;
+    const std::uint32_t first = firstChild(folder);
+    const std::uint32_t end = first + childCount(folder);
+    // First child whose hash is not below the wanted one, then the names of equal hashes.
+    const std::uint32_t* h = m_hashes.data();
+    std::uint32_t lo = first, n = end - first;
+    while (n > 0) {
+        const std::uint32_t half = n / 2;
+        if (h[lo + half] < c.hash) {
+            lo += half + 1;
+            n -= half + 1;
+        } else {
+            n = half;
+        }
     }
-    const std::uint32_t end = firstChild(folder) + childCount(folder);
-    if (lo < end && nameHash(lo) == c.hash && name(lo) == c.name)
-        return lo;
+    for (; lo < end && h[lo] == c.hash; ++lo) {
+        if (name(lo) == c.name)
+            return lo;
+    }
     return NotFound;
 }
 

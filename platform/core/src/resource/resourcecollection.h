@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace OvResourceDetail {
 
@@ -21,6 +22,13 @@ struct Component {
     std::uint32_t hash;
 };
 
+// The hash of a whole path, folded from its components' hashes; the root's is 0.
+inline std::uint64_t extendPathHash(std::uint64_t h, std::uint32_t componentHash)
+{
+    h = (h + componentHash + 1) * 0x9e3779b97f4a7c15ull;
+    return h ^ (h >> 29);
+}
+
 class Collection {
 public:
     // Checks the tables; a collection that fails stays invalid.
@@ -36,6 +44,19 @@ public:
     std::uint32_t root() const { return 0; }
     // The child of folder `folder` named `c`, or NotFound.
     std::uint32_t child(std::uint32_t folder, const Component& c) const;
+    // The entry at the path whose components are `parts` and whose path hash is `pathHash`.
+    template<typename Parts>
+    std::uint32_t find(const Parts& parts, std::size_t depth, std::uint64_t pathHash) const
+    {
+        const std::size_t mask = m_index.size() - 1;
+        for (std::size_t slot = pathHash & mask;; slot = (slot + 1) & mask) {
+            const Slot& s = m_index[slot];
+            if (s.entry == NotFound)
+                return NotFound;
+            if (s.key == pathHash && matches(s.entry, parts, depth))
+                return s.entry;
+        }
+    }
 
     bool isFolder(std::uint32_t entry) const { return flags(entry) & OvResourceFormat::FlagFolder; }
     std::uint32_t childCount(std::uint32_t folder) const { return be32(at(folder) + 6); }
@@ -49,8 +70,24 @@ private:
         return m_tree + OvResourceFormat::TreeHeaderSize + std::size_t(entry) * OvResourceFormat::TreeEntrySize;
     }
     std::uint16_t flags(std::uint32_t entry) const { return be16(at(entry) + 4); }
-    std::uint32_t nameHash(std::uint32_t entry) const { return be32(m_names + be32(at(entry)) + 2); }
+    std::uint32_t storedHash(std::uint32_t entry) const { return be32(m_names + be32(at(entry)) + 2); }
     bool check();
+    void buildIndex();
+    template<typename Parts>
+    bool matches(std::uint32_t e, const Parts& parts, std::size_t depth) const
+    {
+        for (std::size_t i = depth; i-- > 0;) {
+            if (e == 0 || m_hashes[e] != parts[i].hash || name(e) != parts[i].name)
+                return false;
+            e = m_parents[e];
+        }
+        return e == 0;
+    }
+
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t entry = NotFound;
+    };
 
     const unsigned char* m_tree;
     const unsigned char* m_names;
@@ -59,6 +96,9 @@ private:
     std::uint64_t m_namesEnd = 0;
     std::uint64_t m_dataEnd = 0;
     bool m_valid = false;
+    std::vector<std::uint32_t> m_hashes;  // name hash of every entry
+    std::vector<std::uint32_t> m_parents; // folder of every entry (the root's is 0)
+    std::vector<Slot> m_index;            // open addressing by path hash, at most half full
 };
 
 } // namespace OvResourceDetail

@@ -102,6 +102,9 @@ bool ResourcePath::split(std::string_view path)
         }
         push(name);
     }
+    m_hash = 0;
+    for (std::size_t i = 0; i < m_size; ++i)
+        m_hash = extendPathHash(m_hash, (*this)[i].hash);
     return true;
 }
 

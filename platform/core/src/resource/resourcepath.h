@@ -19,6 +19,7 @@ public:
     bool parseDecoded(std::string_view path);
 
     std::size_t size() const { return m_size; }
+    std::uint64_t hash() const { return m_hash; }
     const Component& operator[](std::size_t i) const { return i < Inline ? m_inline[i] : m_more[i - Inline]; }
 
 private:
@@ -30,6 +31,7 @@ private:
     std::array<Component, Inline> m_inline{};
     std::vector<Component> m_more;
     std::size_t m_size = 0;
+    std::uint64_t m_hash = 0;
     std::string m_decoded; // owns the bytes when percent-escapes were decoded
 };
 

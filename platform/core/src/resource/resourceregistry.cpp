@@ -10,10 +10,7 @@ namespace OvResourceDetail {
 namespace {
 std::uint32_t walk(const Collection& c, const ResourcePath& path)
 {
-    std::uint32_t e = c.root();
-    for (std::size_t i = 0; i < path.size() && e != Collection::NotFound; ++i)
-        e = c.child(e, path[i]);
-    return e;
+    return c.find(path, path.size(), path.hash());
 }
 } // namespace
 

@@ -35,7 +35,9 @@
 
 #include <orva/core/ovglobal.h>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,15 +70,30 @@ inline constexpr std::uint16_t LanguageC = 1;
 inline constexpr std::uint64_t MaxInflateRatio = 1032;
 } // namespace OvResourceFormat
 
-// FNV-1a, 32 bits, over the name's UTF-8 bytes.
+// The name hash of the format: the UTF-8 bytes taken as little-endian 64-bit words (the last
+// one zero-padded), each mixed in by xor, multiply and shift; the low 32 bits of the result.
 constexpr std::uint32_t ovResourceNameHash(std::string_view name)
 {
-    std::uint32_t h = 2166136261u;
-    for (char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
+    const std::size_t n = name.size();
+    auto word = [&](std::size_t at) {
+        std::uint64_t w = 0;
+        if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && at + 8 <= n) {
+            std::memcpy(&w, name.data() + at, 8);
+            return w;
+        }
+        for (std::size_t b = 0; b < 8 && at + b < n; ++b)
+            w |= std::uint64_t(static_cast<unsigned char>(name[at + b])) << (8 * b);
+        return w;
+    };
+    std::uint64_t h = 0x9e3779b97f4a7c15ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        h = (h ^ word(i)) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
     }
-    return h;
+    h = (h ^ word(i)) * 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 29;
+    return static_cast<std::uint32_t>(h);
 }
 
 extern "C" {
