@@ -64,12 +64,15 @@ private:
         if (u.objects.empty())
             fail("unit without a root object");
         for (uint32_t i = 0; i < u.objects.size(); ++i) {
+            const uint32_t parent = u.objects[i].parent;
+            if (i == 0 ? parent != OvTevUnit::none : parent >= i)
+                fail("bad parent of object " + std::to_string(i));
+        }
+        for (uint32_t i = 0; i < u.objects.size(); ++i) {
             const auto &object = u.objects[i];
             string(object.type, "object type", false);
             string(object.id, "object id", true);
             string(object.onProperty, "value source target", true);
-            if (i == 0 ? object.parent != OvTevUnit::none : object.parent >= i)
-                fail("bad parent of object " + std::to_string(i));
             for (const auto &a : object.assignments) {
                 string(a.property, "assignment", false);
                 switch (a.kind) {
@@ -151,6 +154,13 @@ private:
         }
     }
 
+    // The operand that starts a run of argument registers.
+    static bool isRunStart(OvTevOp op, int operand)
+    {
+        return (op == OvTevOp::CallMember && operand == 3) || (op == OvTevOp::CallName && operand == 2)
+            || ((op == OvTevOp::NewArray || op == OvTevOp::NewObject) && operand == 1);
+    }
+
     void code(uint32_t index) const
     {
         const auto &f = u.functions[index];
@@ -189,6 +199,8 @@ private:
                     break;
                 }
                 case OvTevOperand::Register:
+                    if (isRunStart(instruction.op, i))
+                        break; // checked with its count below
                     if (v >= int64_t(f.registerCount))
                         fail("bad register at " + std::to_string(at) + where);
                     break;
@@ -212,7 +224,7 @@ private:
                 count = instruction.operands[0], first = instruction.operands[1];
             else if (instruction.op == OvTevOp::NewObject)
                 count = int64_t(u.constants[size_t(instruction.operands[0])].keys.size()), first = instruction.operands[1];
-            if (count > 0 && first + count > int64_t(f.registerCount))
+            if (count >= 0 && first + count > int64_t(f.registerCount))
                 fail("argument registers out of range at " + std::to_string(at) + where);
             last = instruction.op;
             at = end;

@@ -1,0 +1,219 @@
+#include "valueconversion.h"
+
+#include <orva/core/ovobject.h>
+#include <orva/tev/ovtevvaluetypes.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+std::u16string units(const OvString& s) { return std::u16string(s.view()); }
+
+// A registered value type carried through the language unchanged.
+class VariantOpaque : public OvTevOpaque {
+public:
+    explicit VariantOpaque(OvVariant value) : m_value(std::move(value)) {}
+    const OvVariant& value() const { return m_value; }
+    std::string typeName() const override { return m_value.typeName() ? m_value.typeName() : "unknown"; }
+    bool equals(const OvTevOpaque& other) const override
+    {
+        auto* o = dynamic_cast<const VariantOpaque*>(&other);
+        return o && o->m_value == m_value;
+    }
+    std::u16string toString() const override
+    {
+        if (auto* s = OvTevValueTypes::support(m_value.metaType()); s && s->toString) return units(s->toString(m_value));
+        return OvTevOpaque::toString();
+    }
+    bool member(std::string_view name, OvTevValue& out) const override
+    {
+        auto* s = OvTevValueTypes::support(m_value.metaType());
+        if (!s || !s->readMember) return false;
+        OvVariant v = s->readMember(m_value, name);
+        if (!v.isValid()) return false;
+        out = OvTevConversion::toValue(v);
+        return true;
+    }
+
+private:
+    OvVariant m_value;
+};
+
+} // namespace
+
+OvTevValue OvTevConversion::toValue(const OvVariant& v)
+{
+    if (!v.isValid()) return OvTevValue();
+    const OvMetaType type = v.metaType();
+    if (auto p = v.get<bool>()) return OvTevValue(*p);
+    if (auto p = v.get<double>()) return OvTevValue(*p);
+    if (auto p = v.get<int>()) return OvTevValue(*p);
+    if (auto p = v.get<OvString>()) return OvTevValue(units(*p));
+    if (auto p = v.get<OvUrl>()) return OvTevValue(OvTevUrl{units(p->toString())});
+    if (auto p = v.get<OvVariant>()) return toValue(*p);
+    if (auto p = v.get<OvByteArray>()) return OvTevValue(units(OvString::fromUtf8(*p)));
+    if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
+        OvObject* o = v.toObject();
+        return o ? OvTevValue(objectRef(o)) : OvTevValue::null();
+    }
+    if (type.flags() & OvMetaTypeInterface::IsEnumeration) return OvTevValue(v.toDouble());
+    if (auto p = v.get<OvList<OvVariant>>()) {
+        OvTevValue::List list;
+        for (const OvVariant& e : *p) list.push_back(toValue(e));
+        return OvTevValue(std::move(list));
+    }
+    if (auto p = v.get<OvVariantMap>()) {
+        OvTevValue::Record record;
+        for (const auto& [k, e] : *p) record.emplace_back(units(k), toValue(e));
+        return OvTevValue(std::move(record));
+    }
+    return OvTevValue(std::shared_ptr<const OvTevOpaque>(std::make_shared<VariantOpaque>(v)));
+}
+
+OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
+{
+    using T = OvTevValue::Type;
+    switch (value.type()) {
+    case T::Undefined: return OvVariant();
+    case T::Null: return OvVariant(static_cast<OvObject*>(nullptr));
+    case T::Bool: return OvVariant(value.boolean());
+    case T::Number: return OvVariant(value.number());
+    case T::String: return OvVariant(OvString(value.string()));
+    case T::Url: return OvVariant(OvUrl(OvString(value.url().text)));
+    case T::Object: return OvVariant(object(value));
+    case T::List: {
+        OvList<OvVariant> list;
+        for (const OvTevValue& e : value.list()) list.push_back(toPlainVariant(e));
+        return OvVariant(list);
+    }
+    case T::Record: {
+        OvVariantMap map;
+        for (const auto& [k, e] : value.record()) map[OvString(k)] = toPlainVariant(e);
+        return OvVariant(map);
+    }
+    case T::Opaque:
+        if (auto* o = dynamic_cast<const VariantOpaque*>(&value.opaque())) return o->value();
+        return OvVariant();
+    case T::Type:
+    case T::Builtin: return OvVariant();
+    }
+    return OvVariant();
+}
+
+bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out,
+                                std::string& error)
+{
+    using T = OvTevValue::Type;
+    auto refuse = [&] {
+        error = std::string("TypeError: Cannot assign ") + value.debugString() + " to " + (type.name() ? type.name() : "?");
+        return false;
+    };
+    if (!type.isValid() || type == OvMetaType::fromType<OvVariant>()) {
+        out = type.isValid() ? OvVariant::fromValue(toPlainVariant(value)) : toPlainVariant(value);
+        return true;
+    }
+    if (value.type() == T::Opaque) {
+        if (auto* o = dynamic_cast<const VariantOpaque*>(&value.opaque()); o && o->value().metaType() == type) {
+            out = o->value();
+            return true;
+        }
+        return refuse();
+    }
+    if (type == OvMetaType::fromType<double>()) {
+        if (value.isUndefined() || value.type() == T::Object) return refuse();
+        out = OvVariant(value.toNumber());
+        return true;
+    }
+    if (type == OvMetaType::fromType<int>()) {
+        if (value.isUndefined() || value.type() == T::Object) return refuse();
+        out = OvVariant(static_cast<int>(value.toInt32()));
+        return true;
+    }
+    if (type == OvMetaType::fromType<bool>()) {
+        out = OvVariant(value.toBoolean());
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvString>()) {
+        if (value.isUndefined() || value.type() == T::List || value.type() == T::Record) return refuse();
+        out = OvVariant(OvString(value.toString()));
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvUrl>()) {
+        if (value.type() != T::String && value.type() != T::Url && !value.isNull()) return refuse();
+        if (value.isNull()) {
+            out = OvVariant(OvUrl());
+            return true;
+        }
+        OvUrl url(OvString(value.type() == T::Url ? value.url().text : value.string()));
+        if (url.isRelative() && !url.isEmpty() && baseUrl.isValid()) url = baseUrl.resolved(url);
+        out = OvVariant(url);
+        return true;
+    }
+    if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
+        if (value.isNull()) {
+            OvObject* none = nullptr;
+            out = OvVariant(type, &none);
+            return true;
+        }
+        OvObject* o = object(value);
+        if (!o || !o->metaObject()->inherits(type.metaObject())) return refuse();
+        out = OvVariant(type, &o);
+        return true;
+    }
+    if (type.flags() & OvMetaTypeInterface::IsEnumeration) {
+        if (value.type() != T::Number) return refuse();
+        out = OvVariant(type);
+        const int number = value.toInt32();
+        std::memcpy(out.data(), &number, std::min(sizeof number, type.sizeOf()));
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvList<OvVariant>>()) {
+        if (value.type() == T::List) {
+            out = toPlainVariant(value);
+            return true;
+        }
+        OvList<OvVariant> one;
+        if (!value.isNullish()) one.push_back(toPlainVariant(value));
+        out = OvVariant(one);
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvVariantMap>()) {
+        if (value.type() != T::Record) return refuse();
+        out = toPlainVariant(value);
+        return true;
+    }
+    if (value.type() == T::String) {
+        if (auto* s = OvTevValueTypes::support(type); s && s->fromString) {
+            if (auto v = s->fromString(OvString(value.string()))) {
+                out = std::move(*v);
+                return true;
+            }
+        }
+    }
+    if (value.isUndefined()) return refuse();
+    return refuse();
+}
+
+std::string OvTevConversion::display(const OvTevValue& value)
+{
+    using T = OvTevValue::Type;
+    switch (value.type()) {
+    case T::Undefined: return "undefined";
+    case T::Null: return "null";
+    case T::Bool: return value.boolean() ? "true" : "false";
+    case T::Number:
+    case T::List:
+    case T::Record: return OvString(value.toString()).toStdString();
+    case T::String: return "\"" + OvString(value.string()).toStdString() + "\"";
+    case T::Url: return OvString(value.url().text).toStdString();
+    case T::Object: {
+        OvObject* o = object(value);
+        return o ? o->metaObject()->className() : "null";
+    }
+    case T::Opaque: return OvString(value.opaque().toString()).toStdString();
+    case T::Type: return "[type]";
+    case T::Builtin: return value.builtin() == OvTevBuiltin::Math ? "[object Math]" : "[object Orva]";
+    }
+    return "undefined";
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Conversions between the interpreter's values and the object model's variants.
+
+#include <orva/core/ovvariant.h>
+#include <orva/tev/ovtevvalue.h>
+
+#include <string>
+
+class OvObject;
+
+namespace OvTevConversion {
+
+// A variant as a value of the language: numbers, strings, URLs, objects, lists and maps as
+// themselves, other registered value types as opaque values, an invalid variant as undefined.
+OvTevValue toValue(const OvVariant& variant);
+
+inline OvTevObjectRef objectRef(OvObject* object) { return OvTevObjectRef{object}; }
+inline OvObject* object(const OvTevValue& value)
+{
+    return value.isObject() ? static_cast<OvObject*>(value.object().object) : nullptr;
+}
+
+// A value of the language converted for a property of type `type`. `baseUrl` resolves relative
+// URLs. On failure returns false and sets `error` ("TypeError: ...").
+bool toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out, std::string& error);
+
+// The language's plain variant for a value (`var` properties and list elements).
+OvVariant toPlainVariant(const OvTevValue& value);
+
+// How `tevrun --print` shows a value: numbers as the language prints them, strings quoted,
+// URLs as their text, objects as their type name.
+std::string display(const OvTevValue& value);
+
+} // namespace OvTevConversion

@@ -1,0 +1,363 @@
+#include <orva/tev/ovtevbytecode.h>
+#include <orva/tev/ovtevinterpreter.h>
+#include <orva/tev/ovtevtext.h>
+#include <orva/tev/ovtevunitformat.h>
+
+#include "operators.h"
+
+#include <array>
+#include <cmath>
+
+OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
+{
+    if (auto fault = ovTevVerifyUnit(unit)) {
+        m_unitError = "invalid unit: " + *fault;
+        return;
+    }
+    m_constants.resize(unit.constants.size());
+    m_keys.resize(unit.constants.size());
+    for (size_t i = 0; i < unit.constants.size(); ++i) {
+        const OvTevUnit::Constant &c = unit.constants[i];
+        switch (c.kind) {
+        case OvTevUnit::ConstantKind::Number: m_constants[i] = OvTevValue(c.number); break;
+        case OvTevUnit::ConstantKind::String: m_constants[i] = OvTevValue(ovTevUtf16(unit.string(c.string))); break;
+        case OvTevUnit::ConstantKind::True: m_constants[i] = OvTevValue(true); break;
+        case OvTevUnit::ConstantKind::False: m_constants[i] = OvTevValue(false); break;
+        case OvTevUnit::ConstantKind::Null: m_constants[i] = OvTevValue::null(); break;
+        case OvTevUnit::ConstantKind::Keys:
+            for (uint32_t key : c.keys)
+                m_keys[i].push_back(ovTevUtf16(unit.string(key)));
+            break;
+        }
+    }
+    for (uint32_t i = 0; i < unit.lookups.size(); ++i) {
+        const OvTevUnit::Lookup &l = unit.lookups[i];
+        m_sites.push_back({i, l.kind, unit.string(l.name), l.function});
+        m_siteNames.push_back(ovTevUtf16(unit.string(l.name)));
+    }
+}
+
+namespace {
+
+std::string typeErrorOfNullish(const OvTevValue &v, std::string_view name)
+{
+    return "TypeError: Cannot read property '" + std::string(name) + "' of " + (v.isNull() ? "null" : "undefined");
+}
+
+bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16string_view name16, OvTevValue &out)
+{
+    using T = OvTevValue::Type;
+    out = OvTevValue();
+    switch (owner.type()) {
+    case T::String:
+        if (name == "length")
+            out = OvTevValue(double(owner.string().size()));
+        return true;
+    case T::List:
+        if (name == "length")
+            out = OvTevValue(double(owner.list().size()));
+        return true;
+    case T::Record:
+        for (const auto &[key, value] : owner.record()) {
+            if (key == name16) {
+                out = value;
+                break;
+            }
+        }
+        return true;
+    case T::Opaque:
+        if (!owner.opaque().member(name, out))
+            out = OvTevValue();
+        return true;
+    case T::Builtin: out = ovTevBuiltinMember(owner.builtin(), name); return true;
+    default: return true; // numbers, booleans, URLs and types have no members here
+    }
+}
+
+} // namespace
+
+OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolver) const
+{
+    OvTevEvaluation result;
+    if (!m_unitError.empty()) {
+        result.error = m_unitError;
+        return result;
+    }
+    if (index >= m_unit.functions.size()) {
+        result.error = "no function " + std::to_string(index) + " in the unit";
+        return result;
+    }
+    const OvTevUnit::Function &function = m_unit.functions[index];
+    const uint8_t *code = m_unit.code.data() + function.codeOffset;
+
+    // Registers live on the stack for the usual small functions.
+    std::array<OvTevValue, 16> local;
+    std::vector<OvTevValue> heap;
+    OvTevValue *regs = local.data();
+    if (function.registerCount > local.size()) {
+        heap.resize(function.registerCount);
+        regs = heap.data();
+    }
+
+    OvTevValue acc;
+    std::string error;
+    size_t pc = 0;
+    bool wide = false;
+    auto unsignedOperand = [&]() -> uint32_t {
+        if (!wide)
+            return code[pc++];
+        const uint32_t v = uint32_t(code[pc]) | uint32_t(code[pc + 1]) << 8 | uint32_t(code[pc + 2]) << 16
+            | uint32_t(code[pc + 3]) << 24;
+        pc += 4;
+        return v;
+    };
+    auto signedOperand = [&]() -> int32_t {
+        if (!wide)
+            return int8_t(code[pc++]);
+        return int32_t(unsignedOperand());
+    };
+    auto fail = [&](std::string message) {
+        result.ok = false;
+        result.error = std::move(message);
+        result.offset = uint32_t(pc);
+        return result;
+    };
+
+    for (;;) {
+        uint8_t byte = code[pc++];
+        wide = byte == uint8_t(OvTevOp::Wide);
+        if (wide)
+            byte = code[pc++];
+        const OvTevOp op = OvTevOp(byte);
+        switch (op) {
+        case OvTevOp::Ret:
+            result.ok = true;
+            result.value = std::move(acc);
+            return result;
+        case OvTevOp::LoadUndefined: acc = OvTevValue(); break;
+        case OvTevOp::LoadNull: acc = OvTevValue::null(); break;
+        case OvTevOp::LoadTrue: acc = OvTevValue(true); break;
+        case OvTevOp::LoadFalse: acc = OvTevValue(false); break;
+        case OvTevOp::LoadZero: acc = OvTevValue(0.0); break;
+        case OvTevOp::LoadInt: acc = OvTevValue(double(signedOperand())); break;
+        case OvTevOp::LoadConst: acc = m_constants[unsignedOperand()]; break;
+        case OvTevOp::LoadReg: acc = regs[unsignedOperand()]; break;
+        case OvTevOp::StoreReg: regs[unsignedOperand()] = acc; break;
+        case OvTevOp::LoadId:
+        case OvTevOp::LoadName:
+        case OvTevOp::LoadType:
+        case OvTevOp::LoadAttached:
+        case OvTevOp::LoadGlobal: {
+            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            OvTevValue out;
+            bool ok = true;
+            if (op == OvTevOp::LoadId)
+                ok = resolver.loadId(site, out, error);
+            else if (op == OvTevOp::LoadName)
+                ok = resolver.loadName(site, out, error);
+            else if (op == OvTevOp::LoadType)
+                ok = resolver.loadType(site, out, error);
+            else if (op == OvTevOp::LoadAttached)
+                ok = resolver.loadAttached(site, nullptr, out, error);
+            else if (!ovTevLoadBuiltinGlobal(site.name, out))
+                ok = resolver.loadGlobal(site, out, error);
+            if (!ok)
+                return fail(std::move(error));
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::GetMember: {
+            const uint32_t lookup = unsignedOperand();
+            const OvTevLookupSite &site = m_sites[lookup];
+            OvTevValue out;
+            if (acc.isObject()) {
+                if (!resolver.getMember(site, acc.object(), out, error))
+                    return fail(std::move(error));
+            } else if (acc.isNullish()) {
+                return fail(typeErrorOfNullish(acc, site.name));
+            } else {
+                memberOfValue(acc, site.name, m_siteNames[lookup], out);
+            }
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::GetAttached: {
+            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            if (!acc.isObject())
+                return fail(acc.isNullish() ? typeErrorOfNullish(acc, site.name)
+                                            : "TypeError: " + std::string(site.name) + " cannot be attached to a value");
+            const OvTevObjectRef owner = acc.object();
+            OvTevValue out;
+            if (!resolver.loadAttached(site, &owner, out, error))
+                return fail(std::move(error));
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::GetEnum: {
+            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            OvTevValue out;
+            if (acc.isNullish())
+                return fail(typeErrorOfNullish(acc, site.name));
+            if (acc.type() == OvTevValue::Type::Builtin && acc.builtin() == OvTevBuiltin::Math) {
+                out = ovTevBuiltinMember(OvTevBuiltin::Math, site.name);
+            } else if (!resolver.getEnum(site, acc, out, error)) {
+                return fail(std::move(error));
+            }
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::AsType: {
+            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            if (!acc.isObject()) {
+                acc = OvTevValue::null();
+                break;
+            }
+            bool instance = false;
+            if (!resolver.isInstance(site, acc.object(), instance, error))
+                return fail(std::move(error));
+            if (!instance)
+                acc = OvTevValue::null();
+            break;
+        }
+        case OvTevOp::GetIndex: {
+            const OvTevValue &base = regs[unsignedOperand()];
+            OvTevValue out;
+            using T = OvTevValue::Type;
+            if (base.isNullish()) {
+                return fail(typeErrorOfNullish(base, ovTevUtf8(acc.toString())));
+            } else if (base.type() == T::List || base.type() == T::String) {
+                const double i = acc.toNumber();
+                const size_t size = base.type() == T::List ? base.list().size() : base.string().size();
+                if (acc.isNumber() && i >= 0 && i == std::floor(i) && i < double(size)) {
+                    if (base.type() == T::List)
+                        out = base.list()[size_t(i)];
+                    else
+                        out = OvTevValue(std::u16string(1, base.string()[size_t(i)]));
+                } else if (base.type() == T::List || acc.toString() != u"length") {
+                    out = OvTevValue();
+                } else {
+                    out = OvTevValue(double(size));
+                }
+            } else if (base.isObject()) {
+                if (!resolver.getDynamicMember(base.object(), acc.toString(), out, error))
+                    return fail(std::move(error));
+            } else {
+                const std::u16string key = acc.toString();
+                memberOfValue(base, ovTevUtf8(key), key, out);
+            }
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::CallMember: {
+            const uint32_t lookup = unsignedOperand();
+            const OvTevValue &base = regs[unsignedOperand()];
+            const uint32_t argc = unsignedOperand();
+            const uint32_t argv = unsignedOperand();
+            const OvTevLookupSite &site = m_sites[lookup];
+            const std::span<const OvTevValue> arguments(regs + argv, argc);
+            OvTevValue out;
+            if (base.type() == OvTevValue::Type::Builtin) {
+                if (!ovTevCallBuiltin(base.builtin(), site.name, arguments, out, error))
+                    return fail(std::move(error));
+            } else if (base.isObject()) {
+                if (!resolver.callMethod(site, base.object(), arguments, out, error))
+                    return fail(std::move(error));
+            } else if (base.isNullish()) {
+                return fail(typeErrorOfNullish(base, site.name));
+            } else {
+                return fail("TypeError: " + std::string(site.name) + " is not a function");
+            }
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::CallName: {
+            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            const uint32_t argc = unsignedOperand();
+            const uint32_t argv = unsignedOperand();
+            OvTevValue out;
+            if (!ovTevCallGlobalFunction(site.name, std::span<const OvTevValue>(regs + argv, argc), out, error))
+                return fail(std::move(error));
+            acc = std::move(out);
+            break;
+        }
+        case OvTevOp::NewArray: {
+            const uint32_t argc = unsignedOperand();
+            const uint32_t argv = unsignedOperand();
+            acc = OvTevValue(OvTevValue::List(regs + argv, regs + argv + argc));
+            break;
+        }
+        case OvTevOp::NewObject: {
+            const uint32_t keys = unsignedOperand();
+            const uint32_t argv = unsignedOperand();
+            OvTevValue::Record record;
+            const auto &names = m_keys[keys];
+            record.reserve(names.size());
+            for (size_t i = 0; i < names.size(); ++i) {
+                // A key written twice keeps its first place and its last value.
+                bool replaced = false;
+                for (auto &entry : record) {
+                    if (entry.first == names[i]) {
+                        entry.second = regs[argv + i];
+                        replaced = true;
+                    }
+                }
+                if (!replaced)
+                    record.emplace_back(names[i], regs[argv + i]);
+            }
+            acc = OvTevValue(std::move(record));
+            break;
+        }
+        case OvTevOp::Add:
+        case OvTevOp::Subtract:
+        case OvTevOp::Multiply:
+        case OvTevOp::Divide:
+        case OvTevOp::Modulo:
+        case OvTevOp::Less:
+        case OvTevOp::Greater:
+        case OvTevOp::LessEqual:
+        case OvTevOp::GreaterEqual:
+        case OvTevOp::Equal:
+        case OvTevOp::NotEqual:
+        case OvTevOp::StrictEqual:
+        case OvTevOp::StrictNotEqual:
+        case OvTevOp::BitOr:
+        case OvTevOp::BitAnd:
+        case OvTevOp::BitXor: {
+            const OvTevValue &left = regs[unsignedOperand()];
+            if (op == OvTevOp::Add && left.isNumber() && acc.isNumber())
+                acc = OvTevValue(left.number() + acc.number());
+            else
+                acc = ovTevBinary(op, left, acc);
+            break;
+        }
+        case OvTevOp::Not: acc = OvTevValue(!acc.toBoolean()); break;
+        case OvTevOp::Negate: acc = OvTevValue(-acc.toNumber()); break;
+        case OvTevOp::ToNumber: acc = OvTevValue(acc.toNumber()); break;
+        case OvTevOp::Jump:
+        case OvTevOp::JumpTrue:
+        case OvTevOp::JumpFalse:
+        case OvTevOp::JumpNotNullish:
+        case OvTevOp::JumpNullish: {
+            const int32_t distance = signedOperand();
+            bool taken = true;
+            if (op == OvTevOp::JumpTrue)
+                taken = acc.toBoolean();
+            else if (op == OvTevOp::JumpFalse)
+                taken = !acc.toBoolean();
+            else if (op == OvTevOp::JumpNotNullish)
+                taken = !acc.isNullish();
+            else if (op == OvTevOp::JumpNullish) {
+                taken = acc.isNullish();
+                if (taken)
+                    acc = OvTevValue();
+            }
+            if (taken)
+                pc += size_t(distance);
+            break;
+        }
+        case OvTevOp::Wide:
+        case OvTevOp::Count:
+            return fail("malformed instruction"); // the verifier lets neither through
+        }
+    }
+}

@@ -1,0 +1,171 @@
+#include "tevfixture.h"
+#include "tevtestsupport.h"
+
+#include <orva/tev/ovtevinterpreter.h>
+#include <orva/tev/ovtevtext.h>
+
+#include <limits>
+
+namespace {
+
+class TevInterpreter : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        other.type = "Popup";
+        other.types = {"T.Popup"};
+        other.set("width", 5);
+        other.set("parent", OvTevValue::null());
+        model.set("name", u"first");
+        root.type = "Item";
+        root.set("a", 2);
+        root.set("b", 3);
+        root.set("s", u"12");
+        root.set("e", u"");
+        root.set("t", u"text");
+        root.set("u", OvTevUrl{u"file:///img/"});
+        root.set("n", OvTevValue::null());
+        root.set("o", other.ref());
+        root.set("list", OvTevValue::List{1, 2, 3});
+        root.set("nan", std::numeric_limits<double>::quiet_NaN());
+        root.set("z", -0.0);
+        root.set("model", model.ref());
+        root.set("role", u"name");
+        resolver.scope = &root;
+        resolver.ids["root"] = &root;
+        resolver.enums["Font"] = {{"DemiBold", 63}, {"Normal", 50}};
+        resolver.enums["Orva"] = {{"AlignLeft", 1}, {"AlignVCenter", 0x80}};
+    }
+
+    OvTevEvaluation evaluate(const std::string &expression)
+    {
+        unit = compileDocument(expressionDocument(expression));
+        interpreter.emplace(unit);
+        resolver.reads.clear();
+        return interpreter->evaluate(0, resolver);
+    }
+
+    FixtureObject root, other, model;
+    FixtureResolver resolver;
+    OvTevUnit unit;
+    std::optional<OvTevInterpreter> interpreter;
+};
+
+} // namespace
+
+TEST_F(TevInterpreter, Expressions)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        // arithmetic and strings
+        {"1 + 2", "number 3"}, {"a + b * 2", "number 8"}, {"(a + b) / 2", "number 2.5"}, {"7 % 3", "number 1"},
+        {"s + 1", "string \"121\""}, {"1 + s", "string \"112\""}, {"s - 1", "number 11"},
+        {"u + \"button-background\"", "string \"file:///img/button-background\""}, {"u + 1", "string \"file:///img/1\""},
+        {"t + n + undefined", "string \"textnullundefined\""}, {"a + true", "number 3"}, {"0.1 + 0.2", "number 0.30000000000000004"},
+        // unary
+        {"+s", "number 12"}, {"+e", "number 0"}, {"+t", "number NaN"}, {"+undefined", "number NaN"}, {"+null", "number 0"},
+        {"-s", "number -12"}, {"!e", "true"}, {"!s", "false"}, {"!\"0\"", "false"}, {"!n", "true"}, {"!o", "false"},
+        {"!0", "true"}, {"!nan", "true"}, {"!!list", "true"},
+        // value-returning logic
+        {"a && b", "number 3"}, {"0 && b", "number 0"}, {"e || t", "string \"text\""}, {"n || 0", "number 0"},
+        {"n ?? 5", "number 5"}, {"undefined ?? n", "null"}, {"0 ?? 5", "number 0"}, {"e ?? 5", "string \"\""},
+        {"-undefined || 0", "number 0"}, {"a ? \"yes\" : \"no\"", "string \"yes\""}, {"e ? 1 : 2", "number 2"},
+        // comparisons
+        {"a < b", "true"}, {"b <= 3", "true"}, {"\"a\" < \"b\"", "true"}, {"\"10\" < \"9\"", "true"},
+        {"10 < \"9\"", "false"}, {"nan < 1", "false"}, {"nan >= nan", "false"}, {"a > b", "false"},
+        {"a === 2", "true"}, {"a === \"2\"", "false"}, {"a == \"2\"", "true"}, {"null == undefined", "true"},
+        {"null === undefined", "false"}, {"nan == nan", "false"}, {"z === 0", "true"}, {"true == 1", "true"},
+        {"\"\" == 0", "true"}, {"n == 0", "false"}, {"o === root.o", "true"}, {"o == root", "false"},
+        {"u == \"file:///img/\"", "true"}, {"u === \"file:///img/\"", "false"}, {"a !== 2", "false"}, {"a != 3", "true"},
+        // bitwise or and ToInt32
+        {"a | 4", "number 6"}, {"1.9 | 0", "number 1"}, {"-1.5 | 0", "number -1"},
+        {"2147483648 | 0", "number -2147483648"}, {"nan | 0", "number 0"}, {"Infinity | 0", "number 0"},
+        // Math
+        {"Math.max()", "number -Infinity"}, {"Math.min()", "number Infinity"}, {"Math.max(1, 3, 2)", "number 3"},
+        {"Math.min(4, 3, 5, 6)", "number 3"}, {"Math.max(1, nan, 2)", "number NaN"}, {"Math.min(nan, 1)", "number NaN"},
+        {"Math.max(\"4\", 3)", "number 4"}, {"1 / Math.max(-0, 0)", "number Infinity"},
+        {"1 / Math.max(0, -0)", "number Infinity"}, {"1 / Math.max(-0, -0)", "number -Infinity"},
+        {"1 / Math.min(0, -0)", "number -Infinity"}, {"1 / Math.min(0, 0)", "number Infinity"},
+        {"1 / Math.round(-0.5)", "number -Infinity"}, {"Math.round(-1.5)", "number -1"}, {"Math.round(2.5)", "number 3"},
+        {"Math.abs(-3)", "number 3"}, {"Math.PI", "number 3.141592653589793"},
+        {"Math.max(b, Math.min(a, 10))", "number 3"},
+        // literals, lists and plain objects
+        {"Orva.rect(1, 2, 3, 4)", "{x: number 1, y: number 2, width: number 3, height: number 4}"},
+        {"[1, s, n]", "[number 1, string \"12\", null]"}, {"[{\"disabled\": !a}, {hovered: a && b}]",
+         "[{disabled: false}, {hovered: number 3}]"}, {"[]", "[]"},
+        {"[0x1F, \"#4fc1e9\", null, true, undefined, -0.5]", "[number 31, string \"#4fc1e9\", null, true, undefined, number -0.5]"},
+        // member access and indexing
+        {"list[1]", "number 2"}, {"list[5]", "undefined"}, {"list.length", "number 3"}, {"t.length", "number 4"},
+        {"t[0]", "string \"t\""}, {"model[role]", "string \"first\""}, {"o.width", "number 5"},
+        {"o.missing", "undefined"}, {"o?.width", "number 5"}, {"n?.width", "undefined"},
+        {"n?.width.height", "undefined"}, {"o.parent?.width", "undefined"}, {"root.o.width", "number 5"},
+        // enumerations and casts
+        {"Font.DemiBold", "number 63"}, {"Font.DemiBold === 63", "true"}, {"Orva.AlignLeft | Orva.AlignVCenter", "number 129"},
+        {"o as T.Popup", "object"}, {"root as T.Popup", "null"}, {"a as T.Popup", "null"},
+        {"isNaN(t)", "true"}, {"isFinite(a)", "true"},
+    };
+    for (const auto &[expression, expected] : cases) {
+        const OvTevEvaluation result = evaluate(expression);
+        ASSERT_TRUE(result.ok) << expression << ": " << result.error;
+        EXPECT_EQ(result.value.debugString(), expected) << expression;
+    }
+}
+
+TEST_F(TevInterpreter, Errors)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"n.width", "TypeError: Cannot read property 'width' of null"},
+        {"root.nothing.width", "TypeError: Cannot read property 'width' of undefined"},
+        {"missing + 1", "ReferenceError: missing is not defined"},
+        {"Math.foo(1)", "TypeError: Math.foo is not a function"},
+        {"nope(1)", "ReferenceError: nope is not defined"},
+        {"list.foo(1)", "TypeError: foo is not a function"},
+        {"n[0]", "TypeError: Cannot read property '0' of null"},
+        {"Nothing.Key", "ReferenceError: Nothing is not a type"},
+        {"n.Window", "TypeError: Cannot read property 'Window' of null"},
+    };
+    for (const auto &[expression, expected] : cases) {
+        const OvTevEvaluation result = evaluate(expression);
+        EXPECT_FALSE(result.ok) << expression;
+        EXPECT_EQ(result.error, expected) << expression;
+    }
+}
+
+TEST_F(TevInterpreter, ShortCircuitReadsOnlyWhatItNeeds)
+{
+    struct Case
+    {
+        const char *expression;
+        size_t reads;
+    };
+    const Case cases[] = {
+        {"e && o.width", 1},  {"a && o.width", 3}, {"a || o.width", 1}, {"e || o.width", 3},
+        {"a ?? o.width", 1},  {"n ?? o.width", 3}, {"a ? o.width : b", 3}, {"e ? o.width : b", 2},
+        {"n?.width.height", 1}, {"a + a + a", 3},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(evaluate(c.expression).ok) << c.expression;
+        EXPECT_EQ(resolver.reads.size(), c.reads) << c.expression;
+    }
+}
+
+TEST_F(TevInterpreter, AnEngineErrorStopsTheEvaluation)
+{
+    resolver.failAt = 1; // `o` of `a + o.width + b`
+    const OvTevEvaluation result = evaluate("a + o.width + b");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Error: lookup 1 failed");
+    EXPECT_EQ(resolver.reads, (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(result.offset, unit.lookups[1].codeOffset);
+}
+
+TEST_F(TevInterpreter, RefusesAnUnverifiedUnit)
+{
+    OvTevUnit broken = compileDocument(expressionDocument("a + b"));
+    broken.functions[0].registerCount = 0;
+    const OvTevInterpreter refusing(broken);
+    EXPECT_FALSE(refusing.unitError().empty());
+    EXPECT_FALSE(refusing.evaluate(0, resolver).ok);
+    const OvTevInterpreter fine(unit = compileDocument(expressionDocument("a + b")));
+    EXPECT_FALSE(fine.evaluate(7, resolver).ok);
+}
