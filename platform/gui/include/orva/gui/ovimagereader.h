@@ -1,0 +1,49 @@
+#pragma once
+// Reading pictures from a URL: "pak:" URLs and ":/" paths through the resource system, "file:"
+// URLs and local paths from disk. PNG files are decoded with libpng.
+
+#include <orva/core/ovbytearray.h>
+#include <orva/core/ovstring.h>
+#include <orva/core/ovurl.h>
+#include <orva/gui/ovimage.h>
+
+#include <string>
+
+class OvImageReader {
+public:
+    enum Error {
+        NoError,
+        NotFound,          // no such resource or file, or it could not be read
+        UnsupportedScheme, // a scheme other than pak and file
+        UnknownFormat,     // the bytes are not of a format the reader knows
+        Truncated,         // the data ends early
+        Corrupt,           // a structure, checksum or compressed stream is damaged
+        TooLarge,          // wider or higher than maxSide, or more than maxPixels pixels
+    };
+
+    static constexpr int maxSide = 16384;
+    static constexpr long long maxPixels = 4096LL * 4096LL;
+
+    struct Result {
+        Error error = NoError;
+        std::string message;
+        OvImage image;
+        bool ok() const { return error == NoError; }
+    };
+
+    // The raw bytes behind a URL or path; NotFound or UnsupportedScheme on failure.
+    static Error readBytes(const OvUrl& url, std::string& out);
+    static Error readBytes(const OvString& urlOrPath, std::string& out);
+
+    // Reads and decodes a PNG. The picture's device pixel ratio is the file name's scale.
+    static Result read(const OvUrl& url);
+    static Result read(const OvString& urlOrPath);
+
+    // Decodes PNG bytes of any colour type, bit depth or interlacing into straight RGBA.
+    static Result decodePng(const void* data, std::size_t size);
+
+    // The scale a file name states: 2, 3 or 4 for "name@2x.png" and the like, else 1.
+    static int scaleOfFileName(std::u16string_view fileName);
+
+    static const char* errorString(Error error);
+};
