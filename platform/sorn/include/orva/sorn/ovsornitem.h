@@ -1,0 +1,95 @@
+#pragma once
+// The base of every visual item: a place in the item tree, geometry, visibility, opacity,
+// scale about the centre, clipping, the enabled state and a list of transforms.
+
+#include <orva/core/ovobject.h>
+#include <orva/core/ovvariant.h>
+
+#include <vector>
+
+class OvSornPainter;
+class OvSornTransform;
+
+class OvSornItem : public OvObject {
+    OV_OBJECT
+public:
+    // Local signal indices, in declaration order.
+    enum Signal {
+        ParentChanged, ChildrenChanged, XChanged, YChanged, ZChanged, WidthChanged, HeightChanged,
+        ImplicitWidthChanged, ImplicitHeightChanged, VisibleChanged, OpacityChanged, ScaleChanged,
+        ClipChanged, EnabledChanged, TransformChanged, SignalCount
+    };
+
+    // The item becomes a child of `parent` both as object (owned by it) and as item.
+    explicit OvSornItem(OvSornItem* parent = nullptr);
+    ~OvSornItem() override;
+
+    OvSornItem* parentItem() const { return m_parentItem; }
+    // Moves the item to the end of the new parent's children; ownership is not changed.
+    void setParentItem(OvSornItem* parent);
+    const std::vector<OvSornItem*>& childItems() const { return m_children; }
+
+    double x() const { return m_x; }
+    void setX(double x);
+    double y() const { return m_y; }
+    void setY(double y);
+    double z() const { return m_z; }
+    void setZ(double z);
+    // The width follows the implicit width until it is set; resetting returns to it.
+    double width() const { return m_widthSet ? m_width : m_implicitWidth; }
+    void setWidth(double width);
+    void resetWidth();
+    double height() const { return m_heightSet ? m_height : m_implicitHeight; }
+    void setHeight(double height);
+    void resetHeight();
+    double implicitWidth() const { return m_implicitWidth; }
+    void setImplicitWidth(double width);
+    double implicitHeight() const { return m_implicitHeight; }
+    void setImplicitHeight(double height);
+    void setImplicitSize(double width, double height);
+
+    // The item's own flag; an item is drawn only while it and all its ancestors are visible.
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isEffectivelyVisible() const;
+    double opacity() const { return m_opacity; }
+    void setOpacity(double opacity); // clamped to 0..1
+    double scale() const { return m_scale; }
+    void setScale(double scale);
+    bool clip() const { return m_clip; }
+    void setClip(bool clip);
+    // False when the item's own flag or any ancestor's is false.
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+
+    const std::vector<OvSornTransform*>& transforms() const { return m_transforms; }
+    // The `transform` property: a list of transform objects, applied to the item in order.
+    OvList<OvVariant> transformList() const;
+    void setTransformList(const OvList<OvVariant>& list);
+    void appendTransform(OvSornTransform* transform);
+
+    // Children in drawing order: by z, and in child order among equal z.
+    std::vector<OvSornItem*> paintOrderChildItems() const;
+
+    // Draws the item's own content into its rectangle (0, 0, width, height); children are
+    // drawn by the renderer afterwards.
+    virtual void paint(OvSornPainter& painter) const;
+
+protected:
+    void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+
+private:
+    void notifyEnabledTree();
+    void removeTransform(OvSornTransform* transform);
+
+    OvSornItem* m_parentItem = nullptr;
+    std::vector<OvSornItem*> m_children;
+    std::vector<OvSornTransform*> m_transforms;
+    std::vector<OvConnection> m_transformConnections;
+    double m_x = 0, m_y = 0, m_z = 0;
+    double m_width = 0, m_height = 0;
+    double m_implicitWidth = 0, m_implicitHeight = 0;
+    double m_opacity = 1, m_scale = 1;
+    bool m_widthSet = false, m_heightSet = false;
+    bool m_visible = true, m_clip = false, m_enabled = true;
+};

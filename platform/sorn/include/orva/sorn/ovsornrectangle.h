@@ -1,0 +1,41 @@
+#pragma once
+// A filled rectangle with an optional border drawn inside its bounds.
+
+#include <orva/sorn/ovsornitem.h>
+
+// The `border` group of a rectangle: `color` and `width`.
+class OvSornPen : public OvObject {
+    OV_OBJECT
+public:
+    using OvObject::OvObject;
+    OvString color() const { return m_color; }
+    void setColor(const OvString& color);
+    double width() const { return m_width; }
+    void setWidth(double width);
+    // Signal 0: changed.
+    void changed();
+
+private:
+    OvString m_color = OvString("#000000");
+    double m_width = 1;
+};
+
+class OvSornRectangle : public OvSornItem {
+    OV_OBJECT
+public:
+    enum Signal { ColorChanged, RadiusChanged, SignalCount };
+    explicit OvSornRectangle(OvSornItem* parent = nullptr);
+
+    OvString color() const { return m_color; }
+    void setColor(const OvString& color);
+    double radius() const { return m_radius; }
+    void setRadius(double radius);
+    OvSornPen* border() const { return m_border; }
+
+    void paint(OvSornPainter& painter) const override;
+
+private:
+    OvString m_color = OvString("#ffffff");
+    double m_radius = 0;
+    OvSornPen* m_border;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// An item that shows text laid out with Pango: font, colour, alignment, eliding, wrapping and
+// paddings. Its implicit size is the laid-out text plus the paddings.
+
+#include <orva/sorn/ovsornitem.h>
+
+class OvSornText : public OvSornItem {
+    OV_OBJECT
+public:
+    enum HAlignment { AlignLeft = 0x1, AlignRight = 0x2, AlignHCenter = 0x4, AlignJustify = 0x8 };
+    enum VAlignment { AlignTop = 0x20, AlignBottom = 0x40, AlignVCenter = 0x80 };
+    enum TextElideMode { ElideLeft, ElideRight, ElideMiddle, ElideNone };
+    enum WrapMode { NoWrap = 0, WordWrap = 1, WrapAnywhere = 3, Wrap = 4 };
+    enum Signal { TextChanged, FontChanged, ColorChanged, AlignmentChanged, ElideChanged, WrapModeChanged, PaddingChanged, SignalCount };
+
+    explicit OvSornText(OvSornItem* parent = nullptr);
+
+    OvString text() const { return m_text; }
+    void setText(const OvString& text);
+    // The font: a family and a size in logical pixels, optionally bold.
+    OvString fontFamily() const { return m_family; }
+    void setFontFamily(const OvString& family);
+    double fontPixelSize() const { return m_pixelSize; }
+    void setFontPixelSize(double size);
+    bool fontBold() const { return m_bold; }
+    void setFontBold(bool bold);
+    OvString color() const { return m_color; }
+    void setColor(const OvString& color);
+    HAlignment horizontalAlignment() const { return m_hAlign; }
+    void setHorizontalAlignment(HAlignment alignment);
+    VAlignment verticalAlignment() const { return m_vAlign; }
+    void setVerticalAlignment(VAlignment alignment);
+    TextElideMode elide() const { return m_elide; }
+    void setElide(TextElideMode mode);
+    WrapMode wrapMode() const { return m_wrap; }
+    void setWrapMode(WrapMode mode);
+    double topPadding() const { return m_padding[0]; }
+    void setTopPadding(double v) { setPadding(0, v); }
+    double leftPadding() const { return m_padding[1]; }
+    void setLeftPadding(double v) { setPadding(1, v); }
+    double rightPadding() const { return m_padding[2]; }
+    void setRightPadding(double v) { setPadding(2, v); }
+    double bottomPadding() const { return m_padding[3]; }
+    void setBottomPadding(double v) { setPadding(3, v); }
+
+    void paint(OvSornPainter& painter) const override;
+
+private:
+    void setPadding(int side, double value);
+    void relayout();
+    void notifyText(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
+
+    OvString m_text;
+    OvString m_family = OvString("Sans");
+    double m_pixelSize = 13;
+    bool m_bold = false;
+    OvString m_color = OvString("#000000");
+    HAlignment m_hAlign = AlignLeft;
+    VAlignment m_vAlign = AlignTop;
+    TextElideMode m_elide = ElideNone;
+    WrapMode m_wrap = NoWrap;
+    double m_padding[4] = {0, 0, 0, 0};
+};

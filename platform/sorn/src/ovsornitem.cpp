@@ -1,0 +1,229 @@
+#include <orva/sorn/ovsornitem.h>
+
+#include <orva/sorn/ovsorntransform.h>
+
+#include <algorithm>
+#include <cmath>
+
+const OvMetaObject OvSornItem::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornItem", &OvObject::staticMetaObject);
+    b.classInfo("TEV.Element", "Item");
+    for (const char* s : {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
+                          "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
+                          "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged"})
+        b.signal(s);
+    using I = OvSornItem;
+    b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
+    b.property<I, double>("x", &I::x, &I::setX, "xChanged");
+    b.property<I, double>("y", &I::y, &I::setY, "yChanged");
+    b.property<I, double>("z", &I::z, &I::setZ, "zChanged");
+    b.property<I, double>("width", &I::width, &I::setWidth, "widthChanged", &I::resetWidth);
+    b.property<I, double>("height", &I::height, &I::setHeight, "heightChanged", &I::resetHeight);
+    b.property<I, double>("implicitWidth", &I::implicitWidth, &I::setImplicitWidth, "implicitWidthChanged");
+    b.property<I, double>("implicitHeight", &I::implicitHeight, &I::setImplicitHeight, "implicitHeightChanged");
+    b.property<I, bool>("visible", &I::isVisible, &I::setVisible, "visibleChanged");
+    b.property<I, double>("opacity", &I::opacity, &I::setOpacity, "opacityChanged");
+    b.property<I, double>("scale", &I::scale, &I::setScale, "scaleChanged");
+    b.property<I, bool>("clip", &I::clip, &I::setClip, "clipChanged");
+    b.property<I, bool>("enabled", &I::isEnabled, &I::setEnabled, "enabledChanged");
+    b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList, "transformChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornItem, OvObject)
+
+OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent)
+{
+    if (parent) setParentItem(parent);
+}
+
+OvSornItem::~OvSornItem()
+{
+    if (m_parentItem) {
+        auto& siblings = m_parentItem->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parentItem->notify(ChildrenChanged);
+    }
+    for (OvSornItem* child : m_children) child->m_parentItem = nullptr;
+    for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
+}
+
+void OvSornItem::setParentItem(OvSornItem* parent)
+{
+    if (parent == m_parentItem) return;
+    for (OvSornItem* p = parent; p; p = p->m_parentItem)
+        if (p == this) return; // would make a cycle
+    const bool wasEnabled = isEnabled();
+    if (m_parentItem) {
+        auto& siblings = m_parentItem->m_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        m_parentItem->notify(ChildrenChanged);
+    }
+    m_parentItem = parent;
+    if (parent) {
+        parent->m_children.push_back(this);
+        parent->notify(ChildrenChanged);
+    }
+    notify(ParentChanged);
+    if (wasEnabled != isEnabled()) notifyEnabledTree();
+}
+
+namespace {
+template <typename F> void setIfChanged(double& field, double value, F&& notify)
+{
+    if (field == value || (std::isnan(field) && std::isnan(value))) return;
+    field = value;
+    notify();
+}
+} // namespace
+
+void OvSornItem::setX(double v) { setIfChanged(m_x, v, [&] { notify(XChanged); }); }
+void OvSornItem::setY(double v) { setIfChanged(m_y, v, [&] { notify(YChanged); }); }
+void OvSornItem::setZ(double v) { setIfChanged(m_z, v, [&] { notify(ZChanged); }); }
+
+void OvSornItem::setWidth(double w)
+{
+    const double old = width();
+    m_widthSet = true;
+    m_width = w;
+    if (old != w) notify(WidthChanged);
+}
+
+void OvSornItem::resetWidth()
+{
+    const double old = width();
+    m_widthSet = false;
+    if (old != width()) notify(WidthChanged);
+}
+
+void OvSornItem::setHeight(double h)
+{
+    const double old = height();
+    m_heightSet = true;
+    m_height = h;
+    if (old != h) notify(HeightChanged);
+}
+
+void OvSornItem::resetHeight()
+{
+    const double old = height();
+    m_heightSet = false;
+    if (old != height()) notify(HeightChanged);
+}
+
+void OvSornItem::setImplicitWidth(double w)
+{
+    if (w == m_implicitWidth) return;
+    m_implicitWidth = w;
+    notify(ImplicitWidthChanged);
+    if (!m_widthSet) notify(WidthChanged);
+}
+
+void OvSornItem::setImplicitHeight(double h)
+{
+    if (h == m_implicitHeight) return;
+    m_implicitHeight = h;
+    notify(ImplicitHeightChanged);
+    if (!m_heightSet) notify(HeightChanged);
+}
+
+void OvSornItem::setImplicitSize(double w, double h)
+{
+    setImplicitWidth(w);
+    setImplicitHeight(h);
+}
+
+void OvSornItem::setVisible(bool v)
+{
+    if (v == m_visible) return;
+    m_visible = v;
+    notify(VisibleChanged);
+}
+
+bool OvSornItem::isEffectivelyVisible() const
+{
+    for (const OvSornItem* i = this; i; i = i->m_parentItem)
+        if (!i->m_visible) return false;
+    return true;
+}
+
+void OvSornItem::setOpacity(double o)
+{
+    if (std::isnan(o)) return;
+    setIfChanged(m_opacity, std::clamp(o, 0.0, 1.0), [&] { notify(OpacityChanged); });
+}
+
+void OvSornItem::setScale(double s) { setIfChanged(m_scale, s, [&] { notify(ScaleChanged); }); }
+
+void OvSornItem::setClip(bool c)
+{
+    if (c == m_clip) return;
+    m_clip = c;
+    notify(ClipChanged);
+}
+
+bool OvSornItem::isEnabled() const
+{
+    for (const OvSornItem* i = this; i; i = i->m_parentItem)
+        if (!i->m_enabled) return false;
+    return true;
+}
+
+void OvSornItem::setEnabled(bool e)
+{
+    if (e == m_enabled) return;
+    const bool was = isEnabled();
+    m_enabled = e;
+    if (was != isEnabled()) notifyEnabledTree();
+}
+
+// Notifies the item and every descendant whose effective state follows it.
+void OvSornItem::notifyEnabledTree()
+{
+    notify(EnabledChanged);
+    for (OvSornItem* child : m_children)
+        if (child->m_enabled) child->notifyEnabledTree();
+}
+
+OvList<OvVariant> OvSornItem::transformList() const
+{
+    OvList<OvVariant> list;
+    for (OvSornTransform* t : m_transforms) list.append(OvVariant(static_cast<OvObject*>(t)));
+    return list;
+}
+
+void OvSornItem::setTransformList(const OvList<OvVariant>& list)
+{
+    for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
+    m_transformConnections.clear();
+    m_transforms.clear();
+    for (const OvVariant& v : list)
+        if (auto* t = ovobject_cast<OvSornTransform*>(v.toObject())) appendTransform(t);
+    notify(TransformChanged);
+}
+
+void OvSornItem::appendTransform(OvSornTransform* transform)
+{
+    if (!transform) return;
+    m_transforms.push_back(transform);
+    m_transformConnections.push_back(OvObject::connect(transform, transform->metaObject()->indexOfSignal("changed"), this,
+                                                       [this](void**) { notify(TransformChanged); }));
+    m_transformConnections.push_back(OvObject::connect(transform, 0, this, [this, transform](void**) {
+        removeTransform(transform);
+    }));
+    notify(TransformChanged);
+}
+
+void OvSornItem::removeTransform(OvSornTransform* transform)
+{
+    m_transforms.erase(std::remove(m_transforms.begin(), m_transforms.end(), transform), m_transforms.end());
+    notify(TransformChanged);
+}
+
+std::vector<OvSornItem*> OvSornItem::paintOrderChildItems() const
+{
+    std::vector<OvSornItem*> order = m_children;
+    std::stable_sort(order.begin(), order.end(), [](const OvSornItem* a, const OvSornItem* b) { return a->z() < b->z(); });
+    return order;
+}
+
+void OvSornItem::paint(OvSornPainter&) const {}

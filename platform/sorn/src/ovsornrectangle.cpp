@@ -1,0 +1,68 @@
+#include <orva/sorn/ovsornrectangle.h>
+
+#include <orva/sorn/ovsornpainter.h>
+
+const OvMetaObject OvSornPen::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornPen", &OvObject::staticMetaObject);
+    b.signal("changed");
+    b.property<OvSornPen, OvString>("color", &OvSornPen::color, &OvSornPen::setColor, "changed");
+    b.property<OvSornPen, double>("width", &OvSornPen::width, &OvSornPen::setWidth, "changed");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornPen, OvObject)
+
+void OvSornPen::changed() { OvMetaObject::activate(this, &staticMetaObject, 0, nullptr); }
+
+void OvSornPen::setColor(const OvString& color)
+{
+    if (color == m_color) return;
+    m_color = color;
+    changed();
+}
+
+void OvSornPen::setWidth(double width)
+{
+    if (width == m_width) return;
+    m_width = width;
+    changed();
+}
+
+const OvMetaObject OvSornRectangle::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornRectangle", &OvSornItem::staticMetaObject);
+    b.classInfo("TEV.Element", "Rectangle");
+    b.signal("colorChanged");
+    b.signal("radiusChanged");
+    using R = OvSornRectangle;
+    b.property<R, OvString>("color", &R::color, &R::setColor, "colorChanged");
+    b.property<R, double>("radius", &R::radius, &R::setRadius, "radiusChanged");
+    b.property<R, OvSornPen*>("border", &R::border, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornRectangle, OvSornItem)
+
+OvSornRectangle::OvSornRectangle(OvSornItem* parent) : OvSornItem(parent), m_border(new OvSornPen(this))
+{
+    // No border until a width is set.
+    m_border->setWidth(0);
+}
+
+void OvSornRectangle::setColor(const OvString& color)
+{
+    if (color == m_color) return;
+    m_color = color;
+    OvMetaObject::activate(this, &staticMetaObject, ColorChanged, nullptr);
+}
+
+void OvSornRectangle::setRadius(double radius)
+{
+    if (radius == m_radius) return;
+    m_radius = radius;
+    OvMetaObject::activate(this, &staticMetaObject, RadiusChanged, nullptr);
+}
+
+void OvSornRectangle::paint(OvSornPainter& painter) const
+{
+    const OvRectF r{0, 0, width(), height()};
+    painter.fillRoundedRect(r, m_radius, ovSornParseColor(m_color).value_or(0));
+    painter.strokeRect(r, m_radius, m_border->width(), ovSornParseColor(m_border->color()).value_or(0));
+}

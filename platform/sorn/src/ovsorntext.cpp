@@ -1,0 +1,221 @@
+#include <orva/sorn/ovsorntext.h>
+
+#include <orva/sorn/ovsornpainter.h>
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+// A cairo context for measuring; text metrics do not depend on the target surface.
+cairo_t* measuringContext()
+{
+    static cairo_t* cr = [] {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* c = cairo_create(s);
+        cairo_surface_destroy(s);
+        return c;
+    }();
+    return cr;
+}
+
+Layout makeLayout(cairo_t* cr, const OvSornText& t, double width)
+{
+    Layout layout(pango_cairo_create_layout(cr));
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, t.fontFamily().toStdString().c_str());
+    pango_font_description_set_absolute_size(font, std::max(t.fontPixelSize(), 1.0) * PANGO_SCALE);
+    pango_font_description_set_weight(font, t.fontBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    const std::string text = t.text().toStdString();
+    pango_layout_set_text(layout.get(), text.data(), int(text.size()));
+    if (width >= 0) {
+        pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
+        switch (t.wrapMode()) {
+        case OvSornText::NoWrap: break;
+        case OvSornText::WordWrap: pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD); break;
+        case OvSornText::WrapAnywhere: pango_layout_set_wrap(layout.get(), PANGO_WRAP_CHAR); break;
+        case OvSornText::Wrap: pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR); break;
+        }
+        switch (t.elide()) {
+        case OvSornText::ElideLeft: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_START); break;
+        case OvSornText::ElideMiddle: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_MIDDLE); break;
+        case OvSornText::ElideRight: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END); break;
+        case OvSornText::ElideNone: break;
+        }
+        if (t.wrapMode() == OvSornText::NoWrap && t.elide() == OvSornText::ElideNone) pango_layout_set_width(layout.get(), -1);
+        // Elided text stays on one line unless it may wrap.
+        if (t.elide() != OvSornText::ElideNone && t.wrapMode() == OvSornText::NoWrap) pango_layout_set_height(layout.get(), 0);
+    }
+    PangoAlignment align = PANGO_ALIGN_LEFT;
+    if (t.horizontalAlignment() == OvSornText::AlignRight) align = PANGO_ALIGN_RIGHT;
+    if (t.horizontalAlignment() == OvSornText::AlignHCenter) align = PANGO_ALIGN_CENTER;
+    pango_layout_set_alignment(layout.get(), align);
+    pango_layout_set_justify(layout.get(), t.horizontalAlignment() == OvSornText::AlignJustify);
+    return layout;
+}
+
+} // namespace
+
+const OvMetaObject OvSornText::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornText", &OvSornItem::staticMetaObject);
+    b.classInfo("TEV.Element", "Text");
+    b.enumerator("HAlignment", {{"AlignLeft", AlignLeft}, {"AlignRight", AlignRight}, {"AlignHCenter", AlignHCenter}, {"AlignJustify", AlignJustify}});
+    b.enumerator("VAlignment", {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom}, {"AlignVCenter", AlignVCenter}});
+    b.enumerator("TextElideMode", {{"ElideLeft", ElideLeft}, {"ElideRight", ElideRight}, {"ElideMiddle", ElideMiddle}, {"ElideNone", ElideNone}});
+    b.enumerator("WrapMode", {{"NoWrap", NoWrap}, {"WordWrap", WordWrap}, {"WrapAnywhere", WrapAnywhere}, {"Wrap", Wrap}});
+    for (const char* s : {"textChanged", "fontChanged", "colorChanged", "alignmentChanged", "elideChanged", "wrapModeChanged", "paddingChanged"})
+        b.signal(s);
+    using T = OvSornText;
+    b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
+    b.property<T, OvString>("font.family", &T::fontFamily, &T::setFontFamily, "fontChanged");
+    b.property<T, double>("font.pixelSize", &T::fontPixelSize, &T::setFontPixelSize, "fontChanged");
+    b.property<T, bool>("font.bold", &T::fontBold, &T::setFontBold, "fontChanged");
+    b.property<T, OvString>("color", &T::color, &T::setColor, "colorChanged");
+    auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*), void (*set)(T*, int)) {
+        OvMetaObject::PropertyData p;
+        p.name = name;
+        p.type = &OvMetaType::fromType<int>;
+        p.flags |= OvMetaObject::Writable | OvMetaObject::EnumOrFlag;
+        p.notifySignal = notify;
+        p.read = [get](const OvObject* o, void* v) { *static_cast<int*>(v) = get(static_cast<const T*>(o)); };
+        p.write = [set](OvObject* o, const void* v) { set(static_cast<T*>(o), *static_cast<const int*>(v)); };
+        b.property(std::move(p));
+    };
+    enumProperty("horizontalAlignment", AlignmentChanged, [](const T* t) { return int(t->horizontalAlignment()); },
+                 [](T* t, int v) { t->setHorizontalAlignment(HAlignment(v)); });
+    enumProperty("verticalAlignment", AlignmentChanged, [](const T* t) { return int(t->verticalAlignment()); },
+                 [](T* t, int v) { t->setVerticalAlignment(VAlignment(v)); });
+    enumProperty("elide", ElideChanged, [](const T* t) { return int(t->elide()); }, [](T* t, int v) { t->setElide(TextElideMode(v)); });
+    enumProperty("wrapMode", WrapModeChanged, [](const T* t) { return int(t->wrapMode()); }, [](T* t, int v) { t->setWrapMode(WrapMode(v)); });
+    b.property<T, double>("topPadding", &T::topPadding, &T::setTopPadding, "paddingChanged");
+    b.property<T, double>("leftPadding", &T::leftPadding, &T::setLeftPadding, "paddingChanged");
+    b.property<T, double>("rightPadding", &T::rightPadding, &T::setRightPadding, "paddingChanged");
+    b.property<T, double>("bottomPadding", &T::bottomPadding, &T::setBottomPadding, "paddingChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornText, OvSornItem)
+
+OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent) { relayout(); }
+
+void OvSornText::setText(const OvString& text)
+{
+    if (text == m_text && text.isNull() == m_text.isNull()) return;
+    m_text = text;
+    notifyText(TextChanged);
+    relayout();
+}
+
+void OvSornText::setFontFamily(const OvString& family)
+{
+    if (family == m_family) return;
+    m_family = family;
+    notifyText(FontChanged);
+    relayout();
+}
+
+void OvSornText::setFontPixelSize(double size)
+{
+    if (size == m_pixelSize || !(size > 0)) return;
+    m_pixelSize = size;
+    notifyText(FontChanged);
+    relayout();
+}
+
+void OvSornText::setFontBold(bool bold)
+{
+    if (bold == m_bold) return;
+    m_bold = bold;
+    notifyText(FontChanged);
+    relayout();
+}
+
+void OvSornText::setColor(const OvString& color)
+{
+    if (color == m_color) return;
+    m_color = color;
+    notifyText(ColorChanged);
+}
+
+void OvSornText::setHorizontalAlignment(HAlignment a)
+{
+    if (a == m_hAlign) return;
+    m_hAlign = a;
+    notifyText(AlignmentChanged);
+}
+
+void OvSornText::setVerticalAlignment(VAlignment a)
+{
+    if (a == m_vAlign) return;
+    m_vAlign = a;
+    notifyText(AlignmentChanged);
+}
+
+void OvSornText::setElide(TextElideMode mode)
+{
+    if (mode == m_elide) return;
+    m_elide = mode;
+    notifyText(ElideChanged);
+}
+
+void OvSornText::setWrapMode(WrapMode mode)
+{
+    if (mode == m_wrap) return;
+    m_wrap = mode;
+    notifyText(WrapModeChanged);
+}
+
+void OvSornText::setPadding(int side, double value)
+{
+    if (value == m_padding[side]) return;
+    m_padding[side] = value;
+    notifyText(PaddingChanged);
+    relayout();
+}
+
+void OvSornText::relayout()
+{
+    Layout layout = makeLayout(measuringContext(), *this, -1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    // An empty text still has the height of one line.
+    const double w = m_text.isEmpty() ? 0 : logical.width / double(PANGO_SCALE);
+    const double h = logical.height / double(PANGO_SCALE);
+    setImplicitSize(std::ceil(w) + m_padding[1] + m_padding[2], std::ceil(h) + m_padding[0] + m_padding[3]);
+}
+
+void OvSornText::paint(OvSornPainter& painter) const
+{
+    if (m_text.isEmpty()) return;
+    const double innerW = std::max(width() - m_padding[1] - m_padding[2], 0.0);
+    const double innerH = std::max(height() - m_padding[0] - m_padding[3], 0.0);
+    cairo_t* cr = painter.context();
+    Layout layout = makeLayout(cr, *this, innerW);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    const double textH = logical.height / double(PANGO_SCALE);
+    double y = m_padding[0];
+    if (m_vAlign == AlignVCenter) y += (innerH - textH) / 2;
+    else if (m_vAlign == AlignBottom) y += innerH - textH;
+    const OvSornRgba c = ovSornParseColor(m_color).value_or(0x000000ff);
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0, (c & 0xff) / 255.0);
+    double x = m_padding[1];
+    if (pango_layout_get_width(layout.get()) < 0) {
+        // Unbounded layouts align by hand within the inner width.
+        const double textW = logical.width / double(PANGO_SCALE);
+        if (m_hAlign == AlignRight) x += innerW - textW;
+        else if (m_hAlign == AlignHCenter) x += (innerW - textW) / 2;
+    }
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_restore(cr);
+}
