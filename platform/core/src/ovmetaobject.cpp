@@ -153,7 +153,8 @@ bool OvMetaObject::enumValue(const char* enumName, const char* key, int* value) 
 OvMetaType OvMetaObject::propertyType(int index) const
 {
     const PropertyData* p = property(index);
-    return p && p->type ? p->type() : OvMetaType();
+    if (!p) return OvMetaType();
+    return p->type ? p->type() : p->typeValue;
 }
 
 int OvMetaObject::notifySignalIndex(int propertyIndex) const

@@ -62,6 +62,7 @@ public:
     struct PropertyData {
         std::string name;
         TypeFunction type = nullptr;
+        OvMetaType typeValue; // used when `type` is null (types known only at run time)
         unsigned flags = Readable | Designable | Scriptable | Stored;
         int notifySignal = -1; // local method index, or -1
         // Accessors on raw storage of the property's type; used by the generic meta-call.

@@ -103,6 +103,7 @@ public:
     // The dynamic meta-object slot.
     void setDynamicMetaObject(std::unique_ptr<OvDynamicMetaObjectData> data);
     OvDynamicMetaObjectData* dynamicMetaObject() const { return m_dynamic.get(); }
+    std::unique_ptr<OvDynamicMetaObjectData> takeDynamicMetaObject() { return std::move(m_dynamic); }
 
     // Connects signal `signalIndex` (absolute) to a callable that receives the argument array.
     // With a context object the connection ends when the context is destroyed.

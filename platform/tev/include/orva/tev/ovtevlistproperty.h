@@ -2,7 +2,7 @@
 // A list-valued property of objects, as the engine fills it (default properties, `data`,
 // `transitions`): a handle with the list's operations.
 
-#include <orva/core/ovglobal.h>
+#include <orva/core/ovmetatype.h>
 
 class OvObject;
 
@@ -20,3 +20,5 @@ struct OvTevListProperty {
     AtFunction at = nullptr;
     ClearFunction clear = nullptr;
 };
+
+OV_DECLARE_METATYPE(OvTevListProperty<OvObject>, "OvTevListProperty<OvObject>")

@@ -1,0 +1,76 @@
+#include "enginedata.h"
+#include "resolver.h"
+#include "valueconversion.h"
+
+#include <algorithm>
+
+OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
+                           uint32_t line, uint32_t column)
+    : m_context(context), m_function(function), m_scope(scope), m_target(std::move(target)), m_line(line),
+      m_column(column)
+{
+}
+
+OvTevBinding::~OvTevBinding()
+{
+    clearDependencies();
+    removeFromTarget();
+}
+
+void OvTevBinding::removeFromTarget()
+{
+    if (m_removed) return;
+    m_removed = true;
+    clearDependencies();
+    OvTevEnginePrivate* d = m_context->engine->d_func();
+    if (OvTevObjectData* data = d->findData(m_target.object.data())) {
+        auto key = std::make_pair(m_target.propertyIndex, m_target.member);
+        auto it = data->bindings.find(key);
+        if (it != data->bindings.end() && it->second == this) data->bindings.erase(it);
+    }
+}
+
+void OvTevBinding::clearDependencies()
+{
+    for (const OvConnection& c : m_dependencies) OvObject::disconnect(c);
+    m_dependencies.clear();
+    m_seen.clear();
+}
+
+void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
+{
+    if (notifySignal < 0) return;
+    auto key = std::make_pair(object, notifySignal);
+    if (std::find(m_seen.begin(), m_seen.end(), key) != m_seen.end()) return;
+    m_seen.push_back(key);
+    m_dependencies.push_back(OvObject::connect(object, notifySignal, nullptr, [this](void**) { evaluate(); }));
+}
+
+void OvTevBinding::evaluate()
+{
+    if (m_removed || !m_target.object) return;
+    OvTevEngine* engine = m_context->engine;
+    const OvTevCompiledComponent& compiled = *m_context->compiled;
+    const OvTevUnit::Function& function = compiled.unit.functions[m_function];
+    auto where = [&] {
+        return compiled.fileName + ":" + std::to_string(m_line) + ":" + std::to_string(m_column) + ": ";
+    };
+    if (m_evaluating) {
+        engine->report(where() + "Binding loop detected for property \"" + compiled.unit.string(function.property) + "\"");
+        return;
+    }
+    m_evaluating = true;
+    // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
+    clearDependencies();
+    OvTevObjectResolver resolver(m_context, m_scope.data(), this);
+    OvTevEvaluation result = compiled.interpreter->evaluate(m_function, resolver);
+    OvTevEnginePrivate* d = engine->d_func();
+    if (!result.ok) {
+        engine->report(where() + result.error);
+    } else if (m_target.object) {
+        std::string error;
+        if (!d->write(m_target, result.value, compiled.url, error)) engine->report(where() + error);
+    }
+    if (engine->hasError()) engine->catchError();
+    m_evaluating = false;
+}

@@ -1,0 +1,301 @@
+#include "declaredproperties.h"
+#include "enginedata.h"
+#include "valueconversion.h"
+
+#include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevparserstatus.h>
+
+namespace {
+
+std::string text(const OvTevUnit& unit, uint32_t index)
+{
+    return index == OvTevUnit::none ? std::string() : unit.string(index);
+}
+
+OvTevValue constantValue(const OvTevUnit& unit, uint32_t index)
+{
+    const OvTevUnit::Constant& c = unit.constants[index];
+    switch (c.kind) {
+    case OvTevUnit::ConstantKind::Number: return OvTevValue(c.number);
+    case OvTevUnit::ConstantKind::String: return OvTevValue(std::u16string(OvString::fromUtf8(unit.string(c.string)).view()));
+    case OvTevUnit::ConstantKind::True: return OvTevValue(true);
+    case OvTevUnit::ConstantKind::False: return OvTevValue(false);
+    case OvTevUnit::ConstantKind::Null: return OvTevValue::null();
+    case OvTevUnit::ConstantKind::Keys: return OvTevValue();
+    }
+    return OvTevValue();
+}
+
+std::string where(const OvTevCompiledComponent& compiled, uint32_t line, uint32_t column)
+{
+    return compiled.fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+}
+
+const OvMetaType listPropertyType()
+{
+    return OvMetaType::fromType<OvTevListProperty<OvObject>>();
+}
+
+// Puts `child` into the list or object property `index` of `object`.
+bool assignObject(OvObject* object, int index, OvObject* child, std::string& error)
+{
+    const OvMetaObject* mo = object->metaObject();
+    const OvMetaType type = mo->propertyType(index);
+    if (type == listPropertyType()) {
+        OvTevListProperty<OvObject> list;
+        OvMetaObject::readProperty(object, index, &list);
+        if (!list.append) {
+            error = std::string("Cannot add objects to \"") + mo->property(index)->name + "\"";
+            return false;
+        }
+        list.append(&list, child);
+        return true;
+    }
+    if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
+        if (!child->metaObject()->inherits(type.metaObject())) {
+            error = std::string("Cannot assign object of type ") + child->metaObject()->className() + " to property \"" +
+                    mo->property(index)->name + "\" of type " + type.name();
+            return false;
+        }
+        OvMetaObject::writeProperty(object, index, &child);
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvVariant>()) {
+        OvVariant v(child);
+        OvMetaObject::writeProperty(object, index, &v);
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvList<OvVariant>>()) {
+        OvList<OvVariant> list;
+        OvMetaObject::readProperty(object, index, &list);
+        list.push_back(OvVariant(child));
+        OvMetaObject::writeProperty(object, index, &list);
+        return true;
+    }
+    error = std::string("Cannot assign an object to property \"") + mo->property(index)->name + "\"";
+    return false;
+}
+
+} // namespace
+
+// The metatype of a declared property's type name.
+static OvMetaType declaredType(OvTevContext* context, const std::string& name)
+{
+    if (name == "int") return OvMetaType::fromType<int>();
+    if (name == "real" || name == "double") return OvMetaType::fromType<double>();
+    if (name == "bool") return OvMetaType::fromType<bool>();
+    if (name == "string") return OvMetaType::fromType<OvString>();
+    if (name == "url") return OvMetaType::fromType<OvUrl>();
+    if (name == "var" || name == "variant") return OvMetaType::fromType<OvVariant>();
+    if (name == "color") return OvMetaType::fromName("OvColor");
+    if (name == "font") return OvMetaType::fromName("OvFont");
+    if (name == "Component") return OvMetaType::fromType<OvTevComponent*>();
+    if (name.starts_with("list<")) return OvMetaType::fromType<OvList<OvVariant>>();
+    const OvTevResolvedType& type = context->resolveType(name);
+    if (type.kind == OvTevResolvedType::Native && type.native->metaObject)
+        return OvMetaType::registerObjectPointer(type.native->metaObject);
+    return OvMetaType::fromType<OvObject*>();
+}
+
+OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
+                                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed)
+{
+    const std::shared_ptr<OvTevCompiledComponent> compiled = context->compiled;
+    const OvTevUnit& unit = compiled->unit;
+    const OvTevUnit::Object& spec = unit.objects[index];
+    const std::string typeName = unit.string(spec.type);
+    auto fail = [&](const std::string& message) -> OvObject* {
+        if (error.empty()) error = where(*compiled, spec.line, spec.column) + message;
+        return nullptr;
+    };
+
+    if (spec.flags & OvTevUnit::Component) {
+        if (spec.children.size() != 1) return fail("A Component holds exactly one object");
+        auto* component = new OvTevComponent(q, compiled, spec.children[0], context, parent);
+        if (spec.id != OvTevUnit::none) context->ids[unit.string(spec.id)] = component;
+        return component;
+    }
+    if (spec.flags & OvTevUnit::ImplicitComponent) return new OvTevComponent(q, compiled, index, context, parent);
+
+    OvObject* object = nullptr;
+    const OvTevResolvedType& type = context->resolveType(typeName);
+    if (type.kind == OvTevResolvedType::Native) {
+        if (!type.native->create) {
+            return fail(typeName + " cannot be created" +
+                        (type.native->noCreationReason.empty() ? std::string() : ": " + type.native->noCreationReason));
+        }
+        object = type.native->create();
+        if (parent) object->setParent(parent);
+        data(object).context = context;
+    } else if (type.kind == OvTevResolvedType::Document) {
+        std::string why;
+        std::shared_ptr<OvTevCompiledComponent> inner = load(type.url, why);
+        if (!inner) return fail(typeName + ": " + why);
+        object = createDocument(inner, 0, nullptr, parent, error, newBindings, completed, nullptr);
+        if (!object) return nullptr;
+        data(object).outerContext = context;
+    } else {
+        return fail(type.error);
+    }
+    // A failure below destroys what was made of this object so far.
+    struct Undo {
+        OvObject* object;
+        ~Undo() { delete object; }
+    } undo{object};
+    if (auto* status = dynamic_cast<OvTevParserStatus*>(object)) status->classBegin();
+
+    if (spec.id != OvTevUnit::none) context->ids[unit.string(spec.id)] = object;
+
+    if (!spec.properties.empty()) {
+        std::vector<OvTevDeclaredProperties::Declaration> declarations;
+        for (const OvTevUnit::Property& p : spec.properties)
+            declarations.push_back({unit.string(p.name), declaredType(context, text(unit, p.type)),
+                                    (p.flags & OvTevUnit::Readonly) != 0});
+        const std::string className =
+            index == 0 && compiled->url.isValid() ? compiled->url.fileName().toStdString() : std::string(object->metaObject()->className()) + "_decl";
+        OvTevDeclaredProperties::install(object, className, declarations);
+    }
+
+    // Interceptors first, so that they see the first value written to their property.
+    for (uint32_t sourceIndex : spec.valueSources) {
+        OvObject* source = createObject(context, sourceIndex, object, error, newBindings, completed);
+        if (!source) return nullptr;
+        OvTevPropertyTarget target;
+        std::string why;
+        if (!resolveTarget(context, object, text(unit, unit.objects[sourceIndex].onProperty), target, why))
+            return fail(why);
+        if (auto* interceptor = dynamic_cast<OvTevPropertyValueInterceptor*>(source)) {
+            interceptor->setTarget(target.object.data(), target.propertyIndex);
+            data(target.object.data()).interceptors[target.propertyIndex] = interceptor;
+        } else if (auto* valueSource = dynamic_cast<OvTevPropertyValueSource*>(source)) {
+            valueSource->setTarget(target.object.data(), target.propertyIndex);
+        } else {
+            return fail(std::string(source->metaObject()->className()) + " is neither a value source nor an interceptor");
+        }
+    }
+
+    if (!spec.children.empty()) {
+        const char* defaultName = object->metaObject()->classInfoValue("DefaultProperty");
+        const int defaultIndex = defaultName ? object->metaObject()->indexOfProperty(defaultName) : -1;
+        if (defaultIndex < 0) return fail("Cannot assign to non-existent default property");
+        for (uint32_t childIndex : spec.children) {
+            OvObject* child = createObject(context, childIndex, object, error, newBindings, completed);
+            if (!child) return nullptr;
+            std::string why;
+            if (!assignObject(object, defaultIndex, child, why)) return fail(why);
+        }
+    }
+
+    for (const OvTevUnit::Assignment& a : spec.assignments) {
+        const std::string path = unit.string(a.property);
+        OvTevPropertyTarget target;
+        std::string why;
+        auto failAt = [&](const std::string& message) -> OvObject* {
+            if (error.empty()) error = where(*compiled, a.line, a.column) + message;
+            return nullptr;
+        };
+        if (!resolveTarget(context, object, path, target, why)) return failAt(why);
+        removeBinding(target); // this document's value replaces an inner document's binding
+        switch (a.kind) {
+        case OvTevUnit::ValueKind::Constant:
+            if (!write(target, constantValue(unit, a.value), compiled->url, why)) return failAt(why);
+            break;
+        case OvTevUnit::ValueKind::Function: {
+            auto binding = std::make_unique<OvTevBinding>(context, a.value, object, target, a.line, a.column);
+            data(target.object.data()).bindings[std::make_pair(target.propertyIndex, target.member)] = binding.get();
+            newBindings.push_back(binding.get());
+            context->bindings.push_back(std::move(binding));
+            break;
+        }
+        case OvTevUnit::ValueKind::Object:
+        case OvTevUnit::ValueKind::ObjectList: {
+            OvObject* holder = target.object.data();
+            const OvMetaType propertyType = holder->metaObject()->propertyType(target.propertyIndex);
+            const bool wantsComponent = propertyType == OvMetaType::fromType<OvTevComponent*>();
+            if (a.kind == OvTevUnit::ValueKind::ObjectList && propertyType == OvMetaType::fromType<OvList<OvVariant>>()) {
+                OvList<OvVariant> list; // a fresh list replaces what the property held
+                OvMetaObject::writeProperty(holder, target.propertyIndex, &list);
+            }
+            for (uint32_t valueIndex : a.objects) {
+                OvObject* value = nullptr;
+                if (wantsComponent && !(unit.objects[valueIndex].flags & OvTevUnit::Component)) {
+                    value = new OvTevComponent(q, compiled, valueIndex, context, object);
+                } else {
+                    value = createObject(context, valueIndex, object, error, newBindings, completed);
+                }
+                if (!value) return nullptr;
+                if (!assignObject(holder, target.propertyIndex, value, why)) return failAt(why);
+            }
+            break;
+        }
+        }
+    }
+
+    if (dynamic_cast<OvTevParserStatus*>(object)) completed.push_back(object);
+    undo.object = nullptr;
+    return object;
+}
+
+OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
+                                             OvTevContext* outer, OvObject* parent, std::string& error,
+                                             std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
+                                             OvTevContext** contextOut)
+{
+    // Documents imported by this one are made available first (their plugins load now).
+    for (const OvTevUnit::Import& import : compiled->unit.imports) {
+        std::string why;
+        if (!ensureModule(compiled->unit.string(import.uri), why)) {
+            error = compiled->fileName + ": " + why;
+            return nullptr;
+        }
+    }
+    auto context = std::make_unique<OvTevContext>(q, compiled, outer);
+    OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed);
+    if (!root) {
+        // Bindings of a failed document must not run.
+        std::erase_if(newBindings, [&](OvTevBinding* b) {
+            for (const auto& own : context->bindings)
+                if (own.get() == b) return true;
+            return false;
+        });
+        return nullptr;
+    }
+    context->root = root;
+    if (contextOut) *contextOut = context.get();
+    OvTevObjectData& rootData = data(root);
+    rootData.context = context.get();
+    rootData.ownedContexts.push_back(std::move(context));
+    return root;
+}
+
+void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed)
+{
+    for (OvTevBinding* binding : newBindings) binding->evaluate();
+    for (OvObject* object : completed)
+        if (auto* status = dynamic_cast<OvTevParserStatus*>(object)) status->componentComplete();
+}
+
+OvObject* OvTevEnginePrivate::instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
+                                          OvTevContext* outer, OvObject* parent, std::string& error,
+                                          OvTevContext** contextOut,
+                                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties)
+{
+    std::vector<OvTevBinding*> newBindings;
+    std::vector<OvObject*> completed;
+    OvTevContext* context = nullptr;
+    OvObject* root = createDocument(compiled, rootIndex, outer, parent, error, newBindings, completed, &context);
+    if (!root) return nullptr;
+    if (contextOut) *contextOut = context;
+    for (const auto& [name, value] : initialProperties) {
+        OvTevPropertyTarget target;
+        std::string why;
+        if (!resolveTarget(context, root, name, target, why) || !write(target, value, compiled->url, why)) {
+            error = compiled->fileName + ": " + why;
+            delete root;
+            return nullptr;
+        }
+        removeBinding(target);
+    }
+    finish(newBindings, completed);
+    return root;
+}

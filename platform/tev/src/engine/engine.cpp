@@ -1,0 +1,333 @@
+#include "declaredproperties.h"
+#include "enginedata.h"
+#include "resolver.h"
+#include "valueconversion.h"
+
+#include <orva/core/ovresource.h>
+#include <orva/tev/ovtevcompiler.h>
+#include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevparserstatus.h>
+#include <orva/tev/ovtevunitformat.h>
+#include <orva/tev/ovtevvaluetypes.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string urlText(const OvUrl& url)
+{
+    return url.toString().toStdString();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Meta-objects
+
+const OvMetaObject OvTevComponent::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvTevComponent", &OvObject::staticMetaObject);
+    b.property<OvTevComponent, OvUrl>("url", &OvTevComponent::url);
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvTevComponent, OvObject)
+
+const OvMetaObject OvTevEngine::staticMetaObject = OvMetaObjectBuilder("OvTevEngine", &OvObject::staticMetaObject).build();
+OV_OBJECT_IMPL(OvTevEngine, OvObject)
+
+// ---------------------------------------------------------------------------------------------
+// OvTevComponent
+
+OvTevComponent::OvTevComponent(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled,
+                               uint32_t rootObject, OvTevContext* creationContext, OvObject* parent)
+    : OvObject(parent), m_engine(engine), m_compiled(std::move(compiled)), m_rootObject(rootObject),
+      m_creationContextLife(creationContext ? std::shared_ptr<void>(creationContext->life) : nullptr),
+      m_creationContext(creationContext)
+{
+    OvMetaType::fromType<OvTevComponent*>().id();
+}
+
+OvTevComponent::~OvTevComponent() = default;
+
+OvUrl OvTevComponent::url() const
+{
+    return m_compiled->url;
+}
+
+OvObject* OvTevComponent::create(OvObject* parent, std::string& error,
+                                 const std::vector<std::pair<std::string, OvTevValue>>& initialProperties)
+{
+    // An inline component sees the ids of the document it was written in while that lives.
+    OvTevContext* outer = m_creationContext;
+    if (m_creationContextLife && std::static_pointer_cast<int>(m_creationContextLife).use_count() <= 1) outer = nullptr;
+    return m_engine->d_func()->instantiate(m_compiled, m_rootObject, outer, parent, error, nullptr, initialProperties);
+}
+
+// ---------------------------------------------------------------------------------------------
+// OvTevEnginePrivate
+
+OvTevEnginePrivate::OvTevEnginePrivate(OvTevEngine* engine) : q(engine) {}
+
+OvTevObjectData* OvTevEnginePrivate::findData(const OvObject* object)
+{
+    auto it = objects.find(object);
+    return it == objects.end() ? nullptr : &it->second;
+}
+
+OvTevObjectData& OvTevEnginePrivate::data(const OvObject* object)
+{
+    auto [it, added] = objects.try_emplace(object);
+    if (added) {
+        OvObject::connect(object, 0, q, [this, object](void**) {
+            auto found = objects.find(object);
+            if (found == objects.end()) return;
+            // Move out first: destroying contexts may touch the table.
+            OvTevObjectData gone = std::move(found->second);
+            objects.erase(found);
+        });
+    }
+    return it->second;
+}
+
+bool OvTevEnginePrivate::resourceExists(const OvUrl& url)
+{
+    return OvResource::exists(url) && !OvResource::isFolder(url);
+}
+
+bool OvTevEnginePrivate::fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+const OvTevModuleDescription* OvTevEnginePrivate::description(std::string_view uri)
+{
+    auto it = modules.find(uri);
+    return it != modules.end() && it->second ? &*it->second : nullptr;
+}
+
+bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error)
+{
+    if (modules.count(uri)) return true;
+    std::string why;
+    std::optional<OvTevModuleDescription> found = importPaths.find(uri, &why);
+    if (!found) {
+        if (OvTevTypeRegistry::hasModule(uri)) {
+            modules.emplace(std::string(uri), std::nullopt);
+            return true;
+        }
+        error = why;
+        return false;
+    }
+    auto& entry = modules.emplace(std::string(uri), std::move(found)).first->second;
+    const OvTevModuleDescription& description = *entry;
+    if (!description.plugin.empty() && !loadPlugin(description, error)) {
+        modules.erase(std::string(uri));
+        return false;
+    }
+    for (const OvTevModuleDescription::Import& import : description.imports) {
+        std::string ignored;
+        ensureModule(import.uri, ignored);
+    }
+    return true;
+}
+
+std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::compile(std::string_view source, const OvUrl& url,
+                                                                      std::string& error)
+{
+    auto compiled = std::make_shared<OvTevCompiledComponent>();
+    compiled->url = url;
+    compiled->fileName = url.isLocalFile() ? url.toLocalFile().toStdString() : urlText(url);
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(source.data()), source.size());
+    if (ovTevLooksLikeUnit(bytes)) {
+        OvTevLoadResult loaded = ovTevLoadUnit(bytes);
+        if (!loaded.unit) {
+            error = compiled->fileName + ": " + loaded.error;
+            return nullptr;
+        }
+        compiled->unit = std::move(*loaded.unit);
+    } else {
+        OvTevCompileResult result = ovTevCompile(source, compiled->fileName);
+        if (!result.unit) {
+            error = result.error ? result.error->toString() : compiled->fileName + ": cannot compile";
+            return nullptr;
+        }
+        compiled->unit = std::move(*result.unit);
+    }
+    compiled->interpreter = std::make_unique<OvTevInterpreter>(compiled->unit);
+    if (!compiled->interpreter->unitError().empty()) {
+        error = compiled->fileName + ": " + compiled->interpreter->unitError();
+        return nullptr;
+    }
+    return compiled;
+}
+
+std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& url, std::string& error)
+{
+    const std::string key = urlText(url);
+    if (auto it = components.find(key); it != components.end()) return it->second;
+
+    std::shared_ptr<OvTevCompiledComponent> compiled;
+    if (unitCacheEnabled) compiled = fromUnitCache(url, error);
+    if (!compiled) {
+        std::string source;
+        if (url.scheme() == OvString("pak")) {
+            if (!OvResource::read(key, source)) {
+                error = key + ": cannot read the resource";
+                return nullptr;
+            }
+        } else if (url.isLocalFile() || url.isRelative()) {
+            const std::string path = url.isLocalFile() ? url.toLocalFile().toStdString() : url.path().toStdString();
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                error = path + ": cannot open the file";
+                return nullptr;
+            }
+            std::stringstream buffer;
+            buffer << in.rdbuf();
+            source = buffer.str();
+        } else {
+            error = key + ": no documents are read from the scheme \"" + url.scheme().toStdString() + "\"";
+            return nullptr;
+        }
+        compiled = compile(source, url, error);
+    }
+    if (compiled) components.emplace(key, compiled);
+    return compiled;
+}
+
+bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, std::string_view path,
+                                       OvTevPropertyTarget& target, std::string& error)
+{
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        std::size_t dot = path.find('.', start);
+        parts.emplace_back(path.substr(start, dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    auto propertyOf = [&](OvObject* o, const std::string& name) {
+        int index = o->metaObject()->indexOfProperty(name.c_str());
+        if (index < 0) error = "Cannot assign to non-existent property \"" + name + "\"";
+        return index;
+    };
+    target = OvTevPropertyTarget{};
+    if (parts.size() == 1) {
+        target.object = object;
+        target.propertyIndex = propertyOf(object, parts[0]);
+        return target.propertyIndex >= 0;
+    }
+    const bool attached = !parts[0].empty() && std::isupper(static_cast<unsigned char>(parts[0][0]));
+    if (attached) {
+        std::string typeName = parts[0];
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i) typeName += "." + parts[i];
+        const OvTevResolvedType& type = context->resolveType(typeName);
+        if (type.kind != OvTevResolvedType::Native || !type.native->attachedProperties) {
+            error = "Non-existent attached object \"" + typeName + "\"";
+            return false;
+        }
+        OvObject* attachedObject = q->attachedObject(object, type.native->attachedMetaObject, true);
+        if (!attachedObject) {
+            error = "Cannot attach \"" + typeName + "\"";
+            return false;
+        }
+        target.object = attachedObject;
+        target.propertyIndex = propertyOf(attachedObject, parts.back());
+        return target.propertyIndex >= 0;
+    }
+    if (parts.size() != 2) {
+        error = "Cannot assign to \"" + std::string(path) + "\"";
+        return false;
+    }
+    const int group = propertyOf(object, parts[0]);
+    if (group < 0) return false;
+    OvVariant value;
+    ovTevReadProperty(object, parts[0], value);
+    if (value.metaType().flags() & OvMetaTypeInterface::PointerToOvObject) {
+        OvObject* groupObject = value.toObject();
+        if (!groupObject) {
+            error = "Cannot assign to \"" + std::string(path) + "\": \"" + parts[0] + "\" is null";
+            return false;
+        }
+        target.object = groupObject;
+        target.propertyIndex = propertyOf(groupObject, parts[1]);
+        return target.propertyIndex >= 0;
+    }
+    target.object = object;
+    target.propertyIndex = group;
+    target.member = parts[1];
+    return true;
+}
+
+bool OvTevEnginePrivate::read(const OvTevPropertyTarget& target, OvVariant& out)
+{
+    OvObject* object = target.object.data();
+    if (!object) return false;
+    const OvMetaObject* mo = object->metaObject();
+    out = OvVariant(mo->propertyType(target.propertyIndex));
+    if (!OvMetaObject::readProperty(object, target.propertyIndex, out.data())) return false;
+    if (!target.member.empty()) {
+        const OvTevValueTypeSupport* support = OvTevValueTypes::support(out.metaType());
+        if (!support || !support->readMember) return false;
+        out = support->readMember(out, target.member);
+    }
+    return true;
+}
+
+bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
+                               std::string& error)
+{
+    OvObject* object = target.object.data();
+    if (!object) return true;
+    const OvMetaObject* mo = object->metaObject();
+    const OvMetaObject::PropertyData* property = mo->property(target.propertyIndex);
+    const OvMetaType type = mo->propertyType(target.propertyIndex);
+    if (!property) {
+        error = "Cannot assign to a non-existent property";
+        return false;
+    }
+    if (!target.member.empty()) {
+        OvVariant whole(type);
+        OvMetaObject::readProperty(object, target.propertyIndex, whole.data());
+        const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
+        if (!support || !support->writeMember || !support->writeMember(whole, target.member, OvTevConversion::toPlainVariant(value))) {
+            error = "TypeError: Cannot assign " + value.debugString() + " to " + property->name + "." + target.member;
+            return false;
+        }
+        OvMetaObject::writeProperty(object, target.propertyIndex, whole.data());
+        return true;
+    }
+    if (!(property->flags & OvMetaObject::Writable)) {
+        error = "TypeError: Cannot assign to read-only property \"" + property->name + "\"";
+        return false;
+    }
+    if (value.isUndefined() && type != OvMetaType::fromType<OvVariant>()) {
+        // Assigning undefined resets a resettable property.
+        if (property->flags & OvMetaObject::Resettable) {
+            OvMetaObject::resetProperty(object, target.propertyIndex);
+            return true;
+        }
+        error = std::string("Unable to assign [undefined] to ") + (type.name() ? type.name() : "?");
+        return false;
+    }
+    OvVariant converted;
+    if (!OvTevConversion::toVariant(value, type, baseUrl, converted, error)) return false;
+    if (OvTevObjectData* data = findData(object)) {
+        auto it = data->interceptors.find(target.propertyIndex);
+        if (it != data->interceptors.end()) {
+            it->second->write(converted);
+            return true;
+        }
+    }
+    OvMetaObject::writeProperty(object, target.propertyIndex, converted.data());
+    return true;
+}
+
+void OvTevEnginePrivate::removeBinding(const OvTevPropertyTarget& target)
+{
+    OvTevObjectData* data = findData(target.object.data());
+    if (!data) return;
+    auto it = data->bindings.find(std::make_pair(target.propertyIndex, target.member));
+    if (it != data->bindings.end()) it->second->removeFromTarget();
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The engine's inner records: compiled components, contexts of created documents, bindings
+// and what the engine keeps per object.
+
+#include <orva/core/ovobject.h>
+#include <orva/tev/ovtevengine.h>
+#include <orva/tev/ovtevinterpreter.h>
+#include <orva/tev/ovtevpropertyvalueinterceptor.h>
+#include <orva/tev/ovtevtyperegistry.h>
+#include <orva/tev/ovtevunit.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct OvTevCompiledComponent {
+    OvUrl url;
+    std::string fileName; // for messages
+    OvTevUnit unit;
+    std::unique_ptr<OvTevInterpreter> interpreter;
+    const void* nativeTable = nullptr; // the compiled-unit cache's binding table, if any
+};
+
+// What a type name of a document stands for.
+struct OvTevResolvedType {
+    enum Kind { None, Native, Document };
+    Kind kind = None;
+    const OvTevNativeType* native = nullptr; // Native, and also attached-only types
+    OvUrl url;                               // Document
+    std::string error;                       // None: why
+};
+
+class OvTevBinding;
+
+// One created document (or inline component): its ids and bindings.
+class OvTevContext {
+public:
+    OvTevContext(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled, OvTevContext* outer);
+    ~OvTevContext();
+
+    OvTevEngine* engine;
+    std::shared_ptr<OvTevCompiledComponent> compiled;
+    OvTevContext* outer; // the context an inline component was created in
+    std::shared_ptr<int> life = std::make_shared<int>(0); // components created here watch it
+    std::unordered_map<std::string, OvPointer<OvObject>> ids;
+    OvPointer<OvObject> root;
+    std::vector<std::unique_ptr<OvTevBinding>> bindings;
+    std::map<std::string, OvTevResolvedType, std::less<>> typeCache;
+
+    OvObject* idObject(std::string_view id) const;
+    const OvTevResolvedType& resolveType(std::string_view name);
+};
+
+// Where a binding or an assignment writes.
+struct OvTevPropertyTarget {
+    OvPointer<OvObject> object;
+    int propertyIndex = -1;
+    std::string member; // a value type's member ("weight" of `font.weight`), else empty
+};
+
+class OvTevBinding {
+public:
+    // `line` and `column` give the binding's place in the document, for messages.
+    OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
+                 uint32_t line, uint32_t column);
+    ~OvTevBinding();
+
+    void evaluate();
+    void removeFromTarget();
+    const OvTevPropertyTarget& target() const { return m_target; }
+    OvObject* scope() const { return m_scope.data(); }
+    uint32_t function() const { return m_function; }
+    // Called by the resolver for each property read during an evaluation.
+    void addDependency(const OvObject* object, int notifySignal);
+
+private:
+    void clearDependencies();
+
+    OvTevContext* m_context;
+    uint32_t m_function;
+    OvPointer<OvObject> m_scope;
+    OvTevPropertyTarget m_target;
+    std::vector<OvConnection> m_dependencies;
+    std::vector<std::pair<const OvObject*, int>> m_seen;
+    uint32_t m_line;
+    uint32_t m_column;
+    bool m_evaluating = false;
+    bool m_removed = false;
+};
+
+struct OvTevObjectData {
+    std::vector<std::unique_ptr<OvTevContext>> ownedContexts; // for a document's root
+    OvTevContext* context = nullptr;           // the innermost document the object belongs to
+    OvTevContext* outerContext = nullptr;      // the document that instantiated it, if another
+    std::map<const OvMetaObject*, OvPointer<OvObject>> attached;
+    std::map<int, OvTevPropertyValueInterceptor*> interceptors;
+    std::map<std::pair<int, std::string>, OvTevBinding*> bindings;
+};
+
+struct OvTevEnginePrivate {
+    explicit OvTevEnginePrivate(OvTevEngine* engine);
+
+    OvTevEngine* q;
+    OvTevImportPaths importPaths;
+    std::map<std::string, std::optional<OvTevModuleDescription>, std::less<>> modules; // tevdir modules read
+    std::map<std::string, std::shared_ptr<OvTevCompiledComponent>> components;         // by URL text
+    std::unordered_map<const OvObject*, OvTevObjectData> objects;
+    std::vector<std::string> messages;
+    std::function<void(const std::string&)> messageHandler;
+    bool unitCacheEnabled = true;
+
+    OvTevObjectData& data(const OvObject* object);
+    OvTevObjectData* findData(const OvObject* object);
+
+    // Makes sure a module is available: registered by native code, or described by a tevdir
+    // (whose plugin is loaded). False with `error` when it is not installed.
+    bool ensureModule(std::string_view uri, std::string& error);
+    const OvTevModuleDescription* description(std::string_view uri);
+
+    // Loads the plugin a module description names and runs its registration.
+    bool loadPlugin(const OvTevModuleDescription& description, std::string& error);
+    // The compiled-unit cache hook's unit for a URL, or null (then the source is compiled).
+    std::shared_ptr<OvTevCompiledComponent> fromUnitCache(const OvUrl& url, std::string& error);
+    // Makes a document's objects without running its bindings; they join the lists.
+    OvObject* createDocument(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
+                             OvTevContext* outer, OvObject* parent, std::string& error,
+                             std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
+                             OvTevContext** contextOut);
+    void finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed);
+
+    std::shared_ptr<OvTevCompiledComponent> load(const OvUrl& url, std::string& error);
+    std::shared_ptr<OvTevCompiledComponent> compile(std::string_view source, const OvUrl& url, std::string& error);
+
+    // Makes object `index` of the context's unit (and everything inside it).
+    OvObject* createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
+                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed);
+    // Makes a document's objects in a new context; the root is returned.
+    OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex, OvTevContext* outer,
+                          OvObject* parent, std::string& error, OvTevContext** contextOut,
+                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties);
+
+    // Finds where `path` of `object` leads (plain, grouped or attached).
+    bool resolveTarget(OvTevContext* context, OvObject* object, std::string_view path, OvTevPropertyTarget& target,
+                       std::string& error);
+    // Writes a value through interceptors, converting it to the property's type.
+    bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl, std::string& error);
+    // Reads a target back (for `--print` and tests).
+    bool read(const OvTevPropertyTarget& target, OvVariant& out);
+
+    void removeBinding(const OvTevPropertyTarget& target);
+
+    static bool resourceExists(const OvUrl& url);
+    static bool fileExists(const std::string& path);
+};

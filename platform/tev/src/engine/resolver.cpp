@@ -1,0 +1,144 @@
+#include "resolver.h"
+
+#include "valueconversion.h"
+
+#include <orva/core/ovmetatype.h>
+
+bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
+{
+    if (!object) return false;
+    const OvMetaObject* mo = object->metaObject();
+    const int index = mo->indexOfProperty(std::string(name).c_str());
+    if (index < 0) return false;
+    OvMetaType type = mo->propertyType(index);
+    out = OvVariant(type);
+    if (!type.isValid()) return false;
+    return OvMetaObject::readProperty(object, index, out.data());
+}
+
+bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out)
+{
+    const OvMetaObject* mo = object->metaObject();
+    const int index = mo->indexOfProperty(std::string(name).c_str());
+    if (index < 0) return false;
+    OvVariant value;
+    if (!ovTevReadProperty(object, name, value)) return false;
+    if (m_binding) m_binding->addDependency(object, mo->notifySignalIndex(index));
+    out = OvTevConversion::toValue(value);
+    return true;
+}
+
+bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
+{
+    if (OvObject* o = m_context->idObject(site.name)) {
+        out = OvTevValue(OvTevConversion::objectRef(o));
+        return true;
+    }
+    if (m_context->ids.count(std::string(site.name))) { // the object has been destroyed
+        out = OvTevValue::null();
+        return true;
+    }
+    error = "ReferenceError: " + std::string(site.name) + " is not defined";
+    return false;
+}
+
+bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
+{
+    if (m_scope && readProperty(m_scope, site.name, out)) return true;
+    // Then ids, and the properties of each enclosing document's root.
+    if (OvObject* o = m_context->idObject(site.name)) {
+        out = OvTevValue(OvTevConversion::objectRef(o));
+        return true;
+    }
+    for (OvTevContext* c = m_context; c; c = c->outer)
+        if (OvObject* root = c->root.data(); root && root != m_scope && readProperty(root, site.name, out)) return true;
+    error = "ReferenceError: " + std::string(site.name) + " is not defined";
+    return false;
+}
+
+const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, std::string& error)
+{
+    const OvTevResolvedType& type = m_context->resolveType(name);
+    if (type.kind == OvTevResolvedType::Native) return type.native->metaObject;
+    if (type.kind == OvTevResolvedType::Document) {
+        error = "TypeError: " + std::string(name) + " has no enumerations of its own";
+        return nullptr;
+    }
+    error = "ReferenceError: " + type.error;
+    return nullptr;
+}
+
+bool OvTevObjectResolver::loadType(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
+{
+    const OvMetaObject* mo = typeMetaObject(site.name, error);
+    if (!mo) return false;
+    out = OvTevValue(OvTevTypeRef{mo});
+    return true;
+}
+
+bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner, OvTevValue& out,
+                                       std::string& error)
+{
+    OvObject* target = owner ? static_cast<OvObject*>(owner->object) : m_scope;
+    const OvTevResolvedType& type = m_context->resolveType(site.name);
+    if (type.kind != OvTevResolvedType::Native || !type.native->attachedProperties) {
+        error = type.kind == OvTevResolvedType::None ? "ReferenceError: " + type.error
+                                                     : "TypeError: " + std::string(site.name) + " has no attached properties";
+        return false;
+    }
+    if (!target) {
+        error = "TypeError: Cannot attach " + std::string(site.name) + " to null";
+        return false;
+    }
+    OvObject* attached = m_context->engine->attachedObject(target, type.native->attachedMetaObject, true);
+    out = attached ? OvTevValue(OvTevConversion::objectRef(attached)) : OvTevValue::null();
+    return true;
+}
+
+bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string&)
+{
+    auto* object = static_cast<OvObject*>(owner.object);
+    if (!readProperty(object, site.name, out)) out = OvTevValue(); // a missing member reads as undefined
+    return true;
+}
+
+bool OvTevObjectResolver::getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string&)
+{
+    auto* object = static_cast<OvObject*>(owner.object);
+    if (!readProperty(object, OvString(std::u16string(name)).toStdString(), out)) out = OvTevValue();
+    return true;
+}
+
+bool OvTevObjectResolver::getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error)
+{
+    const OvMetaObject* mo = nullptr;
+    std::string ownerName;
+    if (owner.type() == OvTevValue::Type::Type) {
+        mo = static_cast<const OvMetaObject*>(owner.typeRef().type);
+    } else if (owner.type() == OvTevValue::Type::Builtin && owner.builtin() == OvTevBuiltin::Orva) {
+        mo = OvMetaType::fromName("Orva").metaObject();
+        ownerName = "Orva";
+    } else if (owner.isObject()) {
+        mo = static_cast<OvObject*>(owner.object().object)->metaObject();
+    }
+    int value = 0;
+    if (mo && mo->enumValue(nullptr, std::string(site.name).c_str(), &value)) {
+        out = OvTevValue(value);
+        return true;
+    }
+    if (owner.type() == OvTevValue::Type::Builtin && !mo) {
+        error = "TypeError: the Orva namespace is not registered";
+        return false;
+    }
+    out = OvTevValue(); // an unknown key reads as undefined
+    return true;
+}
+
+bool OvTevObjectResolver::isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error)
+{
+    const OvMetaObject* mo = typeMetaObject(site.name, error);
+    if (!mo) return false;
+    auto* o = static_cast<OvObject*>(object.object);
+    result = o && o->metaObject()->inherits(mo);
+    return true;
+}

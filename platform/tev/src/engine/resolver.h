@@ -1,0 +1,35 @@
+#pragma once
+// Resolves the accesses of one evaluation against the objects of a context and records what
+// was read, so that the binding can follow changes.
+
+#include "enginedata.h"
+
+#include <orva/tev/ovtevresolver.h>
+
+class OvTevObjectResolver : public OvTevResolver {
+public:
+    OvTevObjectResolver(OvTevContext* context, OvObject* scope, OvTevBinding* binding)
+        : m_context(context), m_scope(scope), m_binding(binding)
+    {
+    }
+
+    bool loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
+    bool loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
+    bool loadType(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
+    bool loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner, OvTevValue& out,
+                      std::string& error) override;
+    bool getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string& error) override;
+    bool getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error) override;
+    bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string& error) override;
+    bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error) override;
+
+    // Reads a property by name, recording the dependency; false when there is no such property.
+    bool readProperty(OvObject* object, std::string_view name, OvTevValue& out);
+
+private:
+    const OvMetaObject* typeMetaObject(std::string_view name, std::string& error);
+
+    OvTevContext* m_context;
+    OvObject* m_scope;
+    OvTevBinding* m_binding;
+};

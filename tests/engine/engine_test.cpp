@@ -1,0 +1,218 @@
+#include "fixturetypes.h"
+
+#include <orva/tev/ovtevengine.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registerFixtureTypes();
+        engine.setMessageHandler([](const std::string&) {});
+    }
+    FixtureNode* make(const std::string& body)
+    {
+        std::string error;
+        OvObject* root = engine.createFromSource("import Test.Fixture\n" + body, OvUrl("file:///fixture/doc.tev"), error);
+        EXPECT_TRUE(root) << error;
+        owned.reset(root);
+        return static_cast<FixtureNode*>(root);
+    }
+    double number(OvObject* scope, const char* expression)
+    {
+        OvTevValue v;
+        std::string error;
+        EXPECT_TRUE(engine.evaluate(scope, expression, v, error)) << error;
+        return v.toNumber();
+    }
+
+    OvTevEngine engine;
+    std::unique_ptr<OvObject> owned;
+};
+
+} // namespace
+
+TEST_F(Engine, ConstantsBindingsAndChildren)
+{
+    FixtureNode* root = make(R"(Node {
+    id: top
+    width: 5
+    label: "x" + width
+    Node { id: a; width: top.width * 2 }
+    Node { id: b; width: a.width + 1; buddy: a }
+})");
+    ASSERT_EQ(root->nodes.size(), 2u);
+    auto* a = static_cast<FixtureNode*>(root->nodes[0]);
+    auto* b = static_cast<FixtureNode*>(root->nodes[1]);
+    EXPECT_EQ(root->label().toStdString(), "x5");
+    EXPECT_EQ(a->width(), 10);
+    EXPECT_EQ(b->width(), 11);
+    EXPECT_EQ(b->buddy(), a);
+    EXPECT_EQ(a->parent(), root); // children belong to the object they are written in
+
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(7.0), error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "x7");
+    EXPECT_EQ(a->width(), 14);
+    EXPECT_EQ(b->width(), 15);
+    EXPECT_EQ(engine.objectById(b, "a"), a);
+    EXPECT_EQ(number(root, "b.width - a.width"), 1);
+}
+
+TEST_F(Engine, ShortCircuitedReadsStopCounting)
+{
+    FixtureNode* root = make(R"(Node {
+    id: top
+    flag: true
+    width: flag ? other.width : 3
+    Node { id: other; width: 50 }
+})");
+    auto* other = static_cast<FixtureNode*>(root->nodes[0]);
+    EXPECT_EQ(root->width(), 50);
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(false), error));
+    EXPECT_EQ(root->width(), 3);
+    const int writes = root->widthWrites;
+    ASSERT_TRUE(engine.setProperty(other, "width", OvTevValue(60.0), error));
+    EXPECT_EQ(root->widthWrites, writes); // the other branch's read is no longer followed
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error));
+    EXPECT_EQ(root->width(), 60);
+}
+
+TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
+{
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* root = make(R"(Node {
+    flag: false
+    width: flag ? undefined : 20
+    label: missing.name
+    Node { width: 9 }
+})");
+    EXPECT_EQ(root->width(), 20);
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error));
+    EXPECT_EQ(root->width(), 100); // reset
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "/fixture/doc.tev:5:5: ReferenceError: missing is not defined");
+    EXPECT_TRUE(root->label().isEmpty());
+    EXPECT_EQ(static_cast<FixtureNode*>(root->nodes[0])->width(), 9); // the rest goes on
+    EXPECT_FALSE(engine.hasError());
+}
+
+TEST_F(Engine, AssignmentRemovesTheBinding)
+{
+    FixtureNode* root = make(R"(Node {
+    id: top
+    flag: false
+    width: flag ? 1 : 2
+})");
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(42.0), error));
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error));
+    EXPECT_EQ(root->width(), 42);
+}
+
+TEST_F(Engine, AttachedObjectsAreMadeOnceAndOwned)
+{
+    FixtureTag::made = 0;
+    FixtureNode* root = make(R"(Node {
+    Tag.name: "root"
+    label: Tag.name + "/" + child.Tag.name
+    Node { id: child; Tag.name: "child" }
+})");
+    EXPECT_EQ(root->label().toStdString(), "root/child");
+    EXPECT_EQ(FixtureTag::made, 2);
+    auto* child = static_cast<FixtureNode*>(root->nodes[0]);
+    auto tags = std::count_if(child->children().begin(), child->children().end(),
+                              [](OvObject* o) { return ovobject_cast<FixtureTag*>(o) != nullptr; });
+    EXPECT_EQ(tags, 1);
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(child, "Tag.name", OvTevValue(u"renamed"), error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "root/renamed");
+    EXPECT_EQ(FixtureTag::made, 2);
+}
+
+TEST_F(Engine, DeclaredPropertiesNotify)
+{
+    FixtureNode* root = make(R"(Node {
+    property int count: 3
+    property string suffix: "s"
+    readonly property real half: count / 2
+    label: count + suffix
+})");
+    EXPECT_EQ(root->label().toStdString(), "3s");
+    EXPECT_EQ(number(root, "half"), 1.5);
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "count", OvTevValue(2.9), error));
+    EXPECT_EQ(root->label().toStdString(), "2s"); // int property: ToInt32
+    EXPECT_EQ(number(root, "half"), 1);
+}
+
+TEST_F(Engine, InterceptorsSeeWrittenValues)
+{
+    FixtureNode* root = make(R"(Node {
+    source: "pak:/a/" + label
+    label: "b"
+    Rewriter on source { }
+})");
+    EXPECT_EQ(root->source().toString().toStdString(), "pak:/a/b.seen");
+}
+
+TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
+{
+    FixtureNode* root = make("Node { width: Node.Loud + 1 }");
+    EXPECT_EQ(root->width(), 8);
+
+    struct Case {
+        const char* source;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"import Test.Fixture\nNode { nope: 1 }", "/fixture/doc.tev:2:8: Cannot assign to non-existent property \"nope\""},
+        {"import Test.Fixture\nThing { }", "/fixture/doc.tev:2:1: Thing is not a type"},
+        {"import Test.Fixture\nTag { }", "/fixture/doc.tev:2:1: Tag cannot be created: Tag is an attached type"},
+        {"import No.Such.Module\nNode { }", "/fixture/doc.tev: module \"No.Such.Module\" is not installed"},
+        {"import Test.Fixture\nNode { width: }", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        OvObject* o = engine.createFromSource(c.source, OvUrl("file:///fixture/doc.tev"), error);
+        EXPECT_EQ(o, nullptr) << c.source;
+        if (c.error) EXPECT_EQ(error, c.error) << c.source;
+        else EXPECT_NE(error.find("/fixture/doc.tev:2:"), std::string::npos) << error;
+    }
+}
+
+TEST_F(Engine, DocumentsBesideEachOther)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "ostrel-engine-docs";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Badge.tev") << "import Test.Fixture\nNode {\n    id: badge\n    property int level: 1\n"
+                                        "    width: level * 10\n    label: \"L\" + level\n}\n";
+    std::ofstream(dir / "main.tev") << "import Test.Fixture\nNode {\n    Badge { id: one }\n    Badge { level: 3; label: \"three\" }\n"
+                                       "    width: one.width + 1\n}\n";
+    std::string error;
+    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
+    ASSERT_TRUE(root) << error;
+    auto* main = static_cast<FixtureNode*>(root.get());
+    ASSERT_EQ(main->nodes.size(), 2u);
+    auto* one = static_cast<FixtureNode*>(main->nodes[0]);
+    auto* three = static_cast<FixtureNode*>(main->nodes[1]);
+    EXPECT_EQ(one->width(), 10);
+    EXPECT_EQ(one->label().toStdString(), "L1");
+    EXPECT_EQ(three->width(), 30);
+    EXPECT_EQ(three->label().toStdString(), "three"); // the outer value replaces the inner binding
+    EXPECT_EQ(main->width(), 11);
+    ASSERT_TRUE(engine.setProperty(one, "level", OvTevValue(4.0), error)) << error;
+    EXPECT_EQ(main->width(), 41);
+    EXPECT_EQ(engine.objectById(three, "one"), one); // the outer document's ids
+    fs::remove_all(dir);
+}

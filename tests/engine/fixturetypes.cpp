@@ -1,0 +1,95 @@
+#include "fixturetypes.h"
+
+#include <orva/tev/ovtevtyperegistry.h>
+
+const OvMetaObject FixtureNode::staticMetaObject = [] {
+    OvMetaObjectBuilder b("FixtureNode", &OvObject::staticMetaObject);
+    b.classInfo("DefaultProperty", "data");
+    b.signal("widthChanged").signal("labelChanged").signal("flagChanged").signal("buddyChanged").signal("sourceChanged");
+    b.property<FixtureNode, double>("width", &FixtureNode::width, &FixtureNode::setWidth, "widthChanged", &FixtureNode::resetWidth);
+    b.property<FixtureNode, OvString>("label", &FixtureNode::label, &FixtureNode::setLabel, "labelChanged");
+    b.property<FixtureNode, bool>("flag", &FixtureNode::flag, &FixtureNode::setFlag, "flagChanged");
+    b.property<FixtureNode, FixtureNode*>("buddy", &FixtureNode::buddy, &FixtureNode::setBuddy, "buddyChanged");
+    b.property<FixtureNode, OvUrl>("source", &FixtureNode::source, &FixtureNode::setSource, "sourceChanged");
+    b.property<FixtureNode, OvTevListProperty<OvObject>>("data", &FixtureNode::data);
+    b.enumerator("Mode", {{"Quiet", 0}, {"Loud", 7}});
+    return b.build();
+}();
+OV_OBJECT_IMPL(FixtureNode, OvObject)
+
+void FixtureNode::setWidth(double w)
+{
+    ++widthWrites;
+    if (w == m_width) return;
+    m_width = w;
+    OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+}
+void FixtureNode::setLabel(const OvString& l)
+{
+    if (l == m_label) return;
+    m_label = l;
+    OvMetaObject::activate(this, &staticMetaObject, 1, nullptr);
+}
+void FixtureNode::setFlag(bool f)
+{
+    if (f == m_flag) return;
+    m_flag = f;
+    OvMetaObject::activate(this, &staticMetaObject, 2, nullptr);
+}
+void FixtureNode::setBuddy(FixtureNode* b)
+{
+    if (b == m_buddy) return;
+    m_buddy = b;
+    OvMetaObject::activate(this, &staticMetaObject, 3, nullptr);
+}
+void FixtureNode::setSource(const OvUrl& u)
+{
+    if (u == m_source) return;
+    m_source = u;
+    OvMetaObject::activate(this, &staticMetaObject, 4, nullptr);
+}
+OvTevListProperty<OvObject> FixtureNode::data() const
+{
+    OvTevListProperty<OvObject> list;
+    list.object = const_cast<FixtureNode*>(this);
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* o) { static_cast<FixtureNode*>(l->object)->nodes.push_back(o); };
+    return list;
+}
+
+const OvMetaObject FixtureTag::staticMetaObject = [] {
+    OvMetaObjectBuilder b("FixtureTag", &OvObject::staticMetaObject);
+    b.signal("nameChanged");
+    b.property<FixtureTag, OvString>("name", &FixtureTag::name, &FixtureTag::setName, "nameChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(FixtureTag, OvObject)
+
+void FixtureTag::setName(const OvString& n)
+{
+    if (n == m_name) return;
+    m_name = n;
+    OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+}
+
+const OvMetaObject FixtureRewriter::staticMetaObject = OvMetaObjectBuilder("FixtureRewriter", &OvObject::staticMetaObject).build();
+OV_OBJECT_IMPL(FixtureRewriter, OvObject)
+
+void FixtureRewriter::write(const OvVariant& value)
+{
+    OvUrl url(value.toUrl().toString() + OvString(".seen"));
+    OvMetaObject::writeProperty(m_object, m_index, &url);
+}
+
+void registerFixtureTypes()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    OvTevTypeRegistry::registerModule("Test.Fixture", 1, 0);
+    OvTevTypeRegistry::registerType({"Test.Fixture", "Node", {1, 0}, &FixtureNode::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureNode); }, {}, nullptr, nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture", "Tag", {1, 0}, &FixtureTag::staticMetaObject, nullptr,
+                                     "Tag is an attached type", &FixtureTag::attachTo, &FixtureTag::staticMetaObject});
+    OvTevTypeRegistry::registerType({"Test.Fixture", "Rewriter", {1, 0}, &FixtureRewriter::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr});
+}

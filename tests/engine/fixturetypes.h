@@ -1,0 +1,70 @@
+#pragma once
+// Small native types that engine tests build documents from.
+
+#include <orva/core/ovobject.h>
+#include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevpropertyvalueinterceptor.h>
+
+#include <vector>
+
+class FixtureNode : public OvObject {
+    OV_OBJECT
+public:
+    explicit FixtureNode(OvObject* parent = nullptr) : OvObject(parent) {}
+
+    double width() const { return m_width; }
+    void setWidth(double w);
+    void resetWidth() { setWidth(100); }
+    OvString label() const { return m_label; }
+    void setLabel(const OvString& l);
+    bool flag() const { return m_flag; }
+    void setFlag(bool f);
+    FixtureNode* buddy() const { return m_buddy; }
+    void setBuddy(FixtureNode* b);
+    OvUrl source() const { return m_source; }
+    void setSource(const OvUrl& u);
+    OvTevListProperty<OvObject> data() const;
+
+    int widthWrites = 0;
+    std::vector<OvObject*> nodes;
+
+private:
+    double m_width = 100;
+    OvString m_label;
+    bool m_flag = false;
+    FixtureNode* m_buddy = nullptr;
+    OvUrl m_source;
+};
+
+// Attached as `Tag`: a text that inherits nothing, made once per object.
+class FixtureTag : public OvObject {
+    OV_OBJECT
+public:
+    explicit FixtureTag(OvObject* parent) : OvObject(parent) { ++made; }
+    OvString name() const { return m_name; }
+    void setName(const OvString& n);
+    static OvObject* attachTo(OvObject* owner) { return new FixtureTag(owner); }
+    static inline int made = 0;
+
+private:
+    OvString m_name;
+};
+
+// Turns every URL written to its property into "<url>.seen".
+class FixtureRewriter : public OvObject, public OvTevPropertyValueInterceptor {
+    OV_OBJECT
+public:
+    explicit FixtureRewriter(OvObject* parent = nullptr) : OvObject(parent) {}
+    void setTarget(OvObject* object, int propertyIndex) override
+    {
+        m_object = object;
+        m_index = propertyIndex;
+    }
+    void write(const OvVariant& value) override;
+
+private:
+    OvObject* m_object = nullptr;
+    int m_index = -1;
+};
+
+void registerFixtureTypes();
