@@ -123,8 +123,9 @@ private:
                 OvTevUnit::Property property;
                 property.name = unit.addString(member.name);
                 property.type = unit.addString(member.typeName);
-                property.flags = (member.isDefault ? OvTevUnit::Default : 0) | (member.isRequired ? OvTevUnit::Required : 0)
-                    | (member.isReadonly ? OvTevUnit::Readonly : 0);
+                property.flags = (member.isDefault ? uint32_t(OvTevUnit::Default) : 0u)
+                    | (member.isRequired ? uint32_t(OvTevUnit::Required) : 0u)
+                    | (member.isReadonly ? uint32_t(OvTevUnit::Readonly) : 0u);
                 property.line = member.location.line;
                 property.column = member.location.column;
                 for (const OvTevUnit::Property &existing : unit.objects[index].properties) {

@@ -95,7 +95,7 @@ std::string ovTevDisassembleInstruction(const OvTevUnit &unit, std::span<const u
         case OvTevOperand::Count: out += " " + std::to_string(v); break;
         case OvTevOperand::Signed:
             if (instruction.op >= OvTevOp::Jump && instruction.op <= OvTevOp::JumpNullish) {
-                char target[16];
+                char target[32];
                 std::snprintf(target, sizeof target, "%04lld", static_cast<long long>(offset + instruction.size + v));
                 out += std::string(" -> ") + target;
             } else {
@@ -212,7 +212,7 @@ std::string ovTevDisassemble(const OvTevUnit &unit, const OvTevDumpOptions &opti
             const std::span<const uint8_t> code(unit.code.data() + f.codeOffset, f.codeSize);
             size_t at = 0;
             while (at < code.size()) {
-                char offset[16];
+                char offset[32];
                 std::snprintf(offset, sizeof offset, "    %04zu ", at);
                 out += offset + ovTevDisassembleInstruction(unit, code, at) + "\n";
                 OvTevInstruction instruction;

@@ -47,7 +47,8 @@ public:
 std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
 {
     Writer w;
-    w.bytes.insert(w.bytes.end(), OvTevUnitMagic, OvTevUnitMagic + 8);
+    for (char c : OvTevUnitMagic)
+        w.u8(uint8_t(c));
     w.u32(OvTevUnitFormatVersion);
     w.u32(OvTevUnitToolkitVersion);
     w.u32(OvTevUnitLayoutVersion);
