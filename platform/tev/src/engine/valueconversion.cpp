@@ -1,6 +1,7 @@
 #include "valueconversion.h"
 
 #include <orva/core/ovobject.h>
+#include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 #include <cmath>
@@ -216,4 +217,9 @@ std::string OvTevConversion::display(const OvTevValue& value)
     case T::Builtin: return value.builtin() == OvTevBuiltin::Math ? "[object Math]" : "[object Orva]";
     }
     return "undefined";
+}
+
+std::string ovTevDisplayValue(const OvTevValue& value)
+{
+    return OvTevConversion::display(value);
 }

@@ -1,0 +1,112 @@
+// tevrun: makes a document's objects, lets its bindings settle, then carries out the actions of
+// the command line in order: assignments, clock steps, printed expressions and renderings.
+
+#include "runoptions.h"
+
+#include <orva/gui/ovdisplay.h>
+#include <orva/gui/ovimagewriter.h>
+#include <orva/sorn/ovsornanimationclock.h>
+#include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornsoftwarerenderer.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+
+// `id.property` sets a property of the object with that id; anything else is a root property.
+bool runSet(OvTevEngine& engine, OvObject* root, const TevRunAction& action)
+{
+    OvObject* object = root;
+    std::string path = action.path;
+    if (std::size_t dot = path.find('.'); dot != std::string::npos) {
+        if (OvObject* byId = engine.objectById(root, path.substr(0, dot))) {
+            object = byId;
+            path = path.substr(dot + 1);
+        }
+    }
+    OvTevValue value;
+    std::string error;
+    if (!engine.evaluate(root, action.expression, value, error) || !engine.setProperty(object, path, value, error)) {
+        std::fprintf(stderr, "--set %s=%s: %s\n", action.path.c_str(), action.expression.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool runRender(OvObject* root, const TevRunAction& action, double dpr)
+{
+    auto* item = ovobject_cast<OvSornItem*>(root);
+    if (!item) {
+        std::fprintf(stderr, "--render: the document's root is not an item\n");
+        return false;
+    }
+    const double width = action.width > 0 ? action.width : item->width();
+    const double height = action.height > 0 ? action.height : item->height();
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "--render: the root item has no size; give one with --size WxH\n");
+        return false;
+    }
+    OvImage image = OvSornSoftwareRenderer::render(item, width, height, dpr, 0xFFFFFFFFu);
+    if (!OvImageWriter::writePng(image, action.output)) {
+        std::fprintf(stderr, "--render: cannot write %s\n", action.output.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    auto options = parseTevRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "tevrun: %s\n%s", error.c_str(), tevRunUsage);
+        return 2;
+    }
+
+    OvDisplay::instance()->setDevicePixelRatio(options->devicePixelRatio);
+    OvTevEngine engine;
+    engine.importPaths().append(OSTREL_BUILD_IMPORT_DIR);
+    for (auto it = options->importDirectories.rbegin(); it != options->importDirectories.rend(); ++it)
+        engine.importPaths().prepend(*it);
+
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(options->document, ec);
+    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())), error));
+    if (!root) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    for (const TevRunAction& action : options->actions) {
+        switch (action.kind) {
+        case TevRunAction::Set:
+            if (!runSet(engine, root.get(), action)) status = 1;
+            break;
+        case TevRunAction::Advance:
+            OvSornAnimationClock::instance()->advance(action.milliseconds);
+            break;
+        case TevRunAction::Print: {
+            OvTevValue value;
+            if (engine.evaluate(root.get(), action.expression, value, error)) {
+                std::printf("%s = %s\n", action.expression.c_str(), ovTevDisplayValue(value).c_str());
+            } else {
+                std::fprintf(stderr, "--print %s: %s\n", action.expression.c_str(), error.c_str());
+                status = 1;
+            }
+            break;
+        }
+        case TevRunAction::Render:
+            if (!runRender(root.get(), action, options->devicePixelRatio)) status = 1;
+            break;
+        }
+    }
+    std::fflush(stdout);
+    return status;
+}
