@@ -1,0 +1,151 @@
+#include <orva/gui/ovanimatedimage.h>
+#include <orva/sorn/ovsornanimatedimage.h>
+#include <orva/sorn/ovsornanimationclock.h>
+#include <orva/sorn/ovsornsoftwarerenderer.h>
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Encodes frames of one colour each (2 x 2, lossless) with the given durations.
+std::string encodeAnimation(const std::vector<std::uint32_t>& colours, const std::vector<int>& durations, int loops)
+{
+    WebPAnimEncoderOptions options;
+    WebPAnimEncoderOptionsInit(&options);
+    options.anim_params.loop_count = loops;
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(2, 2, &options);
+    WebPConfig config;
+    WebPConfigInit(&config);
+    config.lossless = 1;
+    int timestamp = 0;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.use_argb = 1;
+        picture.width = picture.height = 2;
+        WebPPictureAlloc(&picture);
+        for (int p = 0; p < 4; ++p) picture.argb[p] = colours[i];
+        WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        timestamp += durations[i];
+    }
+    WebPAnimEncoderAdd(encoder, nullptr, timestamp, nullptr);
+    WebPData data;
+    WebPDataInit(&data);
+    WebPAnimEncoderAssemble(encoder, &data);
+    std::string bytes(reinterpret_cast<const char*>(data.bytes), data.size);
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+    return bytes;
+}
+
+fs::path writeTemp(const std::string& name, const std::string& bytes)
+{
+    const fs::path dir = fs::temp_directory_path() / ("sorn-anim-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+    return dir / name;
+}
+
+TEST(AnimatedImage, DecodesFramesDurationsAndLoopCount)
+{
+    const std::string bytes = encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 2);
+    OvAnimatedImage animation;
+    ASSERT_TRUE(OvAnimatedImage::decodeWebP(bytes.data(), bytes.size(), animation).ok());
+    ASSERT_EQ(animation.frameCount(), 3);
+    EXPECT_EQ(animation.loopCount(), 2);
+    EXPECT_EQ(animation.frame(0).duration, 10);
+    EXPECT_EQ(animation.frame(2).duration, 30);
+    EXPECT_EQ(animation.frame(1).image.pixel(1, 1), 0x00ff00ffu);
+    struct Case {
+        long long at;
+        int frame;
+        bool running;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{9, 0, true}, Case{10, 1, true}, Case{59, 2, true}, Case{60, 0, true},
+                          Case{119, 2, true}, Case{120, 2, false}, Case{5000, 2, false}}) {
+        bool running = false;
+        EXPECT_EQ(animation.frameAt(c.at, &running), c.frame) << c.at;
+        EXPECT_EQ(running, c.running) << c.at;
+    }
+}
+
+TEST(AnimatedImage, DamagedFilesGiveErrors)
+{
+    const std::string bytes = encodeAnimation({0xffff0000, 0xff00ff00}, {10, 10}, 0);
+    std::string damaged = bytes;
+    for (std::size_t i = 40; i < damaged.size(); ++i) damaged[i] = char(0xa5);
+    struct Case {
+        const char* name;
+        std::string data;
+    };
+    for (const Case& c : {Case{"empty", ""}, Case{"not webp", "RIFF....WEBX"}, Case{"truncated", bytes.substr(0, bytes.size() / 2)},
+                          Case{"damaged", damaged}}) {
+        OvAnimatedImage animation;
+        EXPECT_FALSE(OvAnimatedImage::decodeWebP(c.data.data(), c.data.size(), animation).ok()) << c.name;
+        EXPECT_TRUE(animation.isNull()) << c.name;
+    }
+}
+
+TEST(AnimatedImage, ItemFollowsItsClock)
+{
+    const fs::path file = writeTemp("three@2x.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
+    OvSornAnimationClock clock;
+    OvSornAnimatedImage item(nullptr, &clock);
+    item.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));
+    ASSERT_EQ(item.status(), OvSornImage::Ready);
+    EXPECT_EQ(item.frameCount(), 3);
+    EXPECT_EQ(item.implicitWidth(), 1); // 2 pixels at 2x
+    int frameChanges = 0;
+    OvObject::connect(&item, item.metaObject()->indexOfSignal("currentFrameChanged"), nullptr, [&](void**) { ++frameChanges; });
+    clock.advance(15);
+    EXPECT_EQ(item.currentFrame(), 1);
+    item.setPlaying(false);
+    clock.advance(20);
+    EXPECT_EQ(item.currentFrame(), 1);
+    item.setPlaying(true);
+    clock.advance(20);
+    EXPECT_EQ(item.currentFrame(), 2);
+    EXPECT_EQ(frameChanges, 2);
+    clock.advance(100); // one loop only: it stops on the last frame
+    EXPECT_EQ(item.currentFrame(), 2);
+    EXPECT_FALSE(item.isPlaying());
+    OvSornAnimationClock::instance()->advance(10); // another clock moves nothing here
+    EXPECT_EQ(item.currentFrame(), 2);
+
+    item.setCurrentFrame(0);
+    item.setWidth(4);
+    item.setHeight(4);
+    EXPECT_EQ(OvSornSoftwareRenderer::render(&item, 4, 4).pixel(2, 2), 0xff0000ffu);
+    item.setCurrentFrame(2);
+    EXPECT_EQ(OvSornSoftwareRenderer::render(&item, 4, 4).pixel(2, 2), 0x0000ffffu);
+}
+
+TEST(AnimatedImage, TheImageSetsBusyIndicator)
+{
+    const fs::path file = fs::path(OSTREL_IMAGE_DIR) / "busyindicator-animation.webp";
+    if (!fs::exists(file)) GTEST_SKIP() << "no image set";
+    OvSornAnimationClock clock;
+    OvSornAnimatedImage item(nullptr, &clock);
+    item.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));
+    ASSERT_EQ(item.status(), OvSornImage::Ready);
+    EXPECT_EQ(item.frameCount(), 30);
+    EXPECT_EQ(item.animation().loopCount(), 0);
+    EXPECT_EQ(item.animation().cycleDuration(), 480);
+    EXPECT_EQ(item.implicitWidth(), 40);
+    clock.advance(16 * 29 + 1);
+    EXPECT_EQ(item.currentFrame(), 29);
+    clock.advance(16); // forever: back to the first frame
+    EXPECT_EQ(item.currentFrame(), 0);
+    EXPECT_TRUE(item.isPlaying());
+}
+
+} // namespace
