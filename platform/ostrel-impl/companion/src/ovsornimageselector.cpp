@@ -1,0 +1,184 @@
+#include <orva/ostrelimpl/ovsornimageselector.h>
+
+#include <orva/gui/ovdisplay.h>
+
+using OvSornImageMatch::Kind;
+
+const OvMetaObject OvSornImageSelector::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornImageSelector", &OvObject::staticMetaObject);
+    b.classInfo("TEV.Element", "ImageSelector");
+    b.signal("sourceChanged");
+    b.signal("statesChanged");
+    b.signal("urlChanged");
+    using S = OvSornImageSelector;
+    b.property<S, OvUrl>("source", &S::source, &S::setSource, "sourceChanged");
+    b.property<S, OvList<OvVariant>>("states", &S::states, &S::setStates, "statesChanged");
+    b.property<S, OvUrl>("url", &S::url, nullptr, "urlChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornImageSelector, OvObject)
+
+const OvMetaObject OvSornNinePatchImageSelector::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornNinePatchImageSelector", &OvSornImageSelector::staticMetaObject);
+    b.classInfo("TEV.Element", "NinePatchImageSelector");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornNinePatchImageSelector, OvSornImageSelector)
+
+const OvMetaObject OvSornAnimatedImageSelector::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornAnimatedImageSelector", &OvSornImageSelector::staticMetaObject);
+    b.classInfo("TEV.Element", "AnimatedImageSelector");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornAnimatedImageSelector, OvSornImageSelector)
+
+std::span<const Kind> OvSornImageSelector::kinds() const
+{
+    static constexpr Kind k[] = {Kind::Plain};
+    return k;
+}
+
+std::span<const Kind> OvSornNinePatchImageSelector::kinds() const
+{
+    static constexpr Kind k[] = {Kind::NinePatch, Kind::Plain};
+    return k;
+}
+
+std::span<const Kind> OvSornAnimatedImageSelector::kinds() const
+{
+    static constexpr Kind k[] = {Kind::Animation};
+    return k;
+}
+
+OvSornImageSelector::OvSornImageSelector(OvObject* parent) : OvObject(parent)
+{
+    OvDisplay* display = OvDisplay::instance();
+    OvObject::connect(display, display->metaObject()->indexOfSignal("devicePixelRatioChanged"), this,
+                      [this](void**) { choose(); });
+}
+
+OvSornImageSelector::~OvSornImageSelector() = default;
+
+std::string OvSornImageSelector::fileName() const
+{
+    return m_chosen >= 0 ? m_table.files[std::size_t(m_chosen)].name : std::string();
+}
+
+void OvSornImageSelector::setSource(const OvUrl& base)
+{
+    if (base == m_base && m_tableValid) return;
+    m_base = base;
+    const std::string text = base.toString().toStdString();
+    const std::size_t slash = text.rfind('/');
+    m_folder = slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
+    m_baseName = slash == std::string::npos ? text : text.substr(slash + 1);
+    m_tableValid = false;
+    notifySelector(SourceChanged);
+    choose();
+}
+
+void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
+{
+    // The engine hands a new list whenever a condition changes; most often only the
+    // conditions differ, and the words (and so the table) stay.
+    std::size_t n = 0;
+    bool sameWords = true;
+    OvSornImageMatch::WordSet active = 0;
+    for (const OvVariant& entry : states) {
+        const OvVariantMap* map = entry.get<OvVariantMap>();
+        OvVariantMap converted;
+        if (!map) {
+            converted = entry.toMap();
+            map = &converted;
+        }
+        for (const auto& [word, condition] : *map) {
+            if (n >= OvSornImageMatch::maxWords) break;
+            if (n >= m_wordKeys.size() || m_wordKeys[n] != word) {
+                if (sameWords) m_wordKeys.resize(n);
+                sameWords = false;
+                m_wordKeys.push_back(word);
+            }
+            if (condition.toBool()) active |= OvSornImageMatch::WordSet(1) << n;
+            ++n;
+        }
+    }
+    if (n != m_wordKeys.size()) {
+        m_wordKeys.resize(n);
+        sameWords = false;
+    }
+    m_states = states;
+    if (!sameWords) {
+        m_words.clear();
+        for (const OvString& w : m_wordKeys) m_words.push_back(w.toStdString());
+        m_tableValid = false;
+    }
+    m_active = active;
+    notifySelector(StatesChanged);
+    choose();
+}
+
+void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex)
+{
+    m_target = object;
+    m_targetProperty = propertyIndex;
+    writeTarget();
+}
+
+void OvSornImageSelector::write(const OvVariant& value)
+{
+    setSource(value.toUrl());
+}
+
+void OvSornImageSelector::refresh()
+{
+    m_tableValid = false;
+    choose();
+}
+
+void OvSornImageSelector::rebuild()
+{
+    m_generation = OvSornImageFolder::generation();
+    m_table = {};
+    m_fileUrls.clear();
+    m_chosen = -1;
+    m_tableValid = true;
+    if (m_baseName.empty()) return;
+    const OvSornImageFolder::Listing files = OvSornImageFolder::files(m_folder);
+    m_table = OvSornImageMatch::buildTable(*files, m_baseName, m_words, kinds());
+    m_fileUrls.resize(m_table.files.size());
+}
+
+void OvSornImageSelector::choose()
+{
+    if (!m_tableValid || m_generation != OvSornImageFolder::generation()) rebuild();
+    const OvSornImageMatch::File* file =
+        OvSornImageMatch::choose(m_table, m_active, OvDisplay::instance()->devicePixelRatio());
+    const int chosen = file ? int(file - m_table.files.data()) : -1;
+    if (chosen == m_chosen && (chosen >= 0 || m_url.isEmpty())) return;
+    m_chosen = chosen;
+    if (chosen >= 0) {
+        OvUrl& url = m_fileUrls[std::size_t(chosen)];
+        if (url.isEmpty()) url = OvUrl(OvString::fromUtf8(m_folder + file->name));
+        m_url = url;
+    } else {
+        m_url = OvUrl();
+    }
+    notifySelector(UrlChanged);
+    writeTarget();
+}
+
+void OvSornImageSelector::writeTarget()
+{
+    OvObject* target = m_target.data();
+    if (!target || m_targetProperty < 0) return;
+    const OvMetaType type = target->metaObject()->propertyType(m_targetProperty);
+    if (type == OvMetaType::fromType<OvUrl>()) {
+        OvMetaObject::writeProperty(target, m_targetProperty, &m_url);
+    } else if (type == OvMetaType::fromType<OvString>()) {
+        const OvString text = m_url.toString();
+        OvMetaObject::writeProperty(target, m_targetProperty, &text);
+    } else if (type == OvMetaType::fromType<OvVariant>()) {
+        const OvVariant value(m_url);
+        OvMetaObject::writeProperty(target, m_targetProperty, &value);
+    }
+}

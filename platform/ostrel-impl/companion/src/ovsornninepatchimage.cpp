@@ -1,0 +1,90 @@
+#include <orva/ostrelimpl/ovsornninepatchimage.h>
+
+#include <orva/ostrel/ninepatchmarks.h>
+#include <orva/sorn/ovsornpainter.h>
+
+#include <cmath>
+
+const OvMetaObject OvSornNinePatchImage::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornNinePatchImage", &OvSornImage::staticMetaObject);
+    b.classInfo("TEV.Element", "NinePatchImage");
+    b.signal("metricsChanged");
+    using N = OvSornNinePatchImage;
+    b.property<N, double>("topPadding", &N::topPadding, nullptr, "metricsChanged");
+    b.property<N, double>("leftPadding", &N::leftPadding, nullptr, "metricsChanged");
+    b.property<N, double>("rightPadding", &N::rightPadding, nullptr, "metricsChanged");
+    b.property<N, double>("bottomPadding", &N::bottomPadding, nullptr, "metricsChanged");
+    b.property<N, double>("topInset", &N::topInset, nullptr, "metricsChanged");
+    b.property<N, double>("leftInset", &N::leftInset, nullptr, "metricsChanged");
+    b.property<N, double>("rightInset", &N::rightInset, nullptr, "metricsChanged");
+    b.property<N, double>("bottomInset", &N::bottomInset, nullptr, "metricsChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornNinePatchImage, OvSornImage)
+
+OvSornNinePatchImage::OvSornNinePatchImage(OvSornItem* parent) : OvSornImage(parent) {}
+
+namespace {
+
+std::vector<OvSornStretchRun> toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale)
+{
+    std::vector<OvSornStretchRun> runs;
+    for (const auto& s : spans) runs.push_back({std::round(s.start * scale), std::round(s.length * scale)});
+    return runs;
+}
+
+} // namespace
+
+void OvSornNinePatchImage::pictureChanged()
+{
+    double paddings[4] = {0, 0, 0, 0}, insets[4] = {0, 0, 0, 0};
+    m_ninePatch = false;
+    m_columns.clear();
+    m_rows.clear();
+    OvImage& picture = mutablePicture();
+    double implicitW = 0, implicitH = 0;
+    if (!picture.isNull()) {
+        const double dpr = picture.devicePixelRatio();
+        implicitW = picture.width() / dpr;
+        implicitH = picture.height() / dpr;
+        if (source().path().endsWith(OvString(".9.png"))) {
+            // The mark reader works on the same pixel layout; lend it the buffer.
+            const int scale = int(dpr);
+            orva::ostrel::RgbaImage rgba{picture.width(), picture.height(), picture.takePixels()};
+            const orva::ostrel::NinePatchMarks marks = orva::ostrel::readNinePatchMarks(rgba, scale);
+            picture = OvImage(rgba.width, rgba.height, std::move(rgba.pixels));
+            picture.setDevicePixelRatio(dpr);
+            m_ninePatch = marks.width > 0 && marks.height > 0;
+            implicitW = marks.width;
+            implicitH = marks.height;
+            if (m_ninePatch) {
+                const auto& p = marks.paddings;
+                const auto& i = marks.insets;
+                paddings[0] = p.left, paddings[1] = p.top, paddings[2] = p.right, paddings[3] = p.bottom;
+                insets[0] = i.left, insets[1] = i.top, insets[2] = i.right, insets[3] = i.bottom;
+                m_columns = toPicturePixels(marks.stretchColumns, scale);
+                m_rows = toPicturePixels(marks.stretchRows, scale);
+            }
+        }
+    }
+    bool changed = false;
+    for (int k = 0; k < 4; ++k) {
+        changed |= paddings[k] != m_paddings[k] || insets[k] != m_insets[k];
+        m_paddings[k] = paddings[k];
+        m_insets[k] = insets[k];
+    }
+    setImplicitSize(implicitW, implicitH);
+    if (changed) OvMetaObject::activate(this, &staticMetaObject, MetricsChanged, nullptr);
+}
+
+void OvSornNinePatchImage::paint(OvSornPainter& painter) const
+{
+    const OvImage& picture = this->picture();
+    if (picture.isNull()) return;
+    if (!m_ninePatch) {
+        if (!source().path().endsWith(OvString(".9.png"))) OvSornImage::paint(painter);
+        return;
+    }
+    painter.drawNinePatch(picture, {1, 1, double(picture.width() - 2), double(picture.height() - 2)}, m_columns, m_rows,
+                          {0, 0, width(), height()});
+}
