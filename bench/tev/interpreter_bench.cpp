@@ -46,6 +46,7 @@ struct ButtonFixture
             control.set(p, false);
         resolver.ids["control"] = &control;
         resolver.scope = &control;
+        resolver.preparedLookups = true;
     }
 
     OvTevUnit unit;

@@ -74,6 +74,16 @@ bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16strin
     }
 }
 
+[[gnu::always_inline]] inline uint32_t readUnsigned(const uint8_t *code, size_t &pc, bool wide)
+{
+    if (!wide)
+        return code[pc++];
+    const uint32_t v = uint32_t(code[pc]) | uint32_t(code[pc + 1]) << 8 | uint32_t(code[pc + 2]) << 16
+        | uint32_t(code[pc + 3]) << 24;
+    pc += 4;
+    return v;
+}
+
 } // namespace
 
 OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolver) const
@@ -91,7 +101,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     const uint8_t *code = m_unit.code.data() + function.codeOffset;
 
     // Registers live on the stack for the usual small functions.
-    std::array<OvTevValue, 16> local;
+    std::array<OvTevValue, 8> local;
     std::vector<OvTevValue> heap;
     OvTevValue *regs = local.data();
     if (function.registerCount > local.size()) {
@@ -103,18 +113,9 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     std::string error;
     size_t pc = 0;
     bool wide = false;
-    auto unsignedOperand = [&]() -> uint32_t {
-        if (!wide)
-            return code[pc++];
-        const uint32_t v = uint32_t(code[pc]) | uint32_t(code[pc + 1]) << 8 | uint32_t(code[pc + 2]) << 16
-            | uint32_t(code[pc + 3]) << 24;
-        pc += 4;
-        return v;
-    };
+    auto unsignedOperand = [&]() -> uint32_t { return readUnsigned(code, pc, wide); };
     auto signedOperand = [&]() -> int32_t {
-        if (!wide)
-            return int8_t(code[pc++]);
-        return int32_t(unsignedOperand());
+        return wide ? int32_t(readUnsigned(code, pc, true)) : int8_t(code[pc++]);
     };
     auto fail = [&](std::string message) {
         result.ok = false;
