@@ -60,6 +60,9 @@ bool decodeInto(Decode& d, std::vector<std::uint8_t>& pixels, std::vector<png_by
         return false;
     }
     png_set_read_fn(png, &d.src, readData);
+    // A damaged ancillary chunk (the transparency of a palette, say) fails the whole picture
+    // rather than silently dropping what it held.
+    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
     png_read_info(png, info);
     d.width = png_get_image_width(png, info);
     d.height = png_get_image_height(png, info);
