@@ -56,8 +56,7 @@ TEST(TevUnitFormat, UnitCompiledAtBuildTime)
     ASSERT_TRUE(loaded.unit) << loaded.error;
     EXPECT_EQ(loaded.unit->functions.size(), 20u);
     EXPECT_EQ(loaded.unit->lookups.size(), 134u);
-    EXPECT_EQ(ovTevDisassemble(*loaded.unit).substr(ovTevDisassemble(*loaded.unit).find("\nimports:")),
-              ovTevDisassemble(buttonUnit()).substr(ovTevDisassemble(buttonUnit()).find("\nimports:")));
+    EXPECT_EQ(ovTevDisassemble(*loaded.unit, {true}), ovTevDisassemble(buttonUnit(), {true}));
 }
 
 TEST(TevUnitFormat, DamagedBytesAreRefusedWithAReason)

@@ -52,7 +52,9 @@ public:
 
     void run()
     {
-        unit.sourceName = unit.addString(m_document.fileName);
+        // The file name alone, so that a unit does not depend on where it was built.
+        const size_t slash = m_document.fileName.find_last_of('/');
+        unit.sourceName = unit.addString(slash == std::string::npos ? m_document.fileName : m_document.fileName.substr(slash + 1));
         for (const Import &import : m_document.imports) {
             unit.imports.push_back({unit.addString(import.uri),
                                     import.version.empty() ? OvTevUnit::none : unit.addString(import.version),
