@@ -106,7 +106,6 @@ void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
         m_wordKeys.resize(n);
         sameWords = false;
     }
-    m_states = states;
     if (!sameWords) {
         m_words.clear();
         for (const OvString& w : m_wordKeys) m_words.push_back(w.toStdString());
@@ -115,6 +114,23 @@ void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
     m_active = active;
     notifySelector(StatesChanged);
     choose();
+}
+
+OvList<OvVariant> OvSornImageSelector::states() const
+{
+    OvList<OvVariant> list;
+    for (std::size_t i = 0; i < m_wordKeys.size(); ++i) {
+        OvVariantMap entry;
+        entry[m_wordKeys[i]] = OvVariant(bool(m_active >> i & 1));
+        list.append(OvVariant(entry));
+    }
+    return list;
+}
+
+const OvUrl& OvSornImageSelector::currentUrl() const
+{
+    static const OvUrl none;
+    return m_chosen >= 0 ? m_fileUrls[std::size_t(m_chosen)] : none;
 }
 
 void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex)
@@ -140,6 +156,8 @@ void OvSornImageSelector::rebuild()
     m_generation = OvSornImageFolder::generation();
     m_table = {};
     m_fileUrls.clear();
+    // The next choice is written even if it keeps the index: the table behind it is new.
+    m_urlStale = m_chosen >= 0;
     m_chosen = -1;
     m_tableValid = true;
     if (m_baseName.empty()) return;
@@ -154,14 +172,12 @@ void OvSornImageSelector::choose()
     const OvSornImageMatch::File* file =
         OvSornImageMatch::choose(m_table, m_active, OvDisplay::instance()->devicePixelRatio());
     const int chosen = file ? int(file - m_table.files.data()) : -1;
-    if (chosen == m_chosen && (chosen >= 0 || m_url.isEmpty())) return;
+    if (chosen == m_chosen && !m_urlStale) return;
     m_chosen = chosen;
+    m_urlStale = false;
     if (chosen >= 0) {
         OvUrl& url = m_fileUrls[std::size_t(chosen)];
         if (url.isEmpty()) url = OvUrl(OvString::fromUtf8(m_folder + file->name));
-        m_url = url;
-    } else {
-        m_url = OvUrl();
     }
     notifySelector(UrlChanged);
     writeTarget();
@@ -172,13 +188,14 @@ void OvSornImageSelector::writeTarget()
     OvObject* target = m_target.data();
     if (!target || m_targetProperty < 0) return;
     const OvMetaType type = target->metaObject()->propertyType(m_targetProperty);
+    const OvUrl& url = currentUrl();
     if (type == OvMetaType::fromType<OvUrl>()) {
-        OvMetaObject::writeProperty(target, m_targetProperty, &m_url);
+        OvMetaObject::writeProperty(target, m_targetProperty, &url);
     } else if (type == OvMetaType::fromType<OvString>()) {
-        const OvString text = m_url.toString();
+        const OvString text = url.toString();
         OvMetaObject::writeProperty(target, m_targetProperty, &text);
     } else if (type == OvMetaType::fromType<OvVariant>()) {
-        const OvVariant value(m_url);
+        const OvVariant value(url);
         OvMetaObject::writeProperty(target, m_targetProperty, &value);
     }
 }

@@ -22,11 +22,12 @@ public:
     // The base URL as written.
     OvUrl source() const { return m_base; }
     void setSource(const OvUrl& base);
-    // The state list: one-entry objects mapping a state word to its condition.
-    OvList<OvVariant> states() const { return m_states; }
+    // The state list: one-entry objects mapping a state word to its condition. Read back, the
+    // conditions are truth values.
+    OvList<OvVariant> states() const;
     void setStates(const OvList<OvVariant>& states);
     // The chosen file's URL; empty when the base has no file.
-    OvUrl url() const { return m_url; }
+    OvUrl url() const { return currentUrl(); }
     // The chosen file's name, or empty.
     std::string fileName() const;
 
@@ -44,12 +45,12 @@ private:
     void rebuild();
     void choose();
     void writeTarget();
+    const OvUrl& currentUrl() const;
     void notifySelector(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     OvUrl m_base;
     std::string m_folder; // URL text up to and including the last "/"
     std::string m_baseName;
-    OvList<OvVariant> m_states;
     std::vector<OvString> m_wordKeys; // the state list's words, as given
     std::vector<std::string> m_words;
     OvSornImageMatch::WordSet m_active = 0;
@@ -57,8 +58,8 @@ private:
     std::vector<OvUrl> m_fileUrls; // per file of the table, built on first choice
     unsigned m_generation = 0;
     bool m_tableValid = false;
+    bool m_urlStale = false;
     int m_chosen = -1;
-    OvUrl m_url;
     OvPointer<OvObject> m_target;
     int m_targetProperty = -1;
 };
