@@ -1,0 +1,11 @@
+#pragma once
+// The fonts installed on the system, as fontconfig lists them.
+
+#include <orva/core/ovstring.h>
+
+class OvFontDatabase {
+public:
+    // Whether a font of that family is installed (family names compare without regard to
+    // ASCII letter case). The system's font configuration is read on the first call.
+    static bool hasFamily(const OvString& family);
+};
