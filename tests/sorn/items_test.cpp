@@ -80,12 +80,14 @@ TEST(SornItem, PropertiesThroughTheMetaObject)
         const int index = mo->indexOfProperty(c.name);
         ASSERT_GE(index, 0) << c.name;
         int notified = 0;
-        OvObject::connect(&rect, mo->notifySignalIndex(index), nullptr, [&](void**) { ++notified; });
+        const OvConnection counting =
+            OvObject::connect(&rect, mo->notifySignalIndex(index), nullptr, [&](void**) { ++notified; });
         EXPECT_TRUE(OvMetaObject::writeProperty(&rect, index, &c.value)) << c.name;
         double back = -1;
         OvMetaObject::readProperty(&rect, index, &back);
         EXPECT_EQ(back, c.value) << c.name;
         EXPECT_EQ(notified, 1) << c.name;
+        OvObject::disconnect(counting);
     }
     double tooOpaque = 3;
     OvMetaObject::writeProperty(&rect, mo->indexOfProperty("opacity"), &tooOpaque);
@@ -97,10 +99,10 @@ TEST(SornItem, PropertiesThroughTheMetaObject)
 
 TEST(SornItem, TransformListTakesTransformObjects)
 {
+    int changes = 0; // outlives the objects: destroying `move` still notifies `item`
     OvSornItem item;
     OvSornTranslate move;
     OvObject other;
-    int changes = 0;
     countSignal(&item, "transformChanged", &changes);
     item.setTransformList({OvVariant(static_cast<OvObject*>(&move)), OvVariant(&other), OvVariant(3)});
     ASSERT_EQ(item.transforms().size(), 1u);
