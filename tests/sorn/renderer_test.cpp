@@ -1,4 +1,5 @@
 #include <orva/gui/ovimage.h>
+#include <orva/gui/ovimagewriter.h>
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornrectangle.h>
 #include <orva/sorn/ovsornrotation.h>
@@ -135,6 +136,40 @@ TEST(SoftwareRenderer, ShaderEffectSourceShowsItsItem)
     expectPixels(OvSornSoftwareRenderer::render(&root, 40, 10), {{5, 5, blue}, {35, 5, blue}}, "source rect");
     effect->setSourceItem(nullptr);
     expectPixels(OvSornSoftwareRenderer::render(&root, 40, 10), {{5, 5, clear}}, "no source");
+}
+
+TEST(SoftwareRenderer, ImageFillModes)
+{
+    // A 20 x 10 picture: red on the left half, blue on the right. Scaled pictures are drawn
+    // smoothly, so the checks keep away from the seam.
+    OvImage picture(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) picture.setPixel(x, y, x < 10 ? red : blue);
+    const std::string path = testing::TempDir() + "fill.png";
+    ASSERT_TRUE(OvImageWriter::writePng(picture, path));
+    OvSornImage image;
+    image.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(path)));
+    ASSERT_EQ(image.status(), OvSornImage::Ready);
+    EXPECT_EQ(image.implicitWidth(), 20);
+    EXPECT_EQ(image.implicitHeight(), 10);
+    image.setWidth(40);
+    image.setHeight(40);
+    struct Case {
+        OvSornImage::FillMode mode;
+        std::vector<PixelCase> pixels;
+    };
+    const std::vector<Case> cases = {
+        {OvSornImage::Stretch, {{2, 2, red}, {38, 38, blue}}},
+        {OvSornImage::PreserveAspectFit, {{2, 20, red}, {38, 20, blue}, {20, 2, clear}, {20, 38, clear}}}, // 40 x 20
+        {OvSornImage::PreserveAspectCrop, {{2, 2, red}, {10, 20, red}, {30, 20, blue}, {38, 38, blue}}},   // 80 x 40
+        {OvSornImage::Pad, {{12, 20, red}, {27, 20, blue}, {8, 20, clear}, {20, 26, clear}, {20, 14, clear}}},
+        {OvSornImage::Tile, {{2, 2, red}, {12, 2, blue}, {22, 35, red}, {32, 35, blue}}},
+        {OvSornImage::TileHorizontally, {{2, 39, red}, {32, 39, blue}, {22, 0, red}}},
+    };
+    for (const Case& c : cases) {
+        image.setFillMode(c.mode);
+        expectPixels(OvSornSoftwareRenderer::render(&image, 40, 40), c.pixels, "fill mode");
+    }
 }
 
 TEST(SoftwareRenderer, RefusesEmptyAndHugeTargets)

@@ -41,6 +41,21 @@ TEST(SornText, ImplicitSizeComesFromTheLaidOutText)
     EXPECT_GT(text.implicitHeight(), 1.5 * h);
 }
 
+TEST(SornText, WrappedTextGrowsInHeight)
+{
+    OvSornText text;
+    text.setText(OvString("several words that wrap onto more than one line"));
+    const double oneLine = text.implicitHeight();
+    const double natural = text.implicitWidth();
+    text.setWidth(natural / 3);
+    EXPECT_EQ(text.implicitHeight(), oneLine); // no wrapping asked for
+    text.setWrapMode(OvSornText::WordWrap);
+    EXPECT_GT(text.implicitHeight(), 2.5 * oneLine);
+    EXPECT_EQ(text.implicitWidth(), natural);
+    text.setWidth(natural * 2);
+    EXPECT_EQ(text.implicitHeight(), oneLine);
+}
+
 TEST(SornText, ElidedTextStaysInsideItsWidth)
 {
     OvSornItem root;

@@ -104,7 +104,14 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornText, OvSornItem)
 
-OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent) { relayout(); }
+OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent)
+{
+    // Wrapped text is as high as its lines at the width it is given.
+    OvObject::connect(this, metaObject()->indexOfSignal("widthChanged"), this, [this](void**) {
+        if (m_wrap != NoWrap) relayout();
+    });
+    relayout();
+}
 
 void OvSornText::setText(const OvString& text)
 {
@@ -171,6 +178,7 @@ void OvSornText::setWrapMode(WrapMode mode)
     if (mode == m_wrap) return;
     m_wrap = mode;
     notifyText(WrapModeChanged);
+    relayout();
 }
 
 void OvSornText::setPadding(int side, double value)
@@ -188,8 +196,16 @@ void OvSornText::relayout()
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     // An empty text still has the height of one line.
     const double w = m_text.isEmpty() ? 0 : logical.width / double(PANGO_SCALE);
-    const double h = logical.height / double(PANGO_SCALE);
-    setImplicitSize(std::ceil(w) + m_padding[1] + m_padding[2], std::ceil(h) + m_padding[0] + m_padding[3]);
+    double h = logical.height / double(PANGO_SCALE);
+    const double implicitW = std::ceil(w) + m_padding[1] + m_padding[2];
+    // The width is read only while wrapping, and only when it was set (else it follows the
+    // implicit width, the unwrapped text).
+    if (m_wrap != NoWrap && width() != implicitW && width() >= 0) {
+        Layout wrapped = makeLayout(measuringContext(), *this, std::max(width() - m_padding[1] - m_padding[2], 0.0));
+        pango_layout_get_extents(wrapped.get(), nullptr, &logical);
+        h = logical.height / double(PANGO_SCALE);
+    }
+    setImplicitSize(implicitW, std::ceil(h) + m_padding[0] + m_padding[3]);
 }
 
 void OvSornText::paint(OvSornPainter& painter) const
