@@ -1,0 +1,100 @@
+// The once-per-process configuration of the image folder. Each case runs this program again
+// in a fresh process with its own environment and settings file.
+#include "childprocess.h"
+#include "ostrelconfiguration.h"
+#include "ovsornostrelstyle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr char builtIn[] = "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/";
+
+struct ConfigurationCase {
+    const char* name;
+    std::optional<std::string> variable; // ORVA_SORN_CONTROLS_OSTREL_PATH; nullopt: unset
+    std::optional<std::string> settings; // the settings file's text; nullopt: no file named
+    std::string expectedPath;
+    const char* url; // the expected URL; null: the local-file URL of the expected path
+};
+
+class Configuration : public testing::TestWithParam<ConfigurationCase> {};
+
+} // namespace
+
+// Runs in the child: checks the first style object and a later one against the expectations.
+TEST(ConfigurationChild, Check)
+{
+    const char* expectedPath = std::getenv("OSTREL_EXPECT_PATH");
+    const char* expectedUrl = std::getenv("OSTREL_EXPECT_URL");
+    if (!expectedPath || !expectedUrl) GTEST_SKIP() << "runs only as the child of a Configuration case";
+
+    OvObject host;
+    int notified = 0;
+    OvSornOstrelStyle* first = OvSornOstrelStyle::createAttached(&host);
+    OvObject::connect(first, first->metaObject()->indexOfSignal("pathChanged"), nullptr, [&](void**) { ++notified; });
+    EXPECT_EQ(first->path().toStdString(), expectedPath);
+    EXPECT_EQ(first->url().toString().toStdString(), expectedUrl);
+    EXPECT_FALSE(first->hasExplicitPath());
+    EXPECT_EQ(OstrelConfiguration::defaultImagePath().toStdString(), expectedPath);
+
+    // Read once: later changes of the variable make no difference.
+    setenv("ORVA_SORN_CONTROLS_OSTREL_PATH", "/changed", 1);
+    OvObject other;
+    OvSornOstrelStyle* second = OvSornOstrelStyle::createAttached(&other);
+    EXPECT_EQ(second->path().toStdString(), expectedPath);
+    EXPECT_EQ(notified, 0);
+}
+
+TEST_P(Configuration, InAFreshProcess)
+{
+    const ConfigurationCase& c = GetParam();
+    EnvironmentChanges env = {{"ORVA_SORN_CONTROLS_OSTREL_PATH", c.variable},
+                              {"ORVA_SORN_CONTROLS_CONF", std::nullopt},
+                              {"OSTREL_EXPECT_PATH", c.expectedPath}};
+    const std::string url =
+        c.url ? c.url : OvUrl::fromLocalFile(OvString::fromUtf8(c.expectedPath)).toString().toStdString();
+    env.push_back({"OSTREL_EXPECT_URL", url});
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / (std::string(c.name) + ".conf");
+    if (c.settings) {
+        std::ofstream(file) << *c.settings;
+        env.push_back({"ORVA_SORN_CONTROLS_CONF", file.string()});
+    }
+    const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"}, env);
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Configuration,
+    testing::Values(
+        ConfigurationCase{"NothingConfigured", std::nullopt, std::nullopt, builtIn, builtIn},
+        ConfigurationCase{"Variable", "/opt/img", std::nullopt, "/opt/img/", nullptr},
+        ConfigurationCase{"VariableWithSlash", "/opt/img/", std::nullopt, "/opt/img/", nullptr},
+        ConfigurationCase{"VariableUtf8", "/opt/\xc3\xafmg", std::nullopt, "/opt/\xc3\xafmg/", nullptr},
+        ConfigurationCase{"VariableResourcePath", ":/themes/dark", std::nullopt, ":/themes/dark/", "pak:/themes/dark/"},
+        ConfigurationCase{"VariableWinsOverSettings", "/opt/img", "[Ostrel]\nPath=/other\n", "/opt/img/", nullptr},
+        ConfigurationCase{"EmptyVariableKeepsBuiltInAndHidesSettings", "", "[Ostrel]\nPath=/opt/img\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsKey", std::nullopt, "[Ostrel]\nPath=:/themes/dark\n", ":/themes/dark/", "pak:/themes/dark/"},
+        ConfigurationCase{"SettingsKeyUncleaned", std::nullopt, "[Ostrel]\nPath=/a/../b//\n", "/a/../b//", nullptr},
+        ConfigurationCase{"SettingsEmptyKey", std::nullopt, "[Ostrel]\nPath=\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsOtherGroup", std::nullopt, "[Other]\nPath=/opt/img\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsNoKey", std::nullopt, "[Ostrel]\nOther=/opt/img\n", builtIn, builtIn}),
+    [](const testing::TestParamInfo<ConfigurationCase>& info) { return std::string(info.param.name); });
+
+TEST(Configuration, MissingSettingsFile)
+{
+    const ChildResult child =
+        runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"},
+                 {{"ORVA_SORN_CONTROLS_OSTREL_PATH", std::nullopt},
+                  {"ORVA_SORN_CONTROLS_CONF", testing::TempDir() + "/no-such-file.conf"},
+                  {"OSTREL_EXPECT_PATH", builtIn},
+                  {"OSTREL_EXPECT_URL", builtIn}});
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+}
