@@ -5,7 +5,7 @@
 
 class OvFontDatabase {
 public:
-    // Whether a font of that family is installed (family names compare without regard to
-    // ASCII letter case). The system's font configuration is read on the first call.
+    // Whether a font of that family is installed; family names compare without regard to
+    // ASCII letter case. The list of families is read from fontconfig on the first call.
     static bool hasFamily(const OvString& family);
 };
