@@ -113,7 +113,7 @@ bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error)
     std::string why;
     std::optional<OvTevModuleDescription> found = importPaths.find(uri, &why);
     if (!found) {
-        if (OvTevTypeRegistry::hasModule(uri)) {
+        if (moduleIsRegistered(uri)) {
             modules.emplace(std::string(uri), std::nullopt);
             return true;
         }
