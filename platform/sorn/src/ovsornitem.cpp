@@ -8,6 +8,7 @@
 const OvMetaObject OvSornItem::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornItem", &OvObject::staticMetaObject);
     b.classInfo("TEV.Element", "Item");
+    b.classInfo("DefaultProperty", "data");
     for (const char* s : {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
                           "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
                           "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged"})
@@ -27,9 +28,29 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     b.property<I, bool>("clip", &I::clip, &I::setClip, "clipChanged");
     b.property<I, bool>("enabled", &I::isEnabled, &I::setEnabled, "enabledChanged");
     b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList, "transformChanged");
+    b.property<I, OvTevListProperty<OvObject>>("data", &I::data);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornItem, OvObject)
+
+OvTevListProperty<OvObject> OvSornItem::data() const
+{
+    // Items written inside an item become its child items; other objects are only owned.
+    OvTevListProperty<OvObject> list;
+    list.object = const_cast<OvSornItem*>(this);
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
+        auto* self = static_cast<OvSornItem*>(l->object);
+        if (auto* item = ovobject_cast<OvSornItem*>(object)) item->setParentItem(self);
+        else if (object->parent() != self) object->setParent(self);
+    };
+    list.count = [](OvTevListProperty<OvObject>* l) {
+        return static_cast<ovsizetype>(static_cast<OvSornItem*>(l->object)->childItems().size());
+    };
+    list.at = [](OvTevListProperty<OvObject>* l, ovsizetype i) -> OvObject* {
+        return static_cast<OvSornItem*>(l->object)->childItems()[static_cast<std::size_t>(i)];
+    };
+    return list;
+}
 
 OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent)
 {

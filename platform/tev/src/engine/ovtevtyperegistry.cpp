@@ -9,6 +9,7 @@ struct Registry {
     std::recursive_mutex lock;
     std::map<std::string, std::vector<OvTevVersion>, std::less<>> modules;
     std::deque<OvTevNativeType> types; // stable addresses
+    std::multimap<std::string, void (*)(), std::less<>> initializers;
 };
 Registry& registry()
 {
@@ -19,6 +20,27 @@ bool newer(OvTevVersion a, OvTevVersion b)
 {
     return a.major > b.major || (a.major == b.major && a.minor > b.minor);
 }
+
+// Runs the initializers waiting for a module, each once.
+void initialize(std::string_view module)
+{
+    Registry& r = registry();
+    std::vector<void (*)()> pending;
+    {
+        std::lock_guard guard(r.lock);
+        auto [first, last] = r.initializers.equal_range(module);
+        for (auto it = first; it != last; ++it) pending.push_back(it->second);
+        r.initializers.erase(first, last);
+    }
+    for (auto* f : pending) f();
+}
+}
+
+void OvTevTypeRegistry::registerModuleInitializer(std::string_view module, void (*initializer)())
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    r.initializers.emplace(std::string(module), initializer);
 }
 
 void OvTevTypeRegistry::registerModule(std::string_view module, int major, int minor)
@@ -30,6 +52,7 @@ void OvTevTypeRegistry::registerModule(std::string_view module, int major, int m
 
 bool OvTevTypeRegistry::hasModule(std::string_view module)
 {
+    initialize(module);
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     return r.modules.find(module) != r.modules.end();
@@ -52,6 +75,7 @@ void OvTevTypeRegistry::unregisterType(const OvMetaObject* metaObject)
 
 const OvTevNativeType* OvTevTypeRegistry::find(std::string_view module, std::string_view name, OvTevVersion version)
 {
+    initialize(module);
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     const OvTevNativeType* best = nullptr;

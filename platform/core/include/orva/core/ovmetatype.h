@@ -96,7 +96,14 @@ public:
     void destruct(void* where) const;
     bool equals(const void* a, const void* b) const;
 
-    friend bool operator==(OvMetaType a, OvMetaType b) { return a.d == b.d; }
+    // Two handles of one registered type compare equal even when libraries hold copies of its
+    // record (types of the same name share one id).
+    friend bool operator==(OvMetaType a, OvMetaType b)
+    {
+        if (a.d == b.d) return true;
+        if (!a.d || !b.d || a.d->name != b.d->name) return false;
+        return a.id() == b.id();
+    }
 
 private:
     const OvMetaTypeInterface* d = nullptr;

@@ -4,6 +4,7 @@
 
 #include <orva/core/ovobject.h>
 #include <orva/core/ovvariant.h>
+#include <orva/tev/ovtevlistproperty.h>
 
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     OvList<OvVariant> transformList() const;
     void setTransformList(const OvList<OvVariant>& list);
     void appendTransform(OvSornTransform* transform);
+    // The default property `data`: what a document writes inside the item.
+    OvTevListProperty<OvObject> data() const;
 
     // Children in drawing order: by z, and in child order among equal z.
     std::vector<OvSornItem*> paintOrderChildItems() const;

@@ -24,6 +24,9 @@ struct OvTevNativeType {
 };
 
 namespace OvTevTypeRegistry {
+// Runs `initializer` the first time the module is looked up. Libraries call this from static
+// initialisers, when the meta-objects of their other files may not exist yet.
+void registerModuleInitializer(std::string_view module, void (*initializer)());
 void registerModule(std::string_view module, int major, int minor);
 bool hasModule(std::string_view module);
 void registerType(OvTevNativeType type);
