@@ -1,0 +1,35 @@
+#pragma once
+// The value types that controls hand to documents: colours, fonts and the button icon. Their
+// members (`icon.width`, `font.bold`) and their text forms are registered with the engine by
+// ovSornRegisterValueTypes().
+
+#include <orva/core/ovmetatype.h>
+#include <orva/core/ovurl.h>
+#include <orva/gui/ovcolor.h>
+#include <orva/gui/ovfont.h>
+
+// A button's icon: a name or a source, a requested size and a tint colour.
+struct OvSornIcon {
+    OvString name;
+    OvUrl source;
+    double width = 0;
+    double height = 0;
+    OvColor color;
+    friend bool operator==(const OvSornIcon& a, const OvSornIcon& b)
+    {
+        return a.name == b.name && a.source == b.source && a.width == b.width && a.height == b.height &&
+               a.color == b.color;
+    }
+    bool isEmpty() const { return name.isEmpty() && source.isEmpty(); }
+};
+
+OV_DECLARE_METATYPE(OvColor, "OvColor")
+OV_DECLARE_METATYPE(OvFont, "OvFont")
+OV_DECLARE_METATYPE(OvSornIcon, "OvSornIcon")
+
+// Registers the members and text forms of OvColor, OvFont and OvSornIcon (once per process).
+void ovSornRegisterValueTypes();
+
+// The pixel size text of a font is drawn at: its point size at 96 dots per inch, or 13 when
+// the font sets none.
+double ovSornFontPixelSize(const OvFont& font);

@@ -1,0 +1,255 @@
+#include <orva/templates/ovsorncontrol.h>
+
+#include <cmath>
+
+#ifdef ORVA_TEMPLATES_THEME
+#include <orva/controls/ovsorntheme.h>
+static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button && int(OvSornControl::CheckBoxScope) == OvSornTheme::CheckBox &&
+              int(OvSornControl::RadioButtonScope) == OvSornTheme::RadioButton && int(OvSornControl::SwitchScope) == OvSornTheme::Switch &&
+              int(OvSornControl::TabBarScope) == OvSornTheme::TabBar && int(OvSornControl::ToolBarScope) == OvSornTheme::ToolBar);
+#endif
+
+namespace {
+
+using C = OvSornControl;
+
+void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal)
+{
+    OvMetaObject::PropertyData p;
+    p.name = name;
+    p.type = &OvMetaType::fromType<double>;
+    p.flags |= OvMetaObject::Writable;
+    p.notifySignal = signal;
+    p.read = [inset, side](const OvObject* o, void* v) {
+        auto* c = static_cast<const C*>(o);
+        *static_cast<double*>(v) = inset ? c->inset(side) : c->padding(side);
+    };
+    p.write = [inset, side](OvObject* o, const void* v) {
+        auto* c = static_cast<C*>(o);
+        const double d = *static_cast<const double*>(v);
+        inset ? c->setInset(side, d) : c->setPadding(side, d);
+    };
+    b.property(std::move(p));
+}
+
+int itemSignal(OvSornItem::Signal s)
+{
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+} // namespace
+
+const OvMetaObject OvSornControl::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornControl", &OvSornItem::staticMetaObject);
+    b.classInfo("TEV.Element", "Control");
+    for (const char* s : {"fontChanged", "hoveredChanged", "focusChanged", "mirroredChanged", "spacingChanged",
+                          "paddingChanged", "insetChanged", "availableSizeChanged", "implicitBackgroundSizeChanged",
+                          "implicitContentSizeChanged", "backgroundChanged", "contentItemChanged"})
+        b.signal(s);
+    b.property<C, OvFont>("font", &C::font, &C::setFont, "fontChanged");
+    b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, bool>("hovered", &C::isHovered, &C::setHovered, "hoveredChanged");
+    b.property<C, bool>("focus", &C::hasFocus, &C::setFocus, "focusChanged");
+    b.property<C, bool>("activeFocus", &C::hasFocus, nullptr, "focusChanged");
+    b.property<C, bool>("visualFocus", &C::hasVisualFocus, nullptr, "focusChanged");
+    b.property<C, bool>("mirrored", &C::isMirrored, &C::setMirrored, "mirroredChanged");
+    b.property<C, double>("spacing", &C::spacing, &C::setSpacing, "spacingChanged");
+    const int padding = b.localMethodIndex("paddingChanged"), inset = b.localMethodIndex("insetChanged");
+    sideProperty(b, "topPadding", false, Top, padding);
+    sideProperty(b, "leftPadding", false, Left, padding);
+    sideProperty(b, "rightPadding", false, Right, padding);
+    sideProperty(b, "bottomPadding", false, Bottom, padding);
+    sideProperty(b, "topInset", true, Top, inset);
+    sideProperty(b, "leftInset", true, Left, inset);
+    sideProperty(b, "rightInset", true, Right, inset);
+    sideProperty(b, "bottomInset", true, Bottom, inset);
+    b.property<C, double>("availableWidth", &C::availableWidth, nullptr, "availableSizeChanged");
+    b.property<C, double>("availableHeight", &C::availableHeight, nullptr, "availableSizeChanged");
+    b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr, "implicitBackgroundSizeChanged");
+    b.property<C, double>("implicitBackgroundHeight", &C::implicitBackgroundHeight, nullptr, "implicitBackgroundSizeChanged");
+    b.property<C, double>("implicitContentWidth", &C::implicitContentWidth, nullptr, "implicitContentSizeChanged");
+    b.property<C, double>("implicitContentHeight", &C::implicitContentHeight, nullptr, "implicitContentSizeChanged");
+    b.property<C, OvSornItem*>("background", &C::background, &C::setBackground, "backgroundChanged");
+    b.property<C, OvSornItem*>("contentItem", &C::contentItem, &C::setContentItem, "contentItemChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornControl, OvSornItem)
+
+OvSornControl::OvSornControl(OvSornItem* parent) : OvSornItem(parent), m_palette(new OvSornPalette(this))
+{
+    applyTheme();
+    for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
+        OvObject::connect(this, itemSignal(s), this, [this](void**) {
+            notifyControl(AvailableSizeChanged);
+            layoutItems();
+        });
+    OvObject::connect(this, itemSignal(EnabledChanged), this, [this](void**) { updateColorGroup(); });
+}
+
+OvSornControl::~OvSornControl()
+{
+    for (OvConnection& c : m_backgroundWatch) OvObject::disconnect(c);
+    for (OvConnection& c : m_contentWatch) OvObject::disconnect(c);
+}
+
+void OvSornControl::applyTheme()
+{
+#ifdef ORVA_TEMPLATES_THEME
+    if (const OvSornTheme* theme = OvSornTheme::instance()) {
+        const auto scope = static_cast<OvSornTheme::Scope>(themeScope());
+        if (auto f = theme->font(scope)) setFont(*f);
+        m_palette->setPalette(theme->palette(scope));
+    }
+#endif
+    updateColorGroup();
+}
+
+void OvSornControl::updateColorGroup()
+{
+    m_palette->setColorGroup(isEnabled() ? OvPalette::Active : OvPalette::Disabled);
+}
+
+void OvSornControl::setFont(const OvFont& font)
+{
+    if (font == m_font) return;
+    m_font = font;
+    notifyControl(FontChanged);
+}
+
+void OvSornControl::setHovered(bool hovered)
+{
+    if (hovered == m_hovered) return;
+    m_hovered = hovered;
+    notifyControl(HoveredChanged);
+}
+
+void OvSornControl::setFocus(bool focus)
+{
+    if (focus == m_focus) return;
+    m_focus = focus;
+    notifyControl(FocusChanged);
+}
+
+void OvSornControl::setMirrored(bool mirrored)
+{
+    if (mirrored == m_mirrored) return;
+    m_mirrored = mirrored;
+    notifyControl(MirroredChanged);
+}
+
+void OvSornControl::setSpacing(double spacing)
+{
+    if (spacing == m_spacing || (std::isnan(spacing) && std::isnan(m_spacing))) return;
+    m_spacing = spacing;
+    notifyControl(SpacingChanged);
+}
+
+void OvSornControl::setPadding(Side side, double value)
+{
+    if (value == m_padding[side] || (std::isnan(value) && std::isnan(m_padding[side]))) return;
+    m_padding[side] = value;
+    notifyControl(PaddingChanged);
+    notifyControl(AvailableSizeChanged);
+    layoutItems();
+}
+
+void OvSornControl::setInset(Side side, double value)
+{
+    if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
+    m_inset[side] = value;
+    notifyControl(InsetChanged);
+    layoutItems();
+}
+
+double OvSornControl::availableWidth() const
+{
+    return std::max(0.0, width() - m_padding[Left] - m_padding[Right]);
+}
+
+double OvSornControl::availableHeight() const
+{
+    return std::max(0.0, height() - m_padding[Top] - m_padding[Bottom]);
+}
+
+double OvSornControl::implicitBackgroundWidth() const
+{
+    return m_background ? m_background->implicitWidth() : 0;
+}
+
+double OvSornControl::implicitBackgroundHeight() const
+{
+    return m_background ? m_background->implicitHeight() : 0;
+}
+
+double OvSornControl::implicitContentWidth() const
+{
+    return m_contentItem ? m_contentItem->implicitWidth() : 0;
+}
+
+double OvSornControl::implicitContentHeight() const
+{
+    return m_contentItem ? m_contentItem->implicitHeight() : 0;
+}
+
+void OvSornControl::adoptItem(OvSornItem* item, std::vector<OvConnection>& watch, std::function<void()> sizeChanged)
+{
+    if (!item) return;
+    if (item->parent() != this) item->setParent(this);
+    item->setParentItem(this);
+    for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
+        watch.push_back(OvObject::connect(item, itemSignal(s), this, [sizeChanged](void**) { sizeChanged(); }));
+}
+
+void OvSornControl::releaseItem(OvSornItem* item, std::vector<OvConnection>& watch)
+{
+    for (OvConnection& c : watch) OvObject::disconnect(c);
+    watch.clear();
+    // A replaced delegate leaves the item tree; the control keeps owning it, since bindings
+    // elsewhere may still refer to it.
+    if (item) {
+        item->setParentItem(nullptr);
+        item->setVisible(false);
+    }
+}
+
+void OvSornControl::setBackground(OvSornItem* item)
+{
+    if (item == m_background.data()) return;
+    releaseItem(m_background.data(), m_backgroundWatch);
+    m_background = item;
+    if (item && item->z() == 0) item->setZ(-1);
+    adoptItem(item, m_backgroundWatch, [this] { notifyControl(ImplicitBackgroundSizeChanged); });
+    layoutItems();
+    notifyControl(BackgroundChanged);
+    notifyControl(ImplicitBackgroundSizeChanged);
+}
+
+void OvSornControl::setContentItem(OvSornItem* item)
+{
+    if (item == m_contentItem.data()) return;
+    releaseItem(m_contentItem.data(), m_contentWatch);
+    m_contentItem = item;
+    adoptItem(item, m_contentWatch, [this] { notifyControl(ImplicitContentSizeChanged); });
+    layoutItems();
+    notifyControl(ContentItemChanged);
+    notifyControl(ImplicitContentSizeChanged);
+}
+
+void OvSornControl::layoutItems()
+{
+    if (m_layingOut) return;
+    m_layingOut = true;
+    if (OvSornItem* b = m_background.data()) {
+        b->setX(m_inset[Left]);
+        b->setY(m_inset[Top]);
+        b->setWidth(width() - m_inset[Left] - m_inset[Right]);
+        b->setHeight(height() - m_inset[Top] - m_inset[Bottom]);
+    }
+    if (OvSornItem* c = m_contentItem.data()) {
+        c->setX(m_padding[Left]);
+        c->setY(m_padding[Top]);
+        c->setWidth(availableWidth());
+        c->setHeight(availableHeight());
+    }
+    m_layingOut = false;
+}

@@ -1,0 +1,69 @@
+#include <orva/templates/ovsorntemplatesmodule.h>
+
+#include <orva/sorn/ovsorntext.h>
+#include <orva/templates/ovorvanamespace.h>
+#include <orva/templates/ovsornanimation.h>
+#include <orva/templates/ovsornbutton.h>
+#include <orva/templates/ovsorncheckbox.h>
+#include <orva/templates/ovsorndelaybutton.h>
+#include <orva/templates/ovsornswitch.h>
+#include <orva/tev/ovtevtyperegistry.h>
+
+#include <mutex>
+
+namespace {
+
+constexpr char templatesUri[] = "OrvaSorn.Templates";
+constexpr char sceneUri[] = "OrvaSorn";
+
+template <typename T>
+void registerType(const char* module, const char* name, OvTevVersion version, bool creatable = true)
+{
+    OvMetaType::fromType<T*>().id();
+    OvTevNativeType type;
+    type.module = module;
+    type.name = name;
+    type.version = version;
+    type.metaObject = &T::staticMetaObject;
+    if (creatable) type.create = [] { return static_cast<OvObject*>(new T); };
+    else type.noCreationReason = std::string(name) + " is an abstract base";
+    OvTevTypeRegistry::registerType(std::move(type));
+}
+
+void registerAll()
+{
+    ovSornRegisterValueTypes();
+    Orva::registerNamespace();
+    OvMetaType::fromType<OvSornPalette*>().id();
+    OvMetaType::fromType<OvSornItem*>().id();
+    OvMetaType::fromType<OvSornText*>().id();
+
+    for (int minor : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        OvTevTypeRegistry::registerModule(templatesUri, 2, minor);
+    OvTevTypeRegistry::registerModule(templatesUri, 6, 0);
+    registerType<OvSornControl>(templatesUri, "Control", {2, 0});
+    registerType<OvSornAbstractButton>(templatesUri, "AbstractButton", {2, 0}, false);
+    registerType<OvSornButton>(templatesUri, "Button", {2, 0});
+    registerType<OvSornRoundButton>(templatesUri, "RoundButton", {2, 1});
+    registerType<OvSornToolButton>(templatesUri, "ToolButton", {2, 0});
+    registerType<OvSornTabButton>(templatesUri, "TabButton", {2, 0});
+    registerType<OvSornCheckBox>(templatesUri, "CheckBox", {2, 0});
+    registerType<OvSornRadioButton>(templatesUri, "RadioButton", {2, 0});
+    registerType<OvSornSwitch>(templatesUri, "Switch", {2, 0});
+    registerType<OvSornDelayButton>(templatesUri, "DelayButton", {2, 2});
+
+    registerType<OvSornTransition>(sceneUri, "Transition", {2, 0});
+    registerType<OvSornNumberAnimation>(sceneUri, "NumberAnimation", {2, 0});
+    registerType<OvSornSmoothedAnimation>(sceneUri, "SmoothedAnimation", {2, 0});
+    registerType<OvSornBehavior>(sceneUri, "Behavior", {2, 0});
+}
+
+[[maybe_unused]] const bool registeredAtLoad = (ovSornRegisterTemplatesModule(), true);
+
+} // namespace
+
+void ovSornRegisterTemplatesModule()
+{
+    static std::once_flag once;
+    std::call_once(once, registerAll);
+}
