@@ -30,10 +30,8 @@ OvImageReader::Error OvImageReader::readBytes(const OvUrl& url, std::string& out
     out.clear();
     if (url.isEmpty()) return NotFound;
     const OvString scheme = url.scheme();
-    if (scheme == OvString("pak")) {
-        return OvResource::read(url.toString().toStdString(), out) ? NoError : NotFound;
-    }
-    if (scheme == OvString("file")) return readFile(url.path().toStdString(), out) ? NoError : NotFound;
+    if (scheme.view() == u"pak") return OvResource::read(url.toString().toStdString(), out) ? NoError : NotFound;
+    if (scheme.view() == u"file") return readFile(url.path().toStdString(), out) ? NoError : NotFound;
     if (scheme.isEmpty()) return readBytes(url.path(), out);
     return UnsupportedScheme;
 }
@@ -74,7 +72,8 @@ OvImageReader::Result OvImageReader::read(const OvUrl& url)
         return result;
     }
     result = decodePng(bytes.data(), bytes.size());
-    result.image.setDevicePixelRatio(scaleOfFileName(url.path().view()));
+    const OvString path = url.path();
+    result.image.setDevicePixelRatio(scaleOfFileName(path.view()));
     return result;
 }
 

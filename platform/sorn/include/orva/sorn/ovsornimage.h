@@ -14,7 +14,7 @@ public:
 
     explicit OvSornImage(OvSornItem* parent = nullptr);
 
-    OvUrl source() const { return m_source; }
+    const OvUrl& source() const { return m_source; }
     // Reads the picture at once; an empty URL gives Null, a failed read Error.
     void setSource(const OvUrl& source);
     FillMode fillMode() const { return m_fillMode; }
