@@ -30,7 +30,15 @@ void registerType(const char* module, const char* name, OvTevVersion version, bo
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
-void registerAll()
+void registerScene()
+{
+    registerType<OvSornTransition>(sceneUri, "Transition", {2, 0});
+    registerType<OvSornNumberAnimation>(sceneUri, "NumberAnimation", {2, 0});
+    registerType<OvSornSmoothedAnimation>(sceneUri, "SmoothedAnimation", {2, 0});
+    registerType<OvSornBehavior>(sceneUri, "Behavior", {2, 0});
+}
+
+void registerTemplates()
 {
     ovSornRegisterValueTypes();
     Orva::registerNamespace();
@@ -51,19 +59,22 @@ void registerAll()
     registerType<OvSornRadioButton>(templatesUri, "RadioButton", {2, 0});
     registerType<OvSornSwitch>(templatesUri, "Switch", {2, 0});
     registerType<OvSornDelayButton>(templatesUri, "DelayButton", {2, 2});
-
-    registerType<OvSornTransition>(sceneUri, "Transition", {2, 0});
-    registerType<OvSornNumberAnimation>(sceneUri, "NumberAnimation", {2, 0});
-    registerType<OvSornSmoothedAnimation>(sceneUri, "SmoothedAnimation", {2, 0});
-    registerType<OvSornBehavior>(sceneUri, "Behavior", {2, 0});
 }
 
-[[maybe_unused]] const bool registeredAtLoad = (ovSornRegisterTemplatesModule(), true);
+// At load only the initializers are handed over: the meta-objects of the other files may not
+// exist yet. They run when a document first looks a module up.
+[[maybe_unused]] const bool registeredAtLoad =
+    (OvTevTypeRegistry::registerModuleInitializer(templatesUri, &registerTemplates),
+     OvTevTypeRegistry::registerModuleInitializer(sceneUri, &registerScene), true);
 
 } // namespace
 
 void ovSornRegisterTemplatesModule()
 {
     static std::once_flag once;
-    std::call_once(once, registerAll);
+    std::call_once(once, [] {
+        // Runs the initializers now if no document has asked for the modules yet.
+        OvTevTypeRegistry::hasModule(templatesUri);
+        OvTevTypeRegistry::hasModule(sceneUri);
+    });
 }

@@ -183,10 +183,11 @@ void OvSornIconLabel::layout()
     m_layingOut = false;
 }
 
-void ovSornRegisterControlsImplModule()
+namespace {
+
+void registerModule()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    {
         ovSornRegisterValueTypes();
         OvMetaType::fromType<OvSornIconLabel*>().id();
         for (int minor : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
@@ -199,9 +200,16 @@ void ovSornRegisterControlsImplModule()
         type.metaObject = &OvSornIconLabel::staticMetaObject;
         type.create = [] { return static_cast<OvObject*>(new OvSornIconLabel); };
         OvTevTypeRegistry::registerType(std::move(type));
-    });
+    }
 }
 
-namespace {
-[[maybe_unused]] const bool registeredAtLoad = (ovSornRegisterControlsImplModule(), true);
+// Runs when a document first looks the module up, once every meta-object exists.
+[[maybe_unused]] const bool registeredAtLoad =
+    (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Controls.impl", &registerModule), true);
+
+} // namespace
+
+void ovSornRegisterControlsImplModule()
+{
+    OvTevTypeRegistry::hasModule("OrvaSorn.Controls.impl");
 }
