@@ -38,6 +38,8 @@ __attribute__((used)) const unsigned char record[] = {
     MAGIC, 1, 6, 6, 2, 0xbf, 0x02, IID, CLASS, URI('O', 't', 'h', 'e', 'r', '.', 'M', 'o', 'd', 'u', 'l'), 0xff
 #elif defined(FAKE_CASE_uri_not_array)
     MAGIC, 1, 6, 6, 2, 0xbf, 0x02, IID, CLASS, URI_KEY, 0x01, 0xff
+#elif defined(FAKE_CASE_huge_array)
+    MAGIC, 1, 6, 6, 2, 0xbf, 0x02, IID, CLASS, URI_KEY, 0x9b, 0x0f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff
 #elif defined(FAKE_CASE_truncated)
     MAGIC, 1, 6, 6, 2, 0xbf, 0x02, IID, CLASS, FAKE_URI
 #elif defined(FAKE_CASE_trailing)

@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"other_uri", "Fake.Module", "does not list the module \"Fake.Module\""},
                     RefusalCase{"good", "Other.Module", "does not list the module \"Other.Module\""},
                     RefusalCase{"uri_not_array", "Fake.Module", "\"uri\" is not an array"},
+                    RefusalCase{"huge_array", "Fake.Module", "claims more entries than it has bytes"},
                     RefusalCase{"truncated", "Fake.Module", "CBOR map cannot be read"},
                     RefusalCase{"trailing", "Fake.Module", "1 bytes after its CBOR map"},
                     RefusalCase{"not_a_map", "Fake.Module", "does not hold a CBOR map"},
@@ -299,6 +300,7 @@ TEST(Registration, AttachedPropertiesLookup)
 
 TEST(Registration, ImportRunsTheRegistrationAndHandsTheTheme)
 {
+    pluginLoader(); // mapped already: the import adds no load-time registrations
     OvTevPrivate::clearRegistrationJournal();
     OvPluginLoader loader(OSTREL_PLUGIN_FILE);
     OvObject* plugin = loader.import(uri, className);

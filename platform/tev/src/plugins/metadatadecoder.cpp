@@ -43,6 +43,34 @@ bool isUnsignedKey(cbor_item_t* key, std::uint64_t value)
     return cbor_isa_uint(key) && cbor_get_int(key) == value;
 }
 
+// Arrays and maps of definite length are allocated whole before their elements are read, so
+// a header claiming more elements than there are bytes left is refused before decoding.
+struct LengthScan {
+    std::size_t remaining = 0;
+    bool plausible = true;
+};
+
+bool lengthsArePlausible(const unsigned char* data, std::size_t size)
+{
+    cbor_callbacks callbacks = cbor_empty_callbacks;
+    callbacks.array_start = [](void* context, std::size_t count) {
+        auto* scan = static_cast<LengthScan*>(context);
+        if (count > scan->remaining) scan->plausible = false;
+    };
+    callbacks.map_start = [](void* context, std::size_t count) {
+        auto* scan = static_cast<LengthScan*>(context);
+        if (count > scan->remaining / 2) scan->plausible = false;
+    };
+    LengthScan scan;
+    for (std::size_t at = 0; at < size && scan.plausible;) {
+        scan.remaining = size - at;
+        const cbor_decoder_result step = cbor_stream_decode(data + at, size - at, &callbacks, &scan);
+        if (step.status != CBOR_DECODER_FINISHED || step.read == 0) break; // cbor_load reports it
+        at += step.read;
+    }
+    return scan.plausible;
+}
+
 } // namespace
 
 bool OvPluginLoader::decodeMetaData(const unsigned char* data, std::size_t size, OvPluginMetaDataInfo& out,
@@ -65,6 +93,10 @@ bool OvPluginLoader::decodeMetaData(const unsigned char* data, std::size_t size,
 
     const unsigned char* cbor = data + OvPluginMetaData::HeaderSize;
     const std::size_t cborSize = size - OvPluginMetaData::HeaderSize;
+    if (!lengthsArePlausible(cbor, cborSize)) {
+        error = "the metadata's CBOR map cannot be read: an array or map claims more entries than it has bytes";
+        return false;
+    }
     cbor_load_result result{};
     Item root(cbor_load(cbor, cborSize, &result));
     if (!root || result.error.code != CBOR_ERR_NONE) {
