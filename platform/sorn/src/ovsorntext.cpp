@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsorntext.h>
 
+#include <orva/gui/ovfont.h>
+
 #include <orva/sorn/ovsornpainter.h>
 
 #include <pango/pangocairo.h>
@@ -80,6 +82,27 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
     b.property<T, double>("font.pixelSize", &T::fontPixelSize, &T::setFontPixelSize, "fontChanged");
     b.property<T, bool>("font.bold", &T::fontBold, &T::setFontBold, "fontChanged");
     b.property<T, OvString>("color", &T::color, &T::setColor, "colorChanged");
+    {
+        // `font` takes a whole font value (an OvFont, as controls hand it on): its first family,
+        // its point size at 96 dots per inch (13 pixels when unset) and bold from its weight.
+        // Reading it gives nothing; the parts read back through the `font.` properties.
+        OvMetaObject::PropertyData font;
+        font.name = "font";
+        font.type = &OvMetaType::fromType<OvVariant>;
+        font.flags |= OvMetaObject::Writable;
+        font.notifySignal = FontChanged;
+        font.read = [](const OvObject*, void* v) { *static_cast<OvVariant*>(v) = OvVariant(); };
+        font.write = [](OvObject* o, const void* v) {
+            const auto& value = *static_cast<const OvVariant*>(v);
+            if (!value.typeName() || std::string_view(value.typeName()) != "OvFont") return;
+            const auto& f = *static_cast<const OvFont*>(value.constData());
+            auto* t = static_cast<T*>(o);
+            if (!f.family().isEmpty()) t->setFontFamily(f.family());
+            t->setFontPixelSize(f.pointSize() > 0 ? f.pointSize() * 96.0 / 72.0 : 13.0);
+            t->setFontBold(f.weight() >= 600);
+        };
+        b.property(std::move(font));
+    }
     auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*), void (*set)(T*, int)) {
         OvMetaObject::PropertyData p;
         p.name = name;
