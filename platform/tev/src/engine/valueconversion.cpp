@@ -119,7 +119,8 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
             out = o->value();
             return true;
         }
-        return refuse();
+        // A value type becomes its text where a string is wanted (a colour as "#rrggbb").
+        if (type != OvMetaType::fromType<OvString>()) return refuse();
     }
     if (type == OvMetaType::fromType<double>()) {
         if (value.isUndefined() || value.type() == T::Object) return refuse();
