@@ -1,0 +1,98 @@
+// The engine importing the style module from its module folder: the description, the plugin
+// and its registration, the resources it points into.
+
+#include <orva/sorn/ovsornitem.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class StyleImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine.importPaths().append(OSTREL_BUILD_IMPORT_DIR);
+        engine.setMessageHandler([this](const std::string& m) { messages.push_back(m); });
+    }
+    OvObject* make(const std::string& source)
+    {
+        std::string error;
+        OvObject* root = engine.createFromSource(source, OvUrl("file:///styled/doc.tev"), error);
+        EXPECT_TRUE(root) << error;
+        owned.reset(root);
+        return root;
+    }
+    std::string print(OvObject* scope, const char* expression)
+    {
+        OvTevValue v;
+        std::string error;
+        if (!engine.evaluate(scope, expression, v, error)) return "error: " + error;
+        return ovTevDisplayValue(v);
+    }
+
+    OvTevEngine engine;
+    std::vector<std::string> messages;
+    std::unique_ptr<OvObject> owned;
+};
+
+} // namespace
+
+TEST_F(StyleImport, AttachedStyleFollowsTheItemTree)
+{
+    OvObject* root = make(R"(import OrvaSorn
+import OrvaSorn.Controls.Ostrel
+Item {
+    id: top
+    property url seen: inner.Ostrel.url
+    Item { id: middle; Item { id: inner } }
+    Item { id: own; Ostrel.path: ":/mine" }
+})");
+    const std::string builtIn = "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/";
+    EXPECT_EQ(print(root, "inner.Ostrel.url"), builtIn);
+    EXPECT_EQ(print(root, "own.Ostrel.url"), "pak:/mine/");
+    EXPECT_EQ(print(root, "own.Ostrel.path"), "\":/mine\"");
+
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path", OvTevValue(u"/opt/img"), error)) << error;
+    EXPECT_EQ(print(root, "inner.Ostrel.url"), "file:///opt/img/");
+    EXPECT_EQ(print(root, "top.Ostrel.url"), builtIn);
+    EXPECT_EQ(print(root, "seen"), "file:///opt/img/"); // the binding followed pathChanged
+    EXPECT_EQ(print(root, "own.Ostrel.url"), "pak:/mine/");
+    // Assigning undefined resets the path: the parent's is taken again.
+    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path", OvTevValue(), error)) << error;
+    EXPECT_EQ(print(root, "seen"), builtIn);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(StyleImport, TypesOfTheModuleResolveIntoTheResources)
+{
+    OvObject* root = make("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem { }\n");
+    // The module's description sends its files into the compiled-in resources.
+    std::string error;
+    auto description = engine.importPaths().find("OrvaSorn.Controls.Ostrel", &error);
+    ASSERT_TRUE(description) << error;
+    EXPECT_EQ(description->typeUrl("Button", {}).toString().toStdString(),
+              "pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
+    EXPECT_NE(ovobject_cast<OvSornItem*>(root), nullptr); // the scene module's Item
+}
+
+TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "ostrel-damaged-import";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Damaged/Mod");
+    std::ofstream(dir / "Damaged/Mod/tevdir") << "module Damaged.Mod\nplugin damaged\nclassname X\n";
+    std::ofstream(dir / "Damaged/Mod/libdamaged.so") << "not a library";
+    engine.importPaths().prepend(dir.string());
+    std::string error;
+    OvObject* o = engine.createFromSource("import Damaged.Mod\nimport OrvaSorn\nItem { }\n", OvUrl("file:///d/doc.tev"), error);
+    EXPECT_EQ(o, nullptr);
+    EXPECT_NE(error.find("module \"Damaged.Mod\": "), std::string::npos) << error;
+    EXPECT_NE(error.find("libdamaged.so"), std::string::npos) << error;
+    fs::remove_all(dir);
+}
