@@ -1,0 +1,114 @@
+#include "support.h"
+
+#include <orva/controlsimpl/ovsorniconlabel.h>
+#include <orva/ostrelimpl/ovsornimageselector.h>
+#include <orva/templates/ovsorntemplatesmodule.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+void ButtonsTest::SetUp()
+{
+    ovSornRegisterTemplatesModule();
+    ovSornRegisterControlsImplModule();
+    engine = std::make_unique<OvTevEngine>();
+    engine->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
+    engine->setUnitCacheEnabled(GetParam());
+}
+
+void ButtonsTest::TearDown()
+{
+    roots.clear();
+    engine.reset();
+}
+
+OvObject* ButtonsTest::make(const std::string& body)
+{
+    const std::string source = "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\n" + body;
+    std::string error;
+    OvObject* root = engine->createFromSource(source, OvUrl(OvString("file:///buttons-test/Test.tev")), error);
+    EXPECT_NE(root, nullptr) << error;
+    if (root) roots.emplace_back(root);
+    return root;
+}
+
+OvTevValue ButtonsTest::eval(OvObject* scope, const std::string& expression)
+{
+    OvTevValue value;
+    std::string error;
+    EXPECT_TRUE(engine->evaluate(scope, expression, value, error)) << expression << ": " << error;
+    return value;
+}
+
+double ButtonsTest::number(OvObject* scope, const std::string& expression)
+{
+    return eval(scope, expression).toNumber();
+}
+
+std::string ButtonsTest::shown(OvObject* scope, const std::string& expression)
+{
+    return ovTevDisplayValue(eval(scope, expression));
+}
+
+OvObject* ButtonsTest::object(OvObject* scope, const std::string& expression)
+{
+    OvTevValue v = eval(scope, expression);
+    return v.isObject() ? static_cast<OvObject*>(v.object().object) : nullptr;
+}
+
+void ButtonsTest::set(OvObject* object, const std::string& path, const std::string& expression)
+{
+    OvTevValue value = eval(object, expression);
+    std::string error;
+    EXPECT_TRUE(engine->setProperty(object, path, value, error)) << path << ": " << error;
+}
+
+OvSornImageSelector* ButtonsTest::selector(OvObject* imageItem)
+{
+    if (!imageItem) return nullptr;
+    for (OvObject* child : imageItem->children())
+        if (auto* s = ovobject_cast<OvSornImageSelector*>(child)) return s;
+    return nullptr;
+}
+
+std::string ButtonsTest::pickedFile(OvObject* imageItem)
+{
+    OvSornImageSelector* s = selector(imageItem);
+    return s ? s->fileName() : std::string("(no selector)");
+}
+
+std::vector<std::string> ButtonsTest::activeWords(OvObject* imageItem)
+{
+    std::vector<std::string> words;
+    OvSornImageSelector* s = selector(imageItem);
+    if (!s) return {"(no selector)"};
+    for (const OvVariant& entry : s->states())
+        for (const auto& [word, active] : entry.toMap())
+            if (active.toBool()) words.push_back(word.toStdString());
+    return words;
+}
+
+std::string ovTestCacheName(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "UnitCache" : "Source";
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-buttons-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder";
+    path = pattern + "/";
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+void TemporaryFolder::copyDefault(const std::string& name, const std::string& as) const
+{
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(OSTREL_IMAGE_DIR) + "/" + name, path + (as.empty() ? name : as), ec);
+    EXPECT_FALSE(ec) << name << ": " << ec.message();
+}
