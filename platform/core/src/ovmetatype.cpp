@@ -13,7 +13,7 @@ namespace {
 
 struct Registry {
     std::shared_mutex lock;
-    std::unordered_map<std::string_view, const OvMetaTypeInterface*> byName;
+    std::unordered_map<std::string, const OvMetaTypeInterface*> byName;
     std::map<int, const OvMetaTypeInterface*> byId;
     int nextId = OvMetaType::FirstUserType;
 };
@@ -123,7 +123,7 @@ OvMetaType OvMetaType::fromName(OvByteArrayView name)
     builtins();
     Registry& r = registry();
     std::shared_lock guard(r.lock);
-    auto it = r.byName.find(name.view());
+    auto it = r.byName.find(std::string(name.view()));
     return it == r.byName.end() ? OvMetaType() : OvMetaType(it->second);
 }
 
@@ -135,7 +135,7 @@ int OvMetaType::registerType(const OvMetaTypeInterface* iface)
     Registry& r = registry();
     std::unique_lock guard(r.lock);
     if (int id = iface->typeId.load(std::memory_order_relaxed)) return id;
-    auto named = r.byName.find(std::string_view(iface->name));
+    auto named = r.byName.find(iface->name);
     if (named != r.byName.end() && named->second != iface) {
         // Another interface of the same name registered first: share its id.
         int id = named->second->typeId.load();
@@ -157,6 +157,17 @@ OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject)
         name, OvMetaTypeInterface::PointerToOvObject, metaObject));
     registerType(iface);
     return fromName(std::string_view(name));
+}
+
+OvMetaTypeInterface::~OvMetaTypeInterface()
+{
+    if (typeId.load() == 0) return;
+    Registry& r = registry();
+    std::unique_lock guard(r.lock);
+    auto named = r.byName.find(name);
+    if (named != r.byName.end() && named->second == this) r.byName.erase(named);
+    auto numbered = r.byId.find(typeId.load());
+    if (numbered != r.byId.end() && numbered->second == this) r.byId.erase(numbered);
 }
 
 int OvMetaType::id() const

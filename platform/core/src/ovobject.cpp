@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-struct OvMetaObjectConnection {
+class OvMetaObjectConnection {
+public:
     const OvObject* sender;
     int signal;
     const OvObject* receiver; // null for a connection without context

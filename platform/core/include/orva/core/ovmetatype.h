@@ -31,6 +31,8 @@ struct OvMetaTypeInterface {
           equals(equal)
     {
     }
+    // A registered record that goes away (its library is unloaded) leaves the registry.
+    ~OvMetaTypeInterface();
     OvMetaTypeInterface(const OvMetaTypeInterface& other)
         : OvMetaTypeInterface(other.typeId.load(), other.name, other.size, other.alignment, other.flags,
                               other.metaObject, other.defaultConstruct, other.copyConstruct, other.destruct,
