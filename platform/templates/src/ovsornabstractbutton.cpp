@@ -137,11 +137,6 @@ void OvSornAbstractButton::setIndicator(OvSornItem* item)
     notifyButton(ImplicitIndicatorSizeChanged);
 }
 
-void OvSornAbstractButton::setHovered(bool hovered)
-{
-    OvSornControl::setHovered(hovered);
-}
-
 void OvSornAbstractButton::press(double x, double y)
 {
     if (!isEnabled() || m_pressed) return;

@@ -46,6 +46,7 @@ void OvSornCheckBox::nextCheckState()
 {
     if (m_tristate) setCheckState((m_state + 1) % 3);
     else setCheckState(m_state == Checked ? Unchecked : Checked);
+    notifyButton(Toggled);
 }
 
 const OvMetaObject OvSornRadioButton::staticMetaObject = [] {

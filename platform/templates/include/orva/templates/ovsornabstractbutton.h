@@ -59,8 +59,6 @@ public:
     void setPointerX(double x) { moveTo(x, m_pointerY); }
     double pointerY() const { return m_pointerY; }
 
-    void setHovered(bool hovered) override;
-
 protected:
     void notifyButton(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
     // What a click does to the checked state of a checkable button.

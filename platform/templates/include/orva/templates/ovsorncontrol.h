@@ -33,7 +33,7 @@ public:
     OvSornPalette* palette() const { return m_palette; }
 
     bool isHovered() const { return m_hovered; }
-    virtual void setHovered(bool hovered);
+    void setHovered(bool hovered);
     bool hasFocus() const { return m_focus; }
     void setFocus(bool focus);
     bool hasVisualFocus() const { return m_focus; }

@@ -6,7 +6,8 @@
 // `spacing` apart, the icon leading (trailing when `mirrored`); under each other, the icon is
 // on top. The implicit size is that of the arrangement. The arrangement is placed in the label
 // by `alignment` (Orva.AlignmentFlag; centred by default). The icon is drawn at `icon.width` by
-// `icon.height` when they are set, else at its picture's size; the text in `font` and `color`.
+// `icon.height` when they are set, else at its picture's size, as the picture is (`icon.color`
+// does not tint it); the text in `font` and `color`.
 
 #include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornvaluetypes.h>
