@@ -8,11 +8,12 @@
 
 namespace {
 
-// Plugins stay loaded until the process ends, as objects of their types may outlive engines.
+// Plugins stay loaded for the rest of the process: objects of their types and what their
+// registrations made may outlive every engine. Their own at-exit steps still run at exit.
 std::vector<std::unique_ptr<OvPluginLoader>>& loadedPlugins()
 {
-    static std::vector<std::unique_ptr<OvPluginLoader>> loaders;
-    return loaders;
+    static auto* loaders = new std::vector<std::unique_ptr<OvPluginLoader>>;
+    return *loaders;
 }
 
 } // namespace
