@@ -9,7 +9,9 @@
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/sorn/ovsorntranslate.h>
+#include <orva/gui/ovrect.h>
 #include <orva/tev/ovtevtyperegistry.h>
+#include <orva/tev/ovtevvaluetypes.h>
 
 namespace {
 
@@ -28,8 +30,37 @@ void registerItemType(const char* module)
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
+// Rectangles are written as object literals or Orva.rect(x, y, width, height).
+void registerRectSupport()
+{
+    static const std::pair<const char*, double OvRectF::*> members[] = {
+        {"x", &OvRectF::x}, {"y", &OvRectF::y}, {"width", &OvRectF::width}, {"height", &OvRectF::height}};
+    OvTevValueTypeSupport support;
+    support.readMember = [](const OvVariant& value, std::string_view name) {
+        const OvRectF* rect = value.get<OvRectF>();
+        for (const auto& [key, member] : members)
+            if (rect && name == key) return OvVariant(rect->*member);
+        return OvVariant();
+    };
+    support.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& number) {
+        auto* rect = static_cast<OvRectF*>(value.data());
+        bool ok = false;
+        const double v = number.toDouble(&ok);
+        if (!rect || value.metaType() != OvMetaType::fromType<OvRectF>() || !ok) return false;
+        for (const auto& [key, member] : members) {
+            if (name == key) {
+                rect->*member = v;
+                return true;
+            }
+        }
+        return false;
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvRectF>(), std::move(support));
+}
+
 void registerTypes()
 {
+    registerRectSupport();
     const char* module = "OrvaSorn";
     OvTevTypeRegistry::registerModule(module, 2, 0);
     OvTevTypeRegistry::registerModule(module, 6, 0);

@@ -270,7 +270,13 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
 
 void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed)
 {
+    ++settling;
     for (OvTevBinding* binding : newBindings) binding->evaluate();
+    --settling;
+    // A binding that failed while others were still unset gets one more evaluation, which
+    // reports what still fails.
+    for (OvTevBinding* binding : newBindings)
+        if (binding->hasPendingError()) binding->evaluate();
     for (OvObject* object : completed)
         if (auto* status = dynamic_cast<OvTevParserStatus*>(object)) status->componentComplete();
 }

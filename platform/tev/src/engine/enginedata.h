@@ -70,6 +70,9 @@ public:
 
     void evaluate();
     void removeFromTarget();
+    // While a document settles, errors are kept back: a later binding may fix what this one
+    // read (a parent not yet set). Only errors that remain after settling are reported.
+    bool hasPendingError() const { return !m_pendingError.empty(); }
     const OvTevPropertyTarget& target() const { return m_target; }
     OvObject* scope() const { return m_scope.data(); }
     uint32_t function() const { return m_function; }
@@ -87,6 +90,7 @@ private:
     std::vector<std::pair<const OvObject*, int>> m_seen;
     uint32_t m_line;
     uint32_t m_column;
+    std::string m_pendingError;
     bool m_evaluating = false;
     bool m_removed = false;
 };
@@ -111,6 +115,7 @@ struct OvTevEnginePrivate {
     std::vector<std::string> messages;
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
+    int settling = 0; // documents being settled
 
     OvTevObjectData& data(const OvObject* object);
     OvTevObjectData* findData(const OvObject* object);

@@ -185,6 +185,17 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         out = toPlainVariant(value);
         return true;
     }
+    if (value.type() == T::Record) {
+        // An object literal fills a value type member by member ({x: 0, y: 0, width: 4, height: 2}).
+        if (auto* s = OvTevValueTypes::support(type); s && s->writeMember) {
+            OvVariant filled(type);
+            for (const auto& [key, member] : value.record()) {
+                if (!s->writeMember(filled, OvString(key).toStdString(), toPlainVariant(member))) return refuse();
+            }
+            out = std::move(filled);
+            return true;
+        }
+    }
     if (value.type() == T::String) {
         if (auto* s = OvTevValueTypes::support(type); s && s->fromString) {
             if (auto v = s->fromString(OvString(value.string()))) {
