@@ -2,6 +2,8 @@
 #include "resolver.h"
 #include "valueconversion.h"
 
+#include "aot/aotstate.h"
+
 #include <algorithm>
 
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
@@ -62,14 +64,23 @@ void OvTevBinding::evaluate()
     m_evaluating = true;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     clearDependencies();
-    OvTevObjectResolver resolver(m_context, m_scope.data(), this);
-    OvTevEvaluation result = compiled.interpreter->evaluate(m_function, resolver);
+    // A function with an entry in the unit's binding table runs natively.
+    OvTevEvaluation result;
+    if (!ovTevAotEvaluate(m_context, m_scope.data(), this, m_function, result)) {
+        OvTevObjectResolver resolver(m_context, m_scope.data(), this);
+        result = compiled.interpreter->evaluate(m_function, resolver);
+    }
     OvTevEnginePrivate* d = engine->d_func();
+    std::string error;
     if (!result.ok) {
-        engine->report(where() + result.error);
+        error = result.error;
     } else if (m_target.object) {
-        std::string error;
-        if (!d->write(m_target, result.value, compiled.url, error)) engine->report(where() + error);
+        d->write(m_target, result.value, compiled.url, error);
+    }
+    m_pendingError.clear();
+    if (!error.empty()) {
+        if (d->settling) m_pendingError = error;
+        else engine->report(where() + error);
     }
     if (engine->hasError()) engine->catchError();
     m_evaluating = false;

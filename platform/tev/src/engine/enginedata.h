@@ -16,12 +16,15 @@
 #include <unordered_map>
 #include <vector>
 
+struct OvTevAotUnitState;
+
 struct OvTevCompiledComponent {
     OvUrl url;
     std::string fileName; // for messages
     OvTevUnit unit;
     std::unique_ptr<OvTevInterpreter> interpreter;
     const void* nativeTable = nullptr; // the compiled-unit cache's binding table, if any
+    std::shared_ptr<OvTevAotUnitState> aot; // with a table: its entries and prepared lookups
 };
 
 // What a type name of a document stands for.

@@ -1,8 +1,12 @@
 #include "enginedata.h"
 
+#include "aot/aotstate.h"
+
 #include <orva/tev/ovpluginloader.h>
 #include <orva/tev/ovtevregistration.h>
+#include <orva/tev/ovtevunitformat.h>
 
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -66,7 +70,22 @@ const OvTevNativeType* OvTevEnginePrivate::registeredType(std::string_view uri, 
     return nullptr;
 }
 
-std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const OvUrl&, std::string&)
+std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const OvUrl& url, std::string& error)
 {
-    return nullptr;
+    const OvTevPrivate::CachedTevUnit* cached = OvTevPrivate::findCachedTevUnit(url);
+    if (!cached || !cached->unit) return nullptr;
+    // The unit's size is in its header; the loader checks it against the digest.
+    const auto* bytes = static_cast<const uint8_t*>(cached->unit);
+    uint32_t size = 0;
+    std::memcpy(&size, bytes + 20, sizeof size);
+    if (size < OvTevUnitHeaderSize) return nullptr;
+    std::string unitError;
+    auto compiled = compile(std::string_view(reinterpret_cast<const char*>(bytes), size), url, unitError);
+    if (!compiled) {
+        error = unitError; // a refused unit: the source is compiled instead
+        return nullptr;
+    }
+    compiled->nativeTable = cached->aotCompiledFunctions;
+    compiled->aot = ovTevAotMakeState(compiled->unit, cached->aotCompiledFunctions);
+    return compiled;
 }

@@ -1,0 +1,94 @@
+#pragma once
+// Native binding functions: the records of a compiled unit's binding table and the context
+// through which the engine lets such a function read objects. Every access goes through a
+// numbered lookup of the unit; a lookup that is not ready is prepared and the access retried.
+
+#include <orva/core/ovlist.h>
+#include <orva/core/ovmetatype.h>
+#include <orva/tev/ovjsengine.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+class OvObject;
+class OvMetaObject;
+
+namespace OvTevPrivate {
+
+struct AOTCompiledContext;
+
+// A native binding function: the context, the result location (storage for one value of the
+// entry's return type, or null) and the arguments (unused by bindings).
+using AOTCompiledFunctionPointer = void (*)(const AOTCompiledContext* context, void* result, void** arguments);
+
+// One entry of a unit's binding table. The table is sorted by function index and closed by an
+// entry with a null function.
+struct AOTCompiledFunction {
+    std::intptr_t functionIndex = 0;
+    OvMetaType returnType;
+    OvList<OvMetaType> argumentTypes;
+    AOTCompiledFunctionPointer functionPtr = nullptr;
+};
+
+class AOTCompiledContextData; // the engine's side: the binding, its unit's prepared lookups
+
+// What a native binding function sees of one evaluation. Load and get operations return true
+// when the lookup is ready and has written its value, false when it must be prepared first.
+// A preparation either makes the lookup ready or leaves an error pending in `engine`.
+struct AOTCompiledContext {
+    static constexpr std::uint32_t NoImportNamespace = 0xFFFFFFFFu;
+
+    OvObject* scopeObject = nullptr;
+    OvJSEngine* engine = nullptr;
+    AOTCompiledContextData* d = nullptr;
+
+    bool loadContextIdLookup(std::uint32_t index, void* target) const;
+    void initLoadContextIdLookup(std::uint32_t index) const;
+    bool loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const;
+    void initLoadScopeObjectPropertyLookup(std::uint32_t index, OvMetaType type) const;
+    bool getObjectLookup(std::uint32_t index, OvObject* object, void* target) const;
+    void initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type) const;
+    bool loadAttachedLookup(std::uint32_t index, OvObject* object, void* target) const;
+    void initLoadAttachedLookup(std::uint32_t index, std::uint32_t importNamespace, OvObject* object) const;
+    bool getEnumLookup(std::uint32_t index, int* target) const;
+    void initGetEnumLookup(std::uint32_t index, const OvMetaObject* metaObject, const char* enumName,
+                           const char* keyName) const;
+    // The type the lookup delivers once prepared; invalid before.
+    OvMetaType lookupResultMetaType(std::uint32_t index) const;
+    void setInstructionPointer(int offset) const;
+    void setReturnValueUndefined() const;
+};
+
+// The language's number rules, as native binding functions compute them inline.
+namespace AOT {
+
+inline double max(double a, double b)
+{
+    if (a == 0 && b == 0 && !std::signbit(b)) return b;
+    if (b > a) return b;
+    if (b != b) return b;
+    return a;
+}
+
+inline double min(double a, double b)
+{
+    if (a == 0 && b == 0 && std::signbit(b)) return b;
+    if (a > b) return b;
+    if (b != b) return b;
+    return a;
+}
+
+inline int toInt32(double v)
+{
+    if (v >= -2147483648.0 && v <= 2147483647.0 && v == std::trunc(v)) return int(v);
+    if (!std::isfinite(v)) return 0;
+    double t = std::fmod(std::trunc(v), 4294967296.0);
+    if (t < 0) t += 4294967296.0;
+    return int(std::uint32_t(t));
+}
+
+inline bool truthy(double v) { return v != 0 && v == v; }
+
+} // namespace AOT
+} // namespace OvTevPrivate

@@ -1,0 +1,97 @@
+#include "aotstate.h"
+
+#include "engine/valueconversion.h"
+
+#include <orva/tev/ovtevaottesting.h>
+
+#include <cstddef>
+
+std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
+                                                     const OvTevPrivate::AOTCompiledFunction* table)
+{
+    auto state = std::make_shared<OvTevAotUnitState>();
+    state->entries.assign(unit.functions.size(), nullptr);
+    state->lookups.resize(unit.lookups.size());
+    for (const OvTevPrivate::AOTCompiledFunction* e = table; e && e->functionPtr; ++e)
+        if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size())
+            state->entries[std::size_t(e->functionIndex)] = e;
+    return state;
+}
+
+namespace {
+
+// Storage for one result of any return type a table carries.
+struct alignas(std::max_align_t) ResultStorage {
+    unsigned char bytes[128];
+};
+
+const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, uint32_t function)
+{
+    const OvTevAotUnitState* state = context->compiled->aot.get();
+    if (!state || function >= state->entries.size()) return nullptr;
+    return state->entries[function];
+}
+
+// Calls the entry's function; the result is left in `storage` (when given) as a constructed
+// value of the return type.
+bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, void* storage,
+                bool& undefined, std::string& error)
+{
+    const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
+    OvTevAotUnitState* state = context->compiled->aot.get();
+    if (OvTevAotTesting::Internal::forgetLookups())
+        for (OvTevAotLookup& lookup : state->lookups) lookup = OvTevAotLookup{};
+    OvTevPrivate::AOTCompiledContextData data;
+    data.context = context;
+    data.binding = binding;
+    data.state = state;
+    data.unit = &context->compiled->unit;
+    data.function = function;
+    OvTevPrivate::AOTCompiledContext c;
+    c.scopeObject = scope;
+    c.engine = context->engine;
+    c.d = &data;
+    entry->functionPtr(&c, storage, nullptr);
+    undefined = data.undefined;
+    if (context->engine->hasError()) {
+        error = context->engine->catchError().toString();
+        return false;
+    }
+    return true;
+}
+
+OvVariant takeResult(OvMetaType type, void* storage)
+{
+    OvVariant value;
+    if (type == OvMetaType::fromType<OvVariant>())
+        value = std::move(*static_cast<OvVariant*>(storage));
+    else
+        value = OvVariant(type, storage);
+    type.destruct(storage);
+    return value;
+}
+
+} // namespace
+
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, bool nullResult,
+                 OvTevAotRun& run)
+{
+    const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
+    if (!entry || entry->returnType.sizeOf() > sizeof(ResultStorage)) return false;
+    ResultStorage storage;
+    run.ok = callNative(context, scope, binding, function, nullResult ? nullptr : storage.bytes, run.undefined,
+                        run.error);
+    if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes);
+    return true;
+}
+
+bool ovTevAotEvaluate(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                      OvTevEvaluation& result)
+{
+    OvTevAotRun run;
+    if (!ovTevAotRun(context, scope, binding, function, false, run)) return false;
+    result.ok = run.ok;
+    result.error = std::move(run.error);
+    if (run.ok) result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The engine's side of native binding functions: the prepared lookups of a unit and the data
+// of one native evaluation.
+
+#include "engine/enginedata.h"
+
+#include <orva/tev/ovtevaotcontext.h>
+#include <orva/tev/ovtevinterpreter.h>
+
+#include <vector>
+
+// A lookup of the unit as a native function prepared it. It stays ready while what it resolved
+// is unchanged: the same class of owner for properties, the same attached type.
+struct OvTevAotLookup {
+    enum Kind : unsigned char { Unprepared, Id, Property, Attached, Enum };
+    Kind kind = Unprepared;
+    OvMetaType delivered;               // what the load writes
+    const OvMetaObject* owner = nullptr; // Property: the class the index belongs to
+    int property = -1;
+    OvMetaType propertyType;
+    int notifySignal = -1;
+    const OvMetaObject* attachedType = nullptr;
+    int enumValue = 0;
+};
+
+// Per compiled component that came with a binding table.
+struct OvTevAotUnitState {
+    std::vector<const OvTevPrivate::AOTCompiledFunction*> entries; // by function index; null: bytecode
+    std::vector<OvTevAotLookup> lookups;                              // by lookup index
+};
+
+class OvTevPrivate::AOTCompiledContextData {
+public:
+    OvTevContext* context = nullptr;
+    OvTevBinding* binding = nullptr; // records what was read; null outside bindings
+    OvTevAotUnitState* state = nullptr;
+    const OvTevUnit* unit = nullptr;
+    uint32_t function = 0;
+    int instructionPointer = -1;
+    bool undefined = false;
+};
+
+// The state for a unit served with `table`; entries past the unit's functions are ignored.
+std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
+                                                     const OvTevPrivate::AOTCompiledFunction* table);
+
+// One native call: the value left in the result location (none with `nullResult`), whether it
+// was reported undefined, and the engine's error, which the call takes over.
+struct OvTevAotRun {
+    bool ok = false;
+    bool undefined = false;
+    OvVariant value;
+    std::string error;
+};
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, bool nullResult,
+                 OvTevAotRun& run);
+
+// Runs the native function of `function` when the component has one; false otherwise. A
+// pending engine error becomes the evaluation's error; an undefined report its value.
+bool ovTevAotEvaluate(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                      OvTevEvaluation& result);

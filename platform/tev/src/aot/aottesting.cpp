@@ -1,0 +1,140 @@
+#include "aotstate.h"
+
+#include "engine/resolver.h"
+#include "engine/valueconversion.h"
+
+#include <orva/tev/ovtevaottesting.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+std::atomic<bool> forget{false};
+std::atomic<int> injectAt{0};
+std::atomic<int> preparationCount{0};
+std::atomic<int> undefinedCount{0};
+std::mutex logLock;
+std::vector<int> offsets;
+constexpr std::size_t maxOffsets = 4096;
+
+OvTevContext* contextOf(OvTevEngine* engine, OvObject* object)
+{
+    OvTevObjectData* data = engine->d_func()->findData(object);
+    return data ? data->context : nullptr;
+}
+
+void collect(OvTevEngine* engine, OvTevContext* context, std::vector<OvTevAotTesting::BindingSite>& out)
+{
+    const OvTevAotUnitState* state = context->compiled->aot.get();
+    for (const auto& binding : context->bindings) {
+        if (!state || binding->function() >= state->entries.size() || !state->entries[binding->function()]) continue;
+        const OvTevUnit& unit = context->compiled->unit;
+        out.push_back({binding->scope(), binding->target().object.data(), binding->function(),
+                       unit.string(unit.functions[binding->function()].property)});
+    }
+    (void)engine;
+}
+
+} // namespace
+
+void OvTevAotTesting::setForgetLookups(bool on) { forget = on; }
+void OvTevAotTesting::injectErrorAtPreparation(int k) { injectAt = k; }
+
+void OvTevAotTesting::reset()
+{
+    forget = false;
+    injectAt = 0;
+    preparationCount = 0;
+    undefinedCount = 0;
+    std::lock_guard guard(logLock);
+    offsets.clear();
+}
+
+int OvTevAotTesting::preparations() { return preparationCount; }
+int OvTevAotTesting::undefinedReports() { return undefinedCount; }
+
+std::vector<int> OvTevAotTesting::instructionPointers()
+{
+    std::lock_guard guard(logLock);
+    return offsets;
+}
+
+bool OvTevAotTesting::Internal::notePreparation()
+{
+    const int n = ++preparationCount;
+    const int k = injectAt.load();
+    if (k <= 0 || n < k) return false;
+    injectAt = 0;
+    return true;
+}
+
+void OvTevAotTesting::Internal::noteInstructionPointer(int offset)
+{
+    std::lock_guard guard(logLock);
+    if (offsets.size() < maxOffsets) offsets.push_back(offset);
+}
+
+void OvTevAotTesting::Internal::noteUndefined() { ++undefinedCount; }
+bool OvTevAotTesting::Internal::forgetLookups() { return forget; }
+
+std::vector<OvTevAotTesting::BindingSite> OvTevAotTesting::nativeBindings(OvTevEngine* engine, OvObject* root)
+{
+    std::vector<BindingSite> out;
+    OvTevObjectData* data = engine->d_func()->findData(root);
+    if (!data) return out;
+    if (data->context) collect(engine, data->context, out);
+    for (const auto& owned : data->ownedContexts)
+        if (owned.get() != data->context) collect(engine, owned.get(), out);
+    return out;
+}
+
+OvMetaType OvTevAotTesting::returnType(OvTevEngine* engine, const BindingSite& site)
+{
+    OvTevContext* context = contextOf(engine, site.scope);
+    if (!context || !context->compiled->aot) return {};
+    const auto& entries = context->compiled->aot->entries;
+    return site.function < entries.size() && entries[site.function] ? entries[site.function]->returnType : OvMetaType();
+}
+
+OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode)
+{
+    Result result;
+    OvTevContext* context = contextOf(engine, site.scope);
+    const OvMetaType type = returnType(engine, site);
+    if (!context || !type.isValid()) {
+        result.error = "no native entry";
+        return result;
+    }
+    // Find the binding's context: the scope's document may hold several (inline components).
+    for (OvTevContext* c = context; c; c = c->outer) {
+        bool owns = false;
+        for (const auto& b : c->bindings) owns = owns || (b->scope() == site.scope && b->function() == site.function);
+        if (owns) {
+            context = c;
+            break;
+        }
+    }
+    if (mode == Mode::Interpreter) {
+        OvTevObjectResolver resolver(context, site.scope, nullptr);
+        OvTevEvaluation e = context->compiled->interpreter->evaluate(site.function, resolver);
+        if (engine->hasError()) engine->catchError();
+        result.ok = e.ok;
+        result.error = e.error;
+        if (!e.ok) return result;
+        result.undefined = e.value.isUndefined();
+        if (type == OvMetaType::fromType<OvVariant>()) {
+            result.value = result.undefined ? OvVariant() : OvTevConversion::toPlainVariant(e.value);
+        } else if (!OvTevConversion::toVariant(e.value, type, context->compiled->url, result.value, result.error)) {
+            result.ok = false;
+        }
+        return result;
+    }
+    OvTevAotRun run;
+    ovTevAotRun(context, site.scope, nullptr, site.function, mode == Mode::NativeNullResult, run);
+    result.ok = run.ok;
+    result.undefined = run.undefined;
+    result.value = std::move(run.value);
+    result.error = std::move(run.error);
+    return result;
+}
