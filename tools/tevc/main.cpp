@@ -1,9 +1,14 @@
 // tevc: compiles a Tev document to its unit, or prints a unit.
 //
 //   tevc FILE.tev -o OUT.cpp [--unit OUT.bin] [--symbol NAME]
-//   tevc --dump FILE [--code]          FILE is a .tev source or a unit file
+//        [--types FILE.types --native OUT.cpp --native-symbol NAME]
+//   tevc --dump FILE [--code] [--types FILE.types]   FILE is a .tev source or a unit file
+//
+// With a type description (from tevtypes) tevc also chooses the bindings that get native
+// functions and writes them with the unit's table of them; --dump then lists that table.
 
 #include "cppunit.h"
+#include "native.h"
 
 #include <orva/tev/ovtevcompiler.h>
 #include <orva/tev/ovtevdisassembler.h>
@@ -20,7 +25,8 @@ namespace {
 int usage()
 {
     std::cerr << "usage: tevc FILE.tev [-o OUT.cpp] [--unit OUT.bin] [--symbol NAME]\n"
-                 "       tevc --dump FILE [--code]\n";
+                 "            [--types FILE.types --native OUT.cpp --native-symbol NAME]\n"
+                 "       tevc --dump FILE [--code] [--types FILE.types]\n";
     return 2;
 }
 
@@ -64,7 +70,7 @@ std::optional<OvTevUnit> unitOf(const std::string &path)
 
 int main(int argc, char **argv)
 {
-    std::string input, cppOutput, unitOutput, symbol;
+    std::string input, cppOutput, unitOutput, symbol, typesPath, nativeOutput, nativeSymbol;
     bool dump = false, code = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -87,6 +93,15 @@ int main(int argc, char **argv)
         } else if (arg == "--symbol") {
             if (!value(symbol))
                 return usage();
+        } else if (arg == "--types") {
+            if (!value(typesPath))
+                return usage();
+        } else if (arg == "--native") {
+            if (!value(nativeOutput))
+                return usage();
+        } else if (arg == "--native-symbol") {
+            if (!value(nativeSymbol))
+                return usage();
         } else if (!arg.empty() && arg[0] == '-')
             return usage();
         else if (input.empty())
@@ -94,7 +109,8 @@ int main(int argc, char **argv)
         else
             return usage();
     }
-    if (input.empty() || (!dump && cppOutput.empty() && unitOutput.empty()))
+    if (input.empty() || (!dump && cppOutput.empty() && unitOutput.empty() && nativeOutput.empty()) ||
+        (!nativeOutput.empty() && (typesPath.empty() || nativeSymbol.empty())))
         return usage();
 
     const std::optional<OvTevUnit> unit = unitOf(input);
@@ -117,5 +133,7 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    if (!typesPath.empty())
+        return tevcNative(input, typesPath, nativeOutput, nativeSymbol, dump);
     return 0;
 }

@@ -1,0 +1,639 @@
+#include "aotgenerator.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <utility>
+
+using namespace OvTevAst;
+
+namespace {
+
+struct SType {
+    enum Kind { None, Double, Int, Bool, String, Url, Object, Variant, Attached, TypeOwner, OrvaGlobal, MathGlobal };
+    SType(Kind k = None, std::string c = {}, const OvTevAst::Object* d = nullptr) : kind(k), cls(std::move(c)), decl(d) {}
+    Kind kind;
+    std::string cls;              // Object, TypeOwner: the class
+    const OvTevAst::Object* decl; // Object of this document: its declared properties
+};
+
+struct Value {
+    SType type;
+    std::string var;
+};
+
+const char* cppType(SType::Kind kind)
+{
+    switch (kind) {
+    case SType::Double: return "double";
+    case SType::Int: return "int";
+    case SType::Bool: return "bool";
+    case SType::String: return "OvString";
+    case SType::Url: return "OvUrl";
+    case SType::Variant: return "OvVariant";
+    case SType::Object: case SType::Attached: return "OvObject*";
+    default: return nullptr;
+    }
+}
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c < 0x20 || c >= 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string numberLiteral(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%a", v);
+    return buf;
+}
+
+class Generator {
+public:
+    Generator(const OvTevUnit& unit, const TevcTypeDescription& types, const std::string& document,
+              const std::map<std::string, const OvTevAst::Object*>& ids)
+        : m_unit(unit), m_types(types), m_document(document), m_ids(ids)
+    {
+    }
+
+    // Compiles the binding of `member` on `object`; false with the reason when it has no native form.
+    bool compile(uint32_t function, const OvTevAst::Object& object, const Member& member, TevcNativeEntry& entry,
+                 std::string& why)
+    {
+        m_scope = &object;
+        m_scopeClass = classOf(object);
+        if (m_scopeClass.empty()) return fail("the type " + object.typeName + " is not known"), why = m_why, false;
+        Value v = value(*member.expression, true);
+        if (!m_ok) return why = m_why, false;
+        // The target's own type decides between a number and an integer.
+        SType::Kind target = targetKind(object, member.name);
+        if (target == SType::Int && v.type.kind == SType::Double) {
+            v = Value{SType{SType::Int}, "OvTevPrivate::AOT::toInt32(" + v.var + ")"};
+        } else if (target == SType::Bool && v.type.kind != SType::Bool) {
+            v = Value{SType{SType::Bool}, truth(v)};
+        } else if (target == SType::Double && v.type.kind == SType::Int) {
+            v = Value{SType{SType::Double}, "double(" + v.var + ")"};
+        }
+        const char* type = cppType(v.type.kind);
+        if (!type || v.type.kind == SType::Attached) return why = "its value has no native type", false;
+        entry.function = function;
+        entry.resultType = type;
+        const bool chain = isChain(*member.expression);
+        entry.twoFunctions = v.type.kind == SType::Variant || v.type.kind == SType::Url ||
+                             ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
+        entry.code = emit(function, member, v, entry.twoFunctions);
+        return true;
+    }
+
+private:
+    std::string classOf(const OvTevAst::Object& object) const { return m_types.classOf(m_document, object.typeName); }
+
+    SType::Kind kindOf(const std::string& kind) const
+    {
+        if (kind == "double" || kind == "real") return SType::Double;
+        if (kind == "int" || kind == "enum") return SType::Int;
+        if (kind == "bool") return SType::Bool;
+        if (kind == "string") return SType::String;
+        if (kind == "url") return SType::Url;
+        if (kind == "object") return SType::Object;
+        return SType::Variant;
+    }
+
+    SType::Kind targetKind(const OvTevAst::Object& object, const std::string& name) const
+    {
+        for (const Member& m : object.members)
+            if (m.kind == MemberKind::Property && m.name == name) return declaredType(m).kind;
+        if (const auto* p = m_types.findProperty(m_scopeClass, name)) return kindOf(p->kind);
+        return SType::None;
+    }
+
+    SType declaredType(const Member& m) const
+    {
+        const std::string& t = m.typeName;
+        if (t == "real" || t == "double") return {SType::Double};
+        if (t == "int") return {SType::Int};
+        if (t == "bool") return {SType::Bool};
+        if (t == "string") return {SType::String};
+        if (t == "url") return {SType::Url};
+        const std::string cls = m_types.classOf(m_document, t);
+        if (!cls.empty()) return {SType::Object, cls};
+        return {SType::Variant};
+    }
+
+    // A property of an object of this type: its static type and the registered type name the
+    // preparation asks for (objects only).
+    bool member(const SType& owner, const std::string& name, SType& out, std::string& typeName) const
+    {
+        if (owner.decl)
+            for (const Member& m : owner.decl->members)
+                if (m.kind == MemberKind::Property && m.name == name) {
+                    out = declaredType(m);
+                    if (out.kind == SType::Variant) return false;
+                    if (out.kind == SType::Object) typeName = m_types.findClass(out.cls)->pointerName;
+                    return true;
+                }
+        const TevcTypeDescription::Property* p = m_types.findProperty(owner.cls, name);
+        if (!p) return false;
+        out = SType{kindOf(p->kind), p->pointee};
+        typeName = p->typeName;
+        return true;
+    }
+
+    void fail(const std::string& why)
+    {
+        if (m_ok) m_why = why;
+        m_ok = false;
+    }
+
+    std::string temp(SType::Kind kind)
+    {
+        std::string name = "t" + std::to_string(m_temps++);
+        const char* type = cppType(kind);
+        m_decls += std::string("    ") + (type ? type : "double") + " " + name +
+                   (kind == SType::Object || kind == SType::Attached ? " = nullptr" : kind == SType::String || kind == SType::Url || kind == SType::Variant ? "" : " = {}") +
+                   ";\n";
+        return name;
+    }
+
+    std::string offset(int32_t lookup) const { return std::to_string(m_unit.lookups[size_t(lookup)].codeOffset); }
+
+    std::string typeArgument(SType::Kind kind, int32_t lookup, const std::string& typeName)
+    {
+        if (kind == SType::Object) return typeCache(lookup, typeName);
+        return std::string("OvMetaType::fromType<") + cppType(kind) + ">()";
+    }
+
+    // A cache of its own for this access site: the type found once by its registered name.
+    std::string typeCache(int32_t lookup, const std::string& typeName)
+    {
+        const std::string name = "tevc_type_" + std::to_string(lookup);
+        m_caches += "OvMetaType " + name + "()\n{\n    static const OvMetaType type = OvMetaType::fromName(OvByteArrayView(" +
+                    quoted(typeName) + ", " + std::to_string(typeName.size()) + "));\n    return type;\n}\n\n";
+        return name + "()";
+    }
+
+    void retryLoop(const std::string& load, const std::string& init, int32_t lookup)
+    {
+        m_body += m_indent + "while (!" + load + ") {\n";
+        m_body += m_indent + "    c->setInstructionPointer(" + offset(lookup) + ");\n";
+        m_body += m_indent + "    " + init + ";\n";
+        m_body += m_indent + "    if (c->engine->hasError()) goto fail;\n";
+        m_body += m_indent + "}\n";
+    }
+
+    // A property read: of the scope object (owner empty) or of an object in hand.
+    Value read(int32_t lookup, const std::string& owner, const SType& type, const std::string& typeName, bool result)
+    {
+        const std::string L = std::to_string(lookup);
+        const std::string ownerArg = owner.empty() ? "" : owner + ", ";
+        const std::string load = owner.empty() ? "c->loadScopeObjectPropertyLookup(" : "c->getObjectLookup(";
+        const std::string init = owner.empty() ? "c->initLoadScopeObjectPropertyLookup(" : "c->initGetObjectLookup(";
+        if (type.kind == SType::Variant) {
+            if (!result) {
+                fail("a value without a native type is used in an expression");
+                return {};
+            }
+            const std::string v = temp(SType::Variant);
+            m_body += m_indent + v + " = OvVariant(c->lookupResultMetaType(" + L + "));\n";
+            m_body += m_indent + "while (!" + load + L + ", " + ownerArg + v + ".data())) {\n";
+            m_body += m_indent + "    c->setInstructionPointer(" + offset(lookup) + ");\n";
+            m_body += m_indent + "    " + init + L + ", " + ownerArg + v + ".metaType());\n";
+            m_body += m_indent + "    if (c->engine->hasError()) goto fail;\n";
+            m_body += m_indent + "    " + v + " = OvVariant(c->lookupResultMetaType(" + L + "));\n";
+            m_body += m_indent + "}\n";
+            m_body += m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
+            return {type, v};
+        }
+        const std::string v = temp(type.kind);
+        retryLoop(load + L + ", " + ownerArg + "&" + v + ")",
+                  init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) + ")", lookup);
+        return {type, v};
+    }
+
+    Value attached(int32_t lookup, const std::string& owner)
+    {
+        const std::string L = std::to_string(lookup);
+        const std::string v = temp(SType::Attached);
+        retryLoop("c->loadAttachedLookup(" + L + ", " + owner + ", &" + v + ")",
+                  "c->initLoadAttachedLookup(" + L + ", OvTevPrivate::AOTCompiledContext::NoImportNamespace, " + owner + ")",
+                  lookup);
+        return {SType{SType::Attached}, v};
+    }
+
+    Value enumKey(const Expr& e, const SType& owner)
+    {
+        std::string ownerName = owner.kind == SType::OrvaGlobal ? "Orva" : owner.cls;
+        auto found = m_types.findEnumKey(ownerName, e.text);
+        if (!found) {
+            fail("the key " + e.text + " is not known");
+            return {};
+        }
+        const TevcTypeDescription::Class* cls = m_types.findClass(ownerName);
+        const std::string registered = owner.kind == SType::OrvaGlobal ? "Orva" : cls->pointerName;
+        const std::string v = temp(SType::Int);
+        const std::string L = std::to_string(e.lookup);
+        const std::string cache = typeCache(e.lookup, registered);
+        retryLoop("c->getEnumLookup(" + L + ", &" + v + ")",
+                  "c->initGetEnumLookup(" + L + ", " + cache + ".metaObject(), " + quoted(found->first) + ", " +
+                      quoted(e.text) + ")",
+                  e.lookup);
+        return {SType{SType::Int}, v};
+    }
+
+    Value number(const Value& v)
+    {
+        if (v.type.kind == SType::Double) return v;
+        if (v.type.kind == SType::Int) return {SType{SType::Double}, "double(" + v.var + ")"};
+        fail("an operand is not a number");
+        return {};
+    }
+
+    // The value's truth as a bool expression.
+    std::string truth(const Value& v)
+    {
+        switch (v.type.kind) {
+        case SType::Bool: return v.var;
+        case SType::Double: return "OvTevPrivate::AOT::truthy(" + v.var + ")";
+        case SType::Int: return "(" + v.var + " != 0)";
+        case SType::String: return "!" + v.var + ".isEmpty()";
+        case SType::Object: case SType::Attached: return "(" + v.var + " != nullptr)";
+        default: fail("the truth of this value is not known"); return "false";
+        }
+    }
+
+    // A condition, short-circuited as the language does.
+    std::string condition(const Expr& e)
+    {
+        if (e.kind == ExprKind::Unary && e.op == Op::Not) return "!(" + condition(*e.operands[0]) + ")";
+        if (e.kind == ExprKind::Logical && (e.op == Op::And || e.op == Op::Or)) {
+            const std::string t = temp(SType::Bool);
+            m_body += m_indent + t + " = " + condition(*e.operands[0]) + ";\n";
+            m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + t + ") {\n";
+            indent(+1);
+            m_body += m_indent + t + " = " + condition(*e.operands[1]) + ";\n";
+            indent(-1);
+            m_body += m_indent + "}\n";
+            return t;
+        }
+        const Value v = value(e, false);
+        if (!m_ok) return "false";
+        const std::string t = truth(v);
+        if (v.type.kind == SType::Bool) return t;
+        const std::string b = temp(SType::Bool);
+        m_body += m_indent + b + " = " + t + ";\n";
+        return b;
+    }
+
+    void indent(int by) { m_indent = std::string(m_indent.size() + size_t(4 * by), ' '); }
+
+    Value assign(const Value& v)
+    {
+        const std::string t = temp(v.type.kind);
+        m_body += m_indent + t + " = " + v.var + ";\n";
+        return {v.type, t};
+    }
+
+    Value value(const Expr& e, bool result)
+    {
+        if (!m_ok) return {};
+        switch (e.kind) {
+        case ExprKind::Number: return {SType{SType::Double}, numberLiteral(e.number)};
+        case ExprKind::True: return {SType{SType::Bool}, "true"};
+        case ExprKind::False: return {SType{SType::Bool}, "false"};
+        case ExprKind::Name: return name(e, result);
+        case ExprKind::Member: return memberOf(e, result);
+        case ExprKind::Unary: {
+            if (e.op == Op::Not) return assign({SType{SType::Bool}, "!(" + condition(*e.operands[0]) + ")"});
+            if (e.op == Op::Negate) {
+                const Value v = number(value(*e.operands[0], false));
+                return assign({SType{SType::Double}, "-" + v.var});
+            }
+            break;
+        }
+        case ExprKind::Binary: return binary(e);
+        case ExprKind::Logical: {
+            if (e.op == Op::Coalesce) break;
+            const Value a = value(*e.operands[0], false);
+            if (!m_ok || a.type.kind != SType::Bool) break;
+            const std::string t = assign(a).var;
+            m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + t + ") {\n";
+            indent(+1);
+            const Value b = value(*e.operands[1], false);
+            if (m_ok && b.type.kind != SType::Bool) fail("&& and || of values other than truth values");
+            m_body += m_indent + t + " = " + b.var + ";\n";
+            indent(-1);
+            m_body += m_indent + "}\n";
+            return {SType{SType::Bool}, t};
+        }
+        case ExprKind::Conditional: {
+            const std::string test = condition(*e.operands[0]);
+            if (!m_ok) return {};
+            const size_t declAt = m_decls.size();
+            const std::string t = "t" + std::to_string(m_temps++);
+            m_body += m_indent + "if (" + test + ") {\n";
+            indent(+1);
+            Value a = value(*e.operands[1], result);
+            const size_t thenAt = m_body.size();
+            indent(-1);
+            m_body += m_indent + "} else {\n";
+            indent(+1);
+            Value b = value(*e.operands[2], result);
+            if (!m_ok) return {};
+            SType::Kind kind = a.type.kind;
+            if (a.type.kind != b.type.kind) {
+                if ((a.type.kind == SType::Double || a.type.kind == SType::Int) &&
+                    (b.type.kind == SType::Double || b.type.kind == SType::Int)) {
+                    kind = SType::Double;
+                    a = number(a);
+                    b = number(b);
+                } else {
+                    fail("the branches have different types");
+                    return {};
+                }
+            }
+            const bool move = kind == SType::Variant || kind == SType::String || kind == SType::Url;
+            auto store = [&](const Value& v) { return m_indent + t + " = " + (move ? "std::move(" + v.var + ")" : v.var) + ";\n"; };
+            m_body.insert(thenAt, std::string(m_indent) + t + " = " + (move ? "std::move(" + a.var + ")" : a.var) + ";\n");
+            m_body += store(b);
+            indent(-1);
+            m_body += m_indent + "}\n";
+            const char* type = cppType(kind);
+            if (!type) {
+                fail("the branches have no native type");
+                return {};
+            }
+            m_decls.insert(declAt, std::string("    ") + type + " " + t + (kind == SType::Object ? " = nullptr" : move ? "" : " = {}") + ";\n");
+            SType st = a.type;
+            st.kind = kind;
+            return {st, t};
+        }
+        case ExprKind::Call: return call(e);
+        default: break;
+        }
+        fail("the expression has no native form");
+        return {};
+    }
+
+    Value name(const Expr& e, bool result)
+    {
+        switch (e.lookupKind) {
+        case OvTevLookupKind::Id: {
+            auto it = m_ids.find(e.text);
+            if (it == m_ids.end()) break;
+            const std::string v = temp(SType::Object);
+            retryLoop("c->loadContextIdLookup(" + std::to_string(e.lookup) + ", &" + v + ")",
+                      "c->initLoadContextIdLookup(" + std::to_string(e.lookup) + ")", e.lookup);
+            return {SType{SType::Object, classOf(*it->second), it->second}, v};
+        }
+        case OvTevLookupKind::Name: {
+            SType type;
+            std::string typeName;
+            if (!member(SType{SType::Object, m_scopeClass, m_scope}, e.text, type, typeName)) break;
+            return read(e.lookup, "", type, typeName, result);
+        }
+        case OvTevLookupKind::Attached: return attached(e.lookup, "c->scopeObject");
+        case OvTevLookupKind::Global:
+            if (e.text == "Orva") return {SType{SType::OrvaGlobal}, ""};
+            if (e.text == "Math") return {SType{SType::MathGlobal}, ""};
+            break;
+        case OvTevLookupKind::Type: {
+            const std::string cls = m_types.classOf(m_document, e.text);
+            if (cls.empty()) break;
+            return {SType{SType::TypeOwner, cls}, ""};
+        }
+        default: break;
+        }
+        fail("the name " + e.text + " has no known type");
+        return {};
+    }
+
+    Value memberOf(const Expr& e, bool result)
+    {
+        if (e.optional) {
+            fail("optional chaining");
+            return {};
+        }
+        const Value owner = value(*e.operands[0], false);
+        if (!m_ok) return {};
+        if (e.lookupKind == OvTevLookupKind::Enum &&
+            (owner.type.kind == SType::TypeOwner || owner.type.kind == SType::OrvaGlobal))
+            return enumKey(e, owner.type);
+        if (e.lookupKind == OvTevLookupKind::MemberAttached && owner.type.kind == SType::Object)
+            return attached(e.lookup, owner.var);
+        if (e.lookupKind == OvTevLookupKind::Member && owner.type.kind == SType::Object) {
+            SType type;
+            std::string typeName;
+            if (member(owner.type, e.text, type, typeName)) return read(e.lookup, owner.var, type, typeName, result);
+        }
+        fail("the member " + e.text + " has no known type");
+        return {};
+    }
+
+    Value binary(const Expr& e)
+    {
+        const Expr& left = *e.operands[0];
+        const Expr& right = *e.operands[1];
+        // The image source: the style object's URL as text with a base name appended.
+        if (e.op == Op::Add && right.kind == ExprKind::String && left.kind == ExprKind::Member &&
+            left.lookupKind == OvTevLookupKind::Member) {
+            const Value owner = value(*left.operands[0], false);
+            if (!m_ok) return {};
+            if (owner.type.kind != SType::Attached) {
+                fail("only the URL of a style object is joined with text");
+                return {};
+            }
+            const Value url = read(left.lookup, owner.var, SType{SType::Url}, "", false);
+            const std::string t = temp(SType::String);
+            m_body += m_indent + t + " = " + url.var + ".toString();\n";
+            m_body += m_indent + t + ".append(OvString(" + quoted(right.text) + "));\n";
+            return {SType{SType::Url}, "OvUrl(" + t + ", OvUrl::ParsingMode(0))"};
+        }
+        if (e.op == Op::StrictEqual || e.op == Op::StrictNotEqual) {
+            const Value a = value(left, false);
+            const Value b = value(right, false);
+            if (!m_ok || a.type.kind != b.type.kind || (a.type.kind != SType::Int && a.type.kind != SType::Bool)) {
+                fail("=== of values other than integers");
+                return {};
+            }
+            return assign({SType{SType::Bool}, "(" + a.var + (e.op == Op::StrictEqual ? " == " : " != ") + b.var + ")"});
+        }
+        const char* op = nullptr;
+        switch (e.op) {
+        case Op::Add: op = " + "; break;
+        case Op::Subtract: op = " - "; break;
+        case Op::Multiply: op = " * "; break;
+        case Op::Divide: op = " / "; break;
+        default: fail("the operator has no native form"); return {};
+        }
+        // Doubling and halving.
+        if (e.op == Op::Multiply && left.kind == ExprKind::Number && left.number == 2) {
+            const Value x = assign(number(value(right, false)));
+            return assign({SType{SType::Double}, x.var + " + " + x.var});
+        }
+        const Value a = assign(number(value(left, false)));
+        if (e.op == Op::Divide && right.kind == ExprKind::Number && right.number == 2)
+            return assign({SType{SType::Double}, a.var + " * 0.5"});
+        const Value b = number(value(right, false));
+        if (!m_ok) return {};
+        return assign({SType{SType::Double}, a.var + op + b.var});
+    }
+
+    Value call(const Expr& e)
+    {
+        const Expr& callee = *e.operands[0];
+        if (callee.kind != ExprKind::Member || callee.operands[0]->kind != ExprKind::Name ||
+            callee.operands[0]->text != "Math" || callee.operands[0]->lookupKind != OvTevLookupKind::Global ||
+            (callee.text != "max" && callee.text != "min") || e.operands.size() < 3) {
+            fail("calls other than Math.max and Math.min");
+            return {};
+        }
+        const std::string fn = "OvTevPrivate::AOT::" + callee.text;
+        Value acc = assign(number(value(*e.operands[1], false)));
+        std::vector<Value> args{acc};
+        for (size_t i = 2; i < e.operands.size() && m_ok; ++i) args.push_back(assign(number(value(*e.operands[i], false))));
+        if (!m_ok) return {};
+        std::string expr = args[0].var;
+        for (size_t i = 1; i < args.size(); ++i) expr = fn + "(" + expr + ", " + args[i].var + ")";
+        return assign({SType{SType::Double}, expr});
+    }
+
+    // A single read: a name, or one member of a name.
+    static bool isChain(const Expr& e)
+    {
+        if (e.kind == ExprKind::Name) return true;
+        return e.kind == ExprKind::Member && e.operands[0]->kind == ExprKind::Name;
+    }
+
+    std::string emit(uint32_t function, const Member& member, const Value& v, bool two)
+    {
+        const std::string f = std::to_string(function);
+        const std::string type = cppType(v.type.kind);
+        std::string out = m_caches;
+        out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
+        const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
+                            v.type.kind == SType::Object;
+        const bool move = !direct;
+        const std::string fallback = v.type.kind == SType::Object ? "nullptr" : v.type.kind == SType::Double ? "0.0" : direct ? type + "()" : type + "()";
+        (void)member;
+        if (two && direct) {
+            out += type + " tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c)\n{\n" + m_decls + m_body +
+                   "    return " + v.var + ";\nfail:\n    return " + fallback + ";\n}\n\n";
+            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
+                   "    const " + type + " value = tevc_evaluate_" + f + "(c);\n"
+                   "    if (result) *static_cast<" + type + "*>(result) = value;\n}\n\n";
+        } else if (two) {
+            out += "void tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* storage)\n{\n" + m_decls +
+                   m_body + "    new (storage) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) + ");\n    return;\nfail:\n"
+                   "    new (storage) " + type + "();\n}\n\n";
+            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
+                   "    if (result) {\n        tevc_evaluate_" + f + "(c, result);\n        return;\n    }\n"
+                   "    alignas(" + type + ") unsigned char temporary[sizeof(" + type + ")];\n"
+                   "    tevc_evaluate_" + f + "(c, temporary);\n"
+                   "    std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + (type == "OvUrl" ? "OvUrl" : "OvVariant") + "();\n}\n\n";
+        } else {
+            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n" + m_decls +
+                   m_body + "    if (result) new (result) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) +
+                   ");\n    return;\nfail:\n    if (result) new (result) " + type + "(" + (direct ? fallback : "") + ");\n}\n\n";
+        }
+        return out;
+    }
+
+    const OvTevUnit& m_unit;
+    const TevcTypeDescription& m_types;
+    std::string m_document;
+    const std::map<std::string, const OvTevAst::Object*>& m_ids;
+    const OvTevAst::Object* m_scope = nullptr;
+    std::string m_scopeClass;
+    std::string m_decls, m_body, m_caches;
+    std::string m_indent = "    ";
+    int m_temps = 0;
+    bool m_ok = true;
+    std::string m_why;
+};
+
+void walk(const OvTevAst::Object& object, const std::function<void(const OvTevAst::Object&)>& visit)
+{
+    visit(object);
+    for (const Member& m : object.members) {
+        if (m.object) walk(*m.object, visit);
+        for (const auto& o : m.objects) walk(*o, visit);
+    }
+}
+
+} // namespace
+
+TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevUnit& unit,
+                                const TevcTypeDescription& types, const std::string& documentName)
+{
+    std::map<std::string, const OvTevAst::Object*> ids;
+    std::map<uint32_t, std::pair<const OvTevAst::Object*, const Member*>> functions;
+    walk(*document.root, [&](const OvTevAst::Object& o) {
+        if (!o.id.empty()) ids[o.id] = &o;
+        for (const Member& m : o.members)
+            if (m.function >= 0 && m.expression) functions[uint32_t(m.function)] = {&o, &m};
+    });
+    TevcNativeTable table;
+    for (uint32_t f = 0; f < unit.functions.size(); ++f) {
+        auto it = functions.find(f);
+        if (it == functions.end()) {
+            table.bytecode.emplace_back(f, "no binding expression");
+            continue;
+        }
+        Generator generator(unit, types, documentName, ids);
+        TevcNativeEntry entry;
+        std::string why;
+        if (generator.compile(f, *it->second.first, *it->second.second, entry, why))
+            table.entries.push_back(std::move(entry));
+        else
+            table.bytecode.emplace_back(f, why);
+    }
+    return table;
+}
+
+std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol, const std::string& sourceName)
+{
+    std::string out = "// Native binding functions of " + sourceName + ", generated by tevc. Do not edit.\n"
+                      "#include <orva/core/ovbytearray.h>\n#include <orva/core/ovstring.h>\n#include <orva/core/ovurl.h>\n"
+                      "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n\n#include <new>\n#include <utility>\n\n"
+                      "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
+                      "namespace {\n\n";
+    for (const TevcNativeEntry& e : table.entries) out += e.code;
+    out += "} // namespace\n\nextern const OvTevPrivate::AOTCompiledFunction " + symbol + "[];\n";
+    out += "const OvTevPrivate::AOTCompiledFunction " + symbol + "[] = {\n";
+    for (const TevcNativeEntry& e : table.entries)
+        out += "    {" + std::to_string(e.function) + ", OvMetaType::fromType<" + e.resultType + ">(), {}, &tevc_native_" +
+               std::to_string(e.function) + "},\n";
+    out += "    {0, OvMetaType::fromType<void>(), {}, nullptr},\n};\n";
+    return out;
+}
+
+std::string tevcNativeDump(const TevcNativeTable& table, const OvTevUnit& unit)
+{
+    std::string out = "native entries: " + std::to_string(table.entries.size()) + "\n";
+    for (size_t i = 0; i < table.entries.size(); ++i) {
+        const TevcNativeEntry& e = table.entries[i];
+        char line[256];
+        std::snprintf(line, sizeof line, "  entry %2zu  function %2u  %-10s %-13s %s\n", i, e.function,
+                      e.resultType.c_str(), e.twoFunctions ? "two functions" : "one function",
+                      unit.string(unit.functions[e.function].name).c_str());
+        out += line;
+    }
+    for (const auto& [f, why] : table.bytecode) {
+        char line[256];
+        std::snprintf(line, sizeof line, "  bytecode  function %2u  %s: %s\n", f, unit.string(unit.functions[f].name).c_str(),
+                      why.c_str());
+        out += line;
+    }
+    return out;
+}

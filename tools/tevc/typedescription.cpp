@@ -1,0 +1,73 @@
+#include "typedescription.h"
+
+#include <fstream>
+#include <sstream>
+
+std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& path, std::string& error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    TevcTypeDescription d;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        std::string kind, a, b, c, e;
+        words >> kind >> a >> b >> c;
+        const bool complete = !c.empty() || kind == "type";
+        if (kind == "type" && !c.empty()) {
+            d.types[a][b] = c;
+        } else if (kind == "class" && complete) {
+            Class& cls = d.classes[a];
+            cls.base = b == "-" ? std::string() : b;
+            cls.pointerName = c;
+        } else if (kind == "property" && complete) {
+            std::string typeName;
+            words >> typeName >> e;
+            d.classes[a].properties[b] = Property{c, typeName, e};
+        } else if (kind == "enum" && complete) {
+            d.classes[a].enumOfKey.emplace(c, b);
+        } else if (!kind.empty()) {
+            error = path + ":" + std::to_string(number) + ": malformed line";
+            return std::nullopt;
+        }
+    }
+    return d;
+}
+
+const TevcTypeDescription::Class* TevcTypeDescription::findClass(const std::string& name) const
+{
+    auto it = classes.find(name);
+    return it == classes.end() ? nullptr : &it->second;
+}
+
+const TevcTypeDescription::Property* TevcTypeDescription::findProperty(const std::string& className,
+                                                                        const std::string& name) const
+{
+    for (const Class* c = findClass(className); c; c = c->base.empty() ? nullptr : findClass(c->base)) {
+        auto it = c->properties.find(name);
+        if (it != c->properties.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+std::optional<std::pair<std::string, std::string>> TevcTypeDescription::findEnumKey(const std::string& className,
+                                                                                    const std::string& key) const
+{
+    std::string name = className;
+    for (const Class* c = findClass(name); c; name = c->base, c = c->base.empty() ? nullptr : findClass(c->base)) {
+        auto it = c->enumOfKey.find(key);
+        if (it != c->enumOfKey.end()) return std::make_pair(it->second, name);
+    }
+    return std::nullopt;
+}
+
+std::string TevcTypeDescription::classOf(const std::string& document, const std::string& typeName) const
+{
+    auto doc = types.find(document);
+    if (doc == types.end()) return {};
+    auto it = doc->second.find(typeName);
+    return it == doc->second.end() ? std::string() : it->second;
+}
