@@ -5,6 +5,7 @@
 #include <orva/tev/ovtevaottesting.h>
 
 #include <cstddef>
+#include <memory>
 
 std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
                                                      const OvTevPrivate::AOTCompiledFunction* table)
@@ -20,9 +21,21 @@ std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
 
 namespace {
 
-// Storage for one result of any return type a table carries.
-struct alignas(std::max_align_t) ResultStorage {
-    unsigned char bytes[128];
+// Storage for one result: on the stack for the types tables carry, else on the heap.
+class ResultStorage {
+public:
+    explicit ResultStorage(OvMetaType type)
+        : m_heap(type.sizeOf() > sizeof(m_local) ? std::make_unique<std::max_align_t[]>(
+                                                        (type.sizeOf() + sizeof(std::max_align_t) - 1) /
+                                                        sizeof(std::max_align_t))
+                                                  : nullptr)
+    {
+    }
+    void* bytes() { return m_heap ? static_cast<void*>(m_heap.get()) : static_cast<void*>(m_local); }
+
+private:
+    alignas(std::max_align_t) unsigned char m_local[256];
+    std::unique_ptr<std::max_align_t[]> m_heap;
 };
 
 const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, uint32_t function)
@@ -77,11 +90,11 @@ bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, 
                  OvTevAotRun& run)
 {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
-    if (!entry || entry->returnType.sizeOf() > sizeof(ResultStorage)) return false;
-    ResultStorage storage;
-    run.ok = callNative(context, scope, binding, function, nullResult ? nullptr : storage.bytes, run.undefined,
+    if (!entry || (entry->returnType.alignOf() > alignof(std::max_align_t))) return false;
+    ResultStorage storage(entry->returnType);
+    run.ok = callNative(context, scope, binding, function, nullResult ? nullptr : storage.bytes(), run.undefined,
                         run.error);
-    if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes);
+    if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes());
     return true;
 }
 
