@@ -1,6 +1,7 @@
 #pragma once
 // Colours as 8-bit red, green, blue and alpha, with the toolkit's named colours.
 
+#include <orva/core/ovmetatype.h>
 #include <orva/core/ovstring.h>
 
 #include <cstdint>
@@ -40,3 +41,5 @@ private:
     bool m_valid = false;
     std::uint8_t m_red = 0, m_green = 0, m_blue = 0, m_alpha = 255;
 };
+
+OV_DECLARE_METATYPE(OvColor, "OvColor")

@@ -2,6 +2,7 @@
 // A font request: families in order of preference, point size, weight and slant. A size or
 // weight of -1 means "not set"; whoever draws then uses its default.
 
+#include <orva/core/ovmetatype.h>
 #include <orva/core/ovstring.h>
 
 #include <vector>
@@ -34,3 +35,5 @@ private:
     int m_weight = -1;
     bool m_italic = false;
 };
+
+OV_DECLARE_METATYPE(OvFont, "OvFont")

@@ -23,8 +23,6 @@ struct OvSornIcon {
     bool isEmpty() const { return name.isEmpty() && source.isEmpty(); }
 };
 
-OV_DECLARE_METATYPE(OvColor, "OvColor")
-OV_DECLARE_METATYPE(OvFont, "OvFont")
 OV_DECLARE_METATYPE(OvSornIcon, "OvSornIcon")
 
 // Registers the members and text forms of OvColor, OvFont and OvSornIcon (once per process).
