@@ -1,0 +1,81 @@
+// The compiled-unit registry through the engine's cache hook.
+
+#include "support.h"
+
+#include <orva/tev/ovtevaotcontext.h>
+#include <orva/tev/ovtevregistration.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const OvTevPrivate::CachedTevUnit* lookup(const char* url)
+{
+    return OvTevPrivate::findCachedTevUnit(OvUrl(url));
+}
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine = aotMakeEngine();
+        std::string error;
+        control.reset(aotMakeControl(*engine, "Button", error));
+        ASSERT_NE(control, nullptr) << error;
+    }
+    std::unique_ptr<OvTevEngine> engine;
+    std::unique_ptr<OvObject> control;
+};
+
+TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
+{
+    const OvTevPrivate::CachedTevUnit* button = lookup("pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(std::memcmp(button->unit, "ovxcdata", 8), 0);
+    EXPECT_EQ(button->reserved, nullptr);
+    struct Case {
+        const char* url;
+        bool found;
+    } cases[] = {
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/./Button.tev", true},
+        {"pak:/orva/imports//OrvaSorn/Controls//Ostrel/Button.tev", true},
+        {"pak://orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false}, // "orva" is the host
+        {"pak:orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", true}, // "/" added in front
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/%42utton.tev", true}, // fully decoded
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev?x#y", true},
+        {"file:///orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
+        {"PAK:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/button.tev", false},
+        {"pak:/Orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
+        {"pak:", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Nothing.tev", false},
+    };
+    for (const Case& c : cases) {
+        const OvTevPrivate::CachedTevUnit* found = lookup(c.url);
+        EXPECT_EQ(found, c.found ? button : nullptr) << c.url;
+    }
+}
+
+TEST_F(Registry, EveryUnitsTableIsSortedAndClosed)
+{
+    for (const std::string& name : aotUnitNames()) {
+        const OvTevPrivate::CachedTevUnit* record = lookup(aotUnitUrl(name).c_str());
+        ASSERT_NE(record, nullptr) << name;
+        const OvTevPrivate::AOTCompiledFunction* e = record->aotCompiledFunctions;
+        ASSERT_NE(e, nullptr) << name;
+        std::intptr_t previous = -1;
+        for (; e->functionPtr; ++e) {
+            EXPECT_GT(e->functionIndex, previous) << name;
+            EXPECT_TRUE(e->argumentTypes.empty()) << name;
+            EXPECT_TRUE(e->returnType.isValid()) << name;
+            previous = e->functionIndex;
+        }
+        EXPECT_EQ(e->functionIndex, 0) << name;
+        EXPECT_EQ(e->returnType, OvMetaType::fromType<void>()) << name;
+        EXPECT_TRUE(e->argumentTypes.empty()) << name;
+    }
+}
+
+} // namespace
