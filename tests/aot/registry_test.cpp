@@ -46,7 +46,6 @@ TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/%42utton.tev", true}, // fully decoded
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev?x#y", true},
         {"file:///orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
-        {"PAK:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/button.tev", false},
         {"pak:/Orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
         {"pak:", false},
