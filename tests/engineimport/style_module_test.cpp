@@ -96,3 +96,21 @@ TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
     EXPECT_NE(error.find("libdamaged.so"), std::string::npos) << error;
     fs::remove_all(dir);
 }
+
+TEST_F(StyleImport, AttachedParentFollowsParentItems)
+{
+    // `moved` is written inside `plain` but shown inside `styled`.
+    OvObject* root = make(R"(import OrvaSorn
+import OrvaSorn.Controls.Ostrel
+Item {
+    Item { id: styled; Ostrel.path: "/styled" }
+    Item { id: plain; Item { id: moved; parent: styled } }
+})");
+    EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///styled/");
+    std::string error;
+    OvObject* plain = engine.objectById(root, "plain");
+    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "moved"), "parent", OvTevValue(OvTevObjectRef{plain}), error)) << error;
+    EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///styled/"); // no style object above: it keeps its path
+    ASSERT_TRUE(engine.setProperty(plain, "Ostrel.path", OvTevValue(u"/plain"), error)) << error;
+    EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///plain/");
+}

@@ -68,6 +68,15 @@ OvSornItem::~OvSornItem()
     for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
 }
 
+namespace {
+void (*parentChangeObserver)(OvSornItem*) = nullptr;
+}
+
+void OvSornItem::setParentChangeObserver(void (*observer)(OvSornItem* item))
+{
+    parentChangeObserver = observer;
+}
+
 void OvSornItem::setParentItem(OvSornItem* parent)
 {
     if (parent == m_parentItem) return;
@@ -86,6 +95,7 @@ void OvSornItem::setParentItem(OvSornItem* parent)
     }
     notify(ParentChanged);
     if (wasEnabled != isEnabled()) notifyEnabledTree();
+    if (parentChangeObserver) parentChangeObserver(this);
 }
 
 namespace {

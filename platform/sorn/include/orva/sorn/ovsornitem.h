@@ -28,6 +28,9 @@ public:
     OvSornItem* parentItem() const { return m_parentItem; }
     // Moves the item to the end of the new parent's children; ownership is not changed.
     void setParentItem(OvSornItem* parent);
+    // Told of every item whose parent item changed (the controls framework re-links the
+    // attached objects below it).
+    static void setParentChangeObserver(void (*observer)(OvSornItem* item));
     const std::vector<OvSornItem*>& childItems() const { return m_children; }
 
     double x() const { return m_x; }
