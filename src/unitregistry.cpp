@@ -68,10 +68,28 @@ const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const
     return it == unitsByResourcePath.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// True when cleaning would not change the path: absolute, no empty, "." or ".." segment.
+bool isClean(std::u16string_view path)
+{
+    if (path.empty() || path.front() != u'/') return false;
+    for (std::size_t i = 1, start = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != u'/') continue;
+        const std::u16string_view segment = path.substr(start, i - start);
+        if (segment.empty() || segment == u"." || segment == u"..") return false;
+        start = i + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 const CachedUnitRecord* findCompiledUnit(const OvUrl& url)
 {
     if (url.scheme().view() != u"pak") return nullptr;
-    OvString path = OvDir::cleanPath(url.path());
+    OvString path = url.path();
+    if (!isClean(path.view())) path = OvDir::cleanPath(path);
     if (path.isEmpty()) return nullptr;
     if (!path.startsWith(OvString("/"))) path.prepend(OvString("/"));
     const UnitRegistry* units = UnitRegistry::instance();
