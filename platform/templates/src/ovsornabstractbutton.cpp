@@ -142,6 +142,7 @@ void OvSornAbstractButton::press(double x, double y)
     if (!isEnabled() || m_pressed) return;
     m_pointerX = x;
     m_pointerY = y;
+    m_clickSuppressed = false;
     notifyButton(PointerChanged);
     setPressed(true);
     pressed();
@@ -160,7 +161,7 @@ void OvSornAbstractButton::moveTo(double x, double y)
 void OvSornAbstractButton::release()
 {
     if (!m_pressed) return;
-    const bool inside = contains(m_pointerX, m_pointerY);
+    const bool inside = contains(m_pointerX, m_pointerY) && !m_clickSuppressed;
     setPressed(false);
     released(inside);
     if (inside) notifyButton(Clicked);

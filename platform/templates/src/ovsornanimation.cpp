@@ -14,7 +14,9 @@ const OvMetaObject OvSornNumberAnimation::staticMetaObject = [] {
     b.signal("durationChanged");
     b.signal("runningChanged");
     b.signal("finished");
+    b.signal("easingChanged");
     b.property<A, int>("duration", &A::duration, &A::setDuration, "durationChanged");
+    b.property<A, OvSornEasing>("easing", &A::easing, &A::setEasing, "easingChanged");
     b.property<A, bool>("running", &A::isRunning, nullptr, "runningChanged");
     return b.build();
 }();
@@ -32,6 +34,13 @@ void OvSornNumberAnimation::setDuration(int duration)
     if (duration == m_duration) return;
     m_duration = duration;
     OvMetaObject::activate(this, &staticMetaObject, DurationChanged, nullptr);
+}
+
+void OvSornNumberAnimation::setEasing(const OvSornEasing& easing)
+{
+    if (easing == m_easing) return;
+    m_easing = easing;
+    OvMetaObject::activate(this, &staticMetaObject, EasingChanged, nullptr);
 }
 
 double OvSornNumberAnimation::runDuration(double, double) const
@@ -84,7 +93,7 @@ void OvSornNumberAnimation::tick(double milliseconds)
         OvMetaObject::activate(this, &staticMetaObject, Finished, nullptr);
         return;
     }
-    write(m_from + (m_to - m_from) * (m_elapsed / m_total));
+    write(m_from + (m_to - m_from) * m_easing.valueAt(m_elapsed / m_total));
 }
 
 void OvSornNumberAnimation::write(double value)

@@ -6,7 +6,12 @@
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
+#include <orva/templates/ovsorneasing.h>
+#include <orva/templates/ovsornitemdelegate.h>
+#include <orva/templates/ovsornmenuitem.h>
+#include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
+#include <orva/templates/ovsornswitchdelegate.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <mutex>
@@ -36,6 +41,15 @@ void registerScene()
     registerType<OvSornNumberAnimation>(sceneUri, "NumberAnimation", {2, 0});
     registerType<OvSornSmoothedAnimation>(sceneUri, "SmoothedAnimation", {2, 0});
     registerType<OvSornBehavior>(sceneUri, "Behavior", {2, 0});
+    // `Easing.InOutCubic`: the enumeration's owner, a type without objects.
+    OvSornEasingEnums::registerEasing();
+    OvTevNativeType easing;
+    easing.module = sceneUri;
+    easing.name = "Easing";
+    easing.version = {2, 0};
+    easing.metaObject = &OvSornEasingEnums::metaObject();
+    easing.noCreationReason = "Easing only holds the easing types";
+    OvTevTypeRegistry::registerType(std::move(easing));
 }
 
 void registerTemplates()
@@ -45,6 +59,8 @@ void registerTemplates()
     OvMetaType::fromType<OvSornPalette*>().id();
     OvMetaType::fromType<OvSornItem*>().id();
     OvMetaType::fromType<OvSornText*>().id();
+    OvMetaType::fromType<OvSornMenu*>().id();
+    OvMetaType::fromType<OvSornSwipe*>().id();
 
     for (int minor : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
         OvTevTypeRegistry::registerModule(templatesUri, 2, minor);
@@ -59,6 +75,13 @@ void registerTemplates()
     registerType<OvSornRadioButton>(templatesUri, "RadioButton", {2, 0});
     registerType<OvSornSwitch>(templatesUri, "Switch", {2, 0});
     registerType<OvSornDelayButton>(templatesUri, "DelayButton", {2, 2});
+    registerType<OvSornItemDelegate>(templatesUri, "ItemDelegate", {2, 0});
+    registerType<OvSornSwipeDelegate>(templatesUri, "SwipeDelegate", {2, 0});
+    registerType<OvSornCheckDelegate>(templatesUri, "CheckDelegate", {2, 0});
+    registerType<OvSornRadioDelegate>(templatesUri, "RadioDelegate", {2, 0});
+    registerType<OvSornSwitchDelegate>(templatesUri, "SwitchDelegate", {2, 0});
+    registerType<OvSornMenuItem>(templatesUri, "MenuItem", {2, 0});
+    registerType<OvSornMenu>(templatesUri, "Menu", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

@@ -68,6 +68,8 @@ protected:
     // `inside`: the pointer was over the button when released.
     virtual void released(bool inside);
     virtual void checkedChanged();
+    // The press in progress ends without a click (a swipe or a drag took it over).
+    void suppressClick() { m_clickSuppressed = true; }
     bool contains(double x, double y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 
 private:
@@ -79,6 +81,7 @@ private:
     OvSornIcon m_icon;
     bool m_pressed = false, m_down = false, m_downSet = false;
     bool m_checked = false, m_checkable = false, m_autoExclusive = false;
+    bool m_clickSuppressed = false;
     double m_pointerX = 0, m_pointerY = 0;
     OvPointer<OvSornItem> m_indicator;
     std::vector<OvConnection> m_indicatorWatch;

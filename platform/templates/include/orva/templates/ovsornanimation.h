@@ -1,12 +1,13 @@
 #pragma once
 // The scene's animations, driven by the animation clock (OvSornAnimationClock): a
 // NumberAnimation moves a number property of its target from `from` to `to` in `duration`
-// milliseconds, linearly; a SmoothedAnimation does the same at `velocity` units per second
-// (its duration follows the distance). A Behavior sits on a property and animates every
-// value written to it while `enabled`; a Transition holds the animations a template runs on
-// a change of its own state.
+// milliseconds along its `easing` curve (linear by default); a SmoothedAnimation does the same
+// at `velocity` units per second (its duration follows the distance). A Behavior sits on a
+// property and animates every value written to it while `enabled`; a Transition holds the
+// animations a template runs on a change of its own state.
 
 #include <orva/core/ovobject.h>
+#include <orva/templates/ovsorneasing.h>
 #include <orva/tev/ovtevlistproperty.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
 
@@ -15,7 +16,7 @@ class OvSornAnimationClock;
 class OvSornNumberAnimation : public OvObject {
     OV_OBJECT
 public:
-    enum Signal { DurationChanged, RunningChanged, Finished, SignalCount };
+    enum Signal { DurationChanged, RunningChanged, Finished, EasingChanged, SignalCount };
 
     explicit OvSornNumberAnimation(OvObject* parent = nullptr);
     ~OvSornNumberAnimation() override;
@@ -23,6 +24,8 @@ public:
     int duration() const { return m_duration; }
     void setDuration(int duration);
     bool isRunning() const { return m_running; }
+    OvSornEasing easing() const { return m_easing; }
+    void setEasing(const OvSornEasing& easing);
 
     // Starts moving property `propertyIndex` (absolute) of `target` from `from` to `to`,
     // writing it directly (past any interceptor). A zero duration writes `to` at once.
@@ -40,6 +43,7 @@ private:
     void setRunning(bool running);
 
     int m_duration = 250;
+    OvSornEasing m_easing;
     bool m_running = false;
     OvPointer<OvObject> m_target;
     int m_property = -1;

@@ -22,8 +22,8 @@ public:
     };
     enum Side { Top, Left, Right, Bottom };
     // The theme scopes the templates use, numbered as OvSornTheme::Scope.
-    enum ThemeScope { SystemScope = 0, ButtonScope = 1, CheckBoxScope = 2, RadioButtonScope = 10, SwitchScope = 12,
-                      TabBarScope = 13, ToolBarScope = 16 };
+    enum ThemeScope { SystemScope = 0, ButtonScope = 1, CheckBoxScope = 2, ItemViewScope = 5, MenuScope = 8,
+                      RadioButtonScope = 10, SwitchScope = 12, TabBarScope = 13, ToolBarScope = 16 };
 
     explicit OvSornControl(OvSornItem* parent = nullptr);
     ~OvSornControl() override;
