@@ -27,7 +27,7 @@ const OvMetaObject OvSornIconLabel::staticMetaObject = [] {
     b.enumerator("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
                              {"TextUnderIcon", TextUnderIcon}});
     for (const char* s : {"iconChanged", "textChanged", "fontChanged", "colorChanged", "displayChanged",
-                          "spacingChanged", "mirroredChanged", "alignmentChanged"})
+                          "spacingChanged", "mirroredChanged", "alignmentChanged", "paddingChanged"})
         b.signal(s);
     b.property<L, OvSornIcon>("icon", &L::icon, &L::setIcon, "iconChanged");
     b.property<L, OvString>("text", &L::text, &L::setText, "textChanged");
@@ -37,6 +37,8 @@ const OvMetaObject OvSornIconLabel::staticMetaObject = [] {
     b.property<L, double>("spacing", &L::spacing, &L::setSpacing, "spacingChanged");
     b.property<L, bool>("mirrored", &L::isMirrored, &L::setMirrored, "mirroredChanged");
     b.property<L, int>("alignment", &L::alignment, &L::setAlignment, "alignmentChanged");
+    b.property<L, double>("leftPadding", &L::leftPadding, &L::setLeftPadding, "paddingChanged");
+    b.property<L, double>("rightPadding", &L::rightPadding, &L::setRightPadding, "paddingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornIconLabel, OvSornItem)
@@ -142,6 +144,24 @@ void OvSornIconLabel::setAlignment(int alignment)
     notifyLabel(AlignmentChanged);
 }
 
+void OvSornIconLabel::setLeftPadding(double padding)
+{
+    setPadding(m_leftPadding, padding);
+}
+
+void OvSornIconLabel::setRightPadding(double padding)
+{
+    setPadding(m_rightPadding, padding);
+}
+
+void OvSornIconLabel::setPadding(double& side, double padding)
+{
+    if (padding == side || (std::isnan(padding) && std::isnan(side))) return;
+    side = padding;
+    layout();
+    notifyLabel(PaddingChanged);
+}
+
 void OvSornIconLabel::layout()
 {
     if (m_layingOut) return;
@@ -155,11 +175,14 @@ void OvSornIconLabel::layout()
     const bool under = m_display == TextUnderIcon;
     const double cw = under ? std::max(iw, tw) : iw + gap + tw;
     const double ch = under ? ih + gap + th : std::max(ih, th);
-    setImplicitSize(cw, ch);
+    setImplicitSize(m_leftPadding + cw + m_rightPadding, ch);
 
-    // Where the arrangement starts inside the label.
-    const double freeW = width() - cw, freeH = height() - ch;
-    const double x0 = (m_alignment & alignLeft) ? 0 : (m_alignment & alignRight) ? freeW : freeW / 2;
+    // Where the arrangement starts inside the label's paddings.
+    const double freeW = width() - m_leftPadding - m_rightPadding - cw, freeH = height() - ch;
+    // Mirrored, left and right alignment swap: the arrangement keeps to the leading side.
+    const bool toLeft = m_alignment & (m_mirrored ? alignRight : alignLeft);
+    const bool toRight = m_alignment & (m_mirrored ? alignLeft : alignRight);
+    const double x0 = m_leftPadding + (toLeft ? 0 : toRight ? freeW : freeW / 2);
     const double y0 = (m_alignment & alignTop) ? 0 : (m_alignment & alignBottom) ? freeH : freeH / 2;
     m_image->setVisible(icon);
     m_label->setVisible(text);

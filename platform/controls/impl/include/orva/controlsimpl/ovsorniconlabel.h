@@ -4,10 +4,11 @@
 // `display` chooses what shows (IconOnly, TextOnly, TextBesideIcon, TextUnderIcon); an icon
 // without a source and an empty text take no room. Beside each other, icon and text are
 // `spacing` apart, the icon leading (trailing when `mirrored`); under each other, the icon is
-// on top. The implicit size is that of the arrangement. The arrangement is placed in the label
-// by `alignment` (Orva.AlignmentFlag; centred by default). The icon is drawn at `icon.width` by
-// `icon.height` when they are set, else at its picture's size, as the picture is (`icon.color`
-// does not tint it); the text in `font` and `color`.
+// on top. The arrangement is placed by `alignment` (Orva.AlignmentFlag; centred by default;
+// left and right swap when mirrored) in the label less its `leftPadding` and `rightPadding`.
+// The implicit size is that of the arrangement plus those paddings. The icon is drawn at
+// `icon.width` by `icon.height` when they are set, else at its picture's size, as the picture
+// is (`icon.color` does not tint it); the text in `font` and `color`.
 
 #include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornvaluetypes.h>
@@ -20,7 +21,7 @@ class OvSornIconLabel : public OvSornItem {
 public:
     enum Display { IconOnly, TextOnly, TextBesideIcon, TextUnderIcon };
     enum Signal { IconChanged, TextChanged, FontChanged, ColorChanged, DisplayChanged, SpacingChanged,
-                  MirroredChanged, AlignmentChanged, SignalCount };
+                  MirroredChanged, AlignmentChanged, PaddingChanged, SignalCount };
 
     explicit OvSornIconLabel(OvSornItem* parent = nullptr);
 
@@ -40,6 +41,10 @@ public:
     void setMirrored(bool mirrored);
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment);
+    double leftPadding() const { return m_leftPadding; }
+    void setLeftPadding(double padding);
+    double rightPadding() const { return m_rightPadding; }
+    void setRightPadding(double padding);
 
     // The parts, for tests: null while hidden.
     const OvSornImage* iconItem() const;
@@ -48,6 +53,7 @@ public:
 private:
     void notifyLabel(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
     void layout();
+    void setPadding(double& side, double padding);
     bool showsIcon() const;
     bool showsText() const;
 
@@ -57,6 +63,7 @@ private:
     OvColor m_color = OvColor::fromRgb(0x000000);
     int m_display = TextBesideIcon;
     double m_spacing = 0;
+    double m_leftPadding = 0, m_rightPadding = 0;
     bool m_mirrored = false;
     int m_alignment = 0x84; // Orva.AlignCenter
     OvSornImage* m_image;
