@@ -22,6 +22,7 @@
 #include <orva/tev/ovtevregistration.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -75,8 +76,12 @@ public:
     {
         if (!mo || !m_done.insert(mo).second) return;
         const OvMetaObject* base = mo->superClass();
-        m_out << "class " << mo->className() << ' ' << (base ? base->className() : "-") << ' '
-              << OvMetaTypePrivate::objectPointerName(mo) << '\n';
+        // Enumeration owners without instances register the class itself; others its pointer.
+        const OvMetaType own = OvMetaType::fromName(OvByteArrayView(mo->className()));
+        const std::string registered = own.isValid() && own.metaObject() == mo && !(own.flags() & OvMetaTypeInterface::PointerToOvObject)
+                                           ? std::string(mo->className())
+                                           : OvMetaTypePrivate::objectPointerName(mo);
+        m_out << "class " << mo->className() << ' ' << (base ? base->className() : "-") << ' ' << registered << '\n';
         std::vector<const OvMetaObject*> more;
         if (base) more.push_back(base);
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
@@ -104,10 +109,19 @@ private:
     std::ostringstream m_out;
 };
 
+// Names written with a capital: types as enumeration owners (`Text.ElideRight`).
+void collect(const OvTevAst::Expr& expr, std::set<std::string>& names)
+{
+    if (expr.kind == OvTevAst::ExprKind::Name && !expr.text.empty() && std::isupper(static_cast<unsigned char>(expr.text[0])))
+        names.insert(expr.text);
+    for (const auto& operand : expr.operands) collect(*operand, names);
+}
+
 void collect(const OvTevAst::Object& object, std::set<std::string>& names)
 {
     names.insert(object.typeName);
     for (const OvTevAst::Member& member : object.members) {
+        if (member.expression) collect(*member.expression, names);
         if (member.kind == OvTevAst::MemberKind::Property && !member.typeName.empty()) names.insert(member.typeName);
         if (member.object) collect(*member.object, names);
         for (const auto& o : member.objects) collect(*o, names);
