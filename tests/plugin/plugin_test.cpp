@@ -321,6 +321,7 @@ TEST(LoadAndExit, OrderOfRegistrationsAndUnregistrations)
     const std::vector<std::string> expected = {
         "ovRegisterResourceData images",
         "ovRegisterResourceData sources",
+        "tevregister 6 cache hook", // the compiled-unit registry, after the units' initialisers
         "ovRegisterResourceData module",
         "OvTevModuleRegistration OrvaSorn.Controls.Ostrel",
         "loaded",
@@ -333,6 +334,7 @@ TEST(LoadAndExit, OrderOfRegistrationsAndUnregistrations)
         "url pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/",
         "~OvTevModuleRegistration OrvaSorn.Controls.Ostrel",
         "ovUnregisterResourceData module",
+        "tevunregister 6 cache hook", // before the registry's table is freed
         "ovUnregisterResourceData sources",
         "ovUnregisterResourceData images",
         "unloaded",
