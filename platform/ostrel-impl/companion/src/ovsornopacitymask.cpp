@@ -9,8 +9,8 @@ const OvMetaObject OvSornOpacityMask::staticMetaObject = [] {
     b.signal("sourceChanged");
     b.signal("maskSourceChanged");
     using M = OvSornOpacityMask;
-    b.property<M, OvSornItem*>("source", &M::source, &M::setSource, "sourceChanged");
-    b.property<M, OvSornItem*>("maskSource", &M::maskSource, &M::setMaskSource, "maskSourceChanged");
+    b.property<M, OvVariant>("source", &M::sourceValue, &M::setSourceValue, "sourceChanged");
+    b.property<M, OvVariant>("maskSource", &M::maskSourceValue, &M::setMaskSourceValue, "maskSourceChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornOpacityMask, OvSornItem)
@@ -49,4 +49,16 @@ void OvSornOpacityMask::paint(OvSornPainter& painter) const
     const OvImage source = texture(painter, m_source.data());
     if (source.isNull()) return;
     painter.drawMasked(source, mask, {0, 0, width(), height()});
+}
+
+void OvSornOpacityMask::setSourceValue(const OvVariant& value)
+{
+    const OvVariant* inner = value.get<OvVariant>();
+    setSource(ovobject_cast<OvSornItem*>((inner ? *inner : value).toObject()));
+}
+
+void OvSornOpacityMask::setMaskSourceValue(const OvVariant& value)
+{
+    const OvVariant* inner = value.get<OvVariant>();
+    setMaskSource(ovobject_cast<OvSornItem*>((inner ? *inner : value).toObject()));
 }

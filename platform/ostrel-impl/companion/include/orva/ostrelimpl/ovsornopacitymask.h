@@ -17,6 +17,11 @@ public:
     void setSource(OvSornItem* item);
     OvSornItem* maskSource() const { return m_mask.data(); }
     void setMaskSource(OvSornItem* item);
+    // Documents see both as untyped values holding an item, as the module declares them.
+    OvVariant sourceValue() const { return OvVariant(static_cast<OvObject*>(source())); }
+    void setSourceValue(const OvVariant& value);
+    OvVariant maskSourceValue() const { return OvVariant(static_cast<OvObject*>(maskSource())); }
+    void setMaskSourceValue(const OvVariant& value);
 
     void paint(OvSornPainter& painter) const override;
 
