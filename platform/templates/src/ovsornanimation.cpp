@@ -238,7 +238,7 @@ void OvSornBehavior::write(const OvVariant& value)
     bool ok = false;
     const double to = value.toDouble(&ok);
     const bool number = target->metaObject()->propertyType(m_property) == OvMetaType::fromType<double>();
-    if (!m_hasValue || !m_enabled || !animation || !ok || !number) {
+    if (!m_hasValue || m_settingUp || !m_enabled || !animation || !ok || !number) {
         m_hasValue = true;
         if (animation) animation->stop();
         OvMetaObject::writeProperty(target, m_property, value.constData());

@@ -9,6 +9,7 @@
 #include <orva/core/ovobject.h>
 #include <orva/templates/ovsorneasing.h>
 #include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevparserstatus.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
 
 class OvSornAnimationClock;
@@ -82,7 +83,10 @@ private:
     std::vector<OvPointer<OvSornNumberAnimation>> m_animations;
 };
 
-class OvSornBehavior : public OvObject, public OvTevPropertyValueInterceptor {
+// Values written while the engine is still setting up the behaviour's document (between
+// classBegin() and componentComplete()) are written at once: a document settles without
+// animating.
+class OvSornBehavior : public OvObject, public OvTevPropertyValueInterceptor, public OvTevParserStatus {
     OV_OBJECT
 public:
     enum Signal { EnabledChanged, AnimationChanged, SignalCount };
@@ -98,9 +102,13 @@ public:
     // the behaviour is enabled, and are written at once otherwise (stopping a running move).
     void write(const OvVariant& value) override;
 
+    void classBegin() override { m_settingUp = true; }
+    void componentComplete() override { m_settingUp = false; }
+
 private:
     bool m_enabled = true;
     bool m_hasValue = false;
+    bool m_settingUp = false;
     OvPointer<OvSornNumberAnimation> m_animation;
     OvPointer<OvObject> m_target;
     int m_property = -1;
