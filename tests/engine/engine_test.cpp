@@ -216,3 +216,32 @@ TEST_F(Engine, DocumentsBesideEachOther)
     EXPECT_EQ(engine.objectById(three, "one"), one); // the outer document's ids
     fs::remove_all(dir);
 }
+
+TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)
+{
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* root = make(R"(Node {
+    id: top
+    width: 3
+    property Component part: Node { width: top.width * 2 }
+})");
+    OvTevValue value;
+    std::string error;
+    ASSERT_TRUE(engine.evaluate(root, "part", value, error)) << error;
+    auto* component = ovobject_cast<OvTevComponent*>(static_cast<OvObject*>(value.object().object));
+    ASSERT_NE(component, nullptr);
+    std::unique_ptr<OvObject> first(component->create(nullptr, error));
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(static_cast<FixtureNode*>(first.get())->width(), 6);
+
+    // The component outlives its document: its objects no longer see the document's ids.
+    component->setParent(nullptr);
+    std::unique_ptr<OvTevComponent> kept(component);
+    owned.reset();
+    std::unique_ptr<OvObject> second(kept->create(nullptr, error));
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(static_cast<FixtureNode*>(second.get())->width(), 100);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find("ReferenceError: top is not defined"), std::string::npos) << messages.back();
+}

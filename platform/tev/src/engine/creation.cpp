@@ -98,7 +98,8 @@ static OvMetaType declaredType(OvTevContext* context, const std::string& name)
 }
 
 OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
-                                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed)
+                                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
+                                           bool componentRoot)
 {
     const std::shared_ptr<OvTevCompiledComponent> compiled = context->compiled;
     const OvTevUnit& unit = compiled->unit;
@@ -115,7 +116,8 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         if (spec.id != OvTevUnit::none) context->ids[unit.string(spec.id)] = component;
         return component;
     }
-    if (spec.flags & OvTevUnit::ImplicitComponent) return new OvTevComponent(q, compiled, index, context, parent);
+    if ((spec.flags & OvTevUnit::ImplicitComponent) && !componentRoot)
+        return new OvTevComponent(q, compiled, index, context, parent);
 
     OvObject* object = nullptr;
     const OvTevResolvedType& type = context->resolveType(typeName);
@@ -250,7 +252,7 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
         }
     }
     auto context = std::make_unique<OvTevContext>(q, compiled, outer);
-    OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed);
+    OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed, true);
     if (!root) {
         // Bindings of a failed document must not run.
         std::erase_if(newBindings, [&](OvTevBinding* b) {

@@ -42,7 +42,7 @@ OV_OBJECT_IMPL(OvTevEngine, OvObject)
 OvTevComponent::OvTevComponent(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled,
                                uint32_t rootObject, OvTevContext* creationContext, OvObject* parent)
     : OvObject(parent), m_engine(engine), m_compiled(std::move(compiled)), m_rootObject(rootObject),
-      m_creationContextLife(creationContext ? std::shared_ptr<void>(creationContext->life) : nullptr),
+      m_creationContextLife(creationContext ? creationContext->life : nullptr),
       m_creationContext(creationContext)
 {
     OvMetaType::fromType<OvTevComponent*>().id();
@@ -60,7 +60,7 @@ OvObject* OvTevComponent::create(OvObject* parent, std::string& error,
 {
     // An inline component sees the ids of the document it was written in while that lives.
     OvTevContext* outer = m_creationContext;
-    if (m_creationContextLife && std::static_pointer_cast<int>(m_creationContextLife).use_count() <= 1) outer = nullptr;
+    if (m_creationContextLife.expired()) outer = nullptr;
     return m_engine->d_func()->instantiate(m_compiled, m_rootObject, outer, parent, error, nullptr, initialProperties);
 }
 

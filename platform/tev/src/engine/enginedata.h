@@ -146,8 +146,10 @@ struct OvTevEnginePrivate {
     std::shared_ptr<OvTevCompiledComponent> compile(std::string_view source, const OvUrl& url, std::string& error);
 
     // Makes object `index` of the context's unit (and everything inside it).
+    // `componentRoot`: the object is the root of the component being made, not a component.
     OvObject* createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
-                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed);
+                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
+                           bool componentRoot = false);
     // Makes a document's objects in a new context; the root is returned.
     OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex, OvTevContext* outer,
                           OvObject* parent, std::string& error, OvTevContext** contextOut,

@@ -37,7 +37,7 @@ private:
     OvTevEngine* m_engine;
     std::shared_ptr<OvTevCompiledComponent> m_compiled;
     uint32_t m_rootObject;
-    std::shared_ptr<void> m_creationContextLife;
+    std::weak_ptr<int> m_creationContextLife; // expires with the creation context
     OvTevContext* m_creationContext;
 };
 
