@@ -100,10 +100,10 @@ TEST_P(TemplatesTest, DisabledControlsReadTheDisabledGroup)
     OvObject* c = make("CheckBox { text: \"x\" }");
     ASSERT_TRUE(c);
     EXPECT_EQ(shown(c, "palette.windowText"), "#102030");
-    EXPECT_EQ(shown(c, "contentItem.color"), "\"#102030\""); // Text keeps colours as text
+    EXPECT_EQ(shown(c, "contentItem.color"), "#102030");
     EXPECT_EQ(shown(c, "font.family"), "\"Serif\"");
     set(c, "enabled", "false");
-    EXPECT_EQ(shown(c, "contentItem.color"), "\"#405060\"");
+    EXPECT_EQ(shown(c, "contentItem.color"), "#405060");
 }
 
 TEST_P(TemplatesTest, IconLabelLaysOutIconAndText)

@@ -2,6 +2,7 @@
 
 #include <orva/ostrelimpl/ovsornninepatchimage.h>
 #include <orva/ostrelimpl/ovsornopacitymask.h>
+#include <orva/sorn/ovsorncolor.h>
 #include <orva/sorn/ovsornrectangle.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsornsoftwarerenderer.h>
@@ -16,7 +17,7 @@ OvSornRectangle* rect(OvSornItem* parent, double x, double w, double h, const ch
     r->setX(x);
     r->setWidth(w);
     r->setHeight(h);
-    r->setColor(OvString(color));
+    r->setColor(ovSornColorFromText(OvString(color)));
     return r;
 }
 

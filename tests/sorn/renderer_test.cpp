@@ -1,6 +1,7 @@
 #include <orva/gui/ovimage.h>
 #include <orva/gui/ovimagewriter.h>
 #include <orva/sorn/ovsornimage.h>
+#include <orva/sorn/ovsorncolor.h>
 #include <orva/sorn/ovsornrectangle.h>
 #include <orva/sorn/ovsornrotation.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
@@ -20,7 +21,7 @@ OvSornRectangle* rect(OvSornItem* parent, double x, double y, double w, double h
     r->setY(y);
     r->setWidth(w);
     r->setHeight(h);
-    r->setColor(OvString(color));
+    r->setColor(ovSornColorFromText(OvString(color)));
     return r;
 }
 
@@ -112,7 +113,7 @@ TEST(SoftwareRenderer, DeviceScaleAndBorders)
     OvSornItem root;
     OvSornRectangle* r = rect(&root, 0, 0, 10, 10, "#ffffff");
     r->border()->setWidth(2);
-    r->border()->setColor(OvString("#0000ff"));
+    r->border()->setColor(OvColor::fromRgb(0x0000ff));
     const OvImage image = OvSornSoftwareRenderer::render(&root, 10, 10, 2);
     ASSERT_EQ(image.width(), 20);
     expectPixels(image, {{1, 10, blue}, {3, 10, blue}, {5, 10, white}, {18, 10, blue}, {10, 10, white}}, "2x border");

@@ -29,7 +29,7 @@ TEST(SornText, ImplicitSizeComesFromTheLaidOutText)
     text.setText(OvString("Hello, wide world"));
     EXPECT_GT(text.implicitWidth(), w1);
     const double w2 = text.implicitWidth();
-    text.setFontPixelSize(26);
+    text.setFont(OvFont({}, 20)); // 20 points: 26.7 pixels
     EXPECT_GT(text.implicitWidth(), 1.5 * w2);
     EXPECT_GT(text.implicitHeight(), 1.5 * emptyHeight);
     const double h = text.implicitHeight();
@@ -61,7 +61,7 @@ TEST(SornText, ElidedTextStaysInsideItsWidth)
     OvSornItem root;
     auto* text = new OvSornText(&root);
     text->setText(OvString("A long line of text that does not fit"));
-    text->setColor(OvString("#000000"));
+    text->setColor(OvColor::fromRgb(0x000000));
     const double natural = text->implicitWidth();
     text->setWidth(natural / 3);
     text->setElide(OvSornText::ElideRight);

@@ -49,3 +49,17 @@ std::optional<OvSornRgba> ovSornParseColor(const OvString& text)
         if (lower == n.name) return n.rgba;
     return std::nullopt;
 }
+
+OvColor ovSornColorFromText(const OvString& text)
+{
+    const std::optional<OvSornRgba> c = ovSornParseColor(text);
+    if (!c) return OvColor();
+    return OvColor::fromRgba(int(*c >> 24), int(*c >> 16 & 0xff), int(*c >> 8 & 0xff), int(*c & 0xff));
+}
+
+OvSornRgba ovSornRgbaOf(const OvColor& color, OvSornRgba fallback)
+{
+    if (!color.isValid()) return fallback;
+    return OvSornRgba(color.red()) << 24 | OvSornRgba(color.green()) << 16 | OvSornRgba(color.blue()) << 8 |
+           OvSornRgba(color.alpha());
+}

@@ -9,6 +9,7 @@
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/sorn/ovsorntranslate.h>
+#include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/gui/ovrect.h>
 #include <orva/tev/ovtevtyperegistry.h>
 #include <orva/tev/ovtevvaluetypes.h>
@@ -61,6 +62,7 @@ void registerRectSupport()
 void registerTypes()
 {
     registerRectSupport();
+    ovSornRegisterColorAndFontSupport();
     const char* module = "OrvaSorn";
     OvTevTypeRegistry::registerModule(module, 2, 0);
     OvTevTypeRegistry::registerModule(module, 6, 0);

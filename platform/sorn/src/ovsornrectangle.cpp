@@ -1,11 +1,12 @@
 #include <orva/sorn/ovsornrectangle.h>
 
+#include <orva/sorn/ovsorncolor.h>
 #include <orva/sorn/ovsornpainter.h>
 
 const OvMetaObject OvSornPen::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornPen", &OvObject::staticMetaObject);
     b.signal("changed");
-    b.property<OvSornPen, OvString>("color", &OvSornPen::color, &OvSornPen::setColor, "changed");
+    b.property<OvSornPen, OvColor>("color", &OvSornPen::color, &OvSornPen::setColor, "changed");
     b.property<OvSornPen, double>("width", &OvSornPen::width, &OvSornPen::setWidth, "changed");
     return b.build();
 }();
@@ -13,7 +14,7 @@ OV_OBJECT_IMPL(OvSornPen, OvObject)
 
 void OvSornPen::changed() { OvMetaObject::activate(this, &staticMetaObject, 0, nullptr); }
 
-void OvSornPen::setColor(const OvString& color)
+void OvSornPen::setColor(const OvColor& color)
 {
     if (color == m_color) return;
     m_color = color;
@@ -33,7 +34,7 @@ const OvMetaObject OvSornRectangle::staticMetaObject = [] {
     b.signal("colorChanged");
     b.signal("radiusChanged");
     using R = OvSornRectangle;
-    b.property<R, OvString>("color", &R::color, &R::setColor, "colorChanged");
+    b.property<R, OvColor>("color", &R::color, &R::setColor, "colorChanged");
     b.property<R, double>("radius", &R::radius, &R::setRadius, "radiusChanged");
     b.property<R, OvSornPen*>("border", &R::border, nullptr, nullptr, nullptr, OvMetaObject::Constant);
     return b.build();
@@ -46,7 +47,7 @@ OvSornRectangle::OvSornRectangle(OvSornItem* parent) : OvSornItem(parent), m_bor
     m_border->setWidth(0);
 }
 
-void OvSornRectangle::setColor(const OvString& color)
+void OvSornRectangle::setColor(const OvColor& color)
 {
     if (color == m_color) return;
     m_color = color;
@@ -63,6 +64,6 @@ void OvSornRectangle::setRadius(double radius)
 void OvSornRectangle::paint(OvSornPainter& painter) const
 {
     const OvRectF r{0, 0, width(), height()};
-    painter.fillRoundedRect(r, m_radius, ovSornParseColor(m_color).value_or(0));
-    painter.strokeRect(r, m_radius, m_border->width(), ovSornParseColor(m_border->color()).value_or(0));
+    painter.fillRoundedRect(r, m_radius, ovSornRgbaOf(m_color, 0));
+    painter.strokeRect(r, m_radius, m_border->width(), ovSornRgbaOf(m_border->color(), 0));
 }

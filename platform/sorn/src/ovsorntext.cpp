@@ -1,8 +1,7 @@
 #include <orva/sorn/ovsorntext.h>
 
-#include <orva/gui/ovfont.h>
-
 #include <orva/sorn/ovsornpainter.h>
+#include <orva/sorn/ovsornvaluesupport.h>
 
 #include <pango/pangocairo.h>
 
@@ -32,9 +31,11 @@ Layout makeLayout(cairo_t* cr, const OvSornText& t, double width)
 {
     Layout layout(pango_cairo_create_layout(cr));
     PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, t.fontFamily().toStdString().c_str());
-    pango_font_description_set_absolute_size(font, std::max(t.fontPixelSize(), 1.0) * PANGO_SCALE);
-    pango_font_description_set_weight(font, t.fontBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    const OvFont& f = t.font();
+    const OvString family = f.family().isEmpty() ? OvString("Sans") : f.family();
+    pango_font_description_set_family(font, family.toStdString().c_str());
+    pango_font_description_set_absolute_size(font, std::max(ovSornFontPixelSize(f), 1.0) * PANGO_SCALE);
+    pango_font_description_set_weight(font, f.weight() >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     const std::string text = t.text().toStdString();
@@ -78,31 +79,8 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
         b.signal(s);
     using T = OvSornText;
     b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
-    b.property<T, OvString>("font.family", &T::fontFamily, &T::setFontFamily, "fontChanged");
-    b.property<T, double>("font.pixelSize", &T::fontPixelSize, &T::setFontPixelSize, "fontChanged");
-    b.property<T, bool>("font.bold", &T::fontBold, &T::setFontBold, "fontChanged");
-    b.property<T, OvString>("color", &T::color, &T::setColor, "colorChanged");
-    {
-        // `font` takes a whole font value (an OvFont, as controls hand it on): its first family,
-        // its point size at 96 dots per inch (13 pixels when unset) and bold from its weight.
-        // Reading it gives nothing; the parts read back through the `font.` properties.
-        OvMetaObject::PropertyData font;
-        font.name = "font";
-        font.type = &OvMetaType::fromType<OvVariant>;
-        font.flags |= OvMetaObject::Writable;
-        font.notifySignal = FontChanged;
-        font.read = [](const OvObject*, void* v) { *static_cast<OvVariant*>(v) = OvVariant(); };
-        font.write = [](OvObject* o, const void* v) {
-            const auto& value = *static_cast<const OvVariant*>(v);
-            if (!value.typeName() || std::string_view(value.typeName()) != "OvFont") return;
-            const auto& f = *static_cast<const OvFont*>(value.constData());
-            auto* t = static_cast<T*>(o);
-            if (!f.family().isEmpty()) t->setFontFamily(f.family());
-            t->setFontPixelSize(f.pointSize() > 0 ? f.pointSize() * 96.0 / 72.0 : 13.0);
-            t->setFontBold(f.weight() >= 600);
-        };
-        b.property(std::move(font));
-    }
+    b.property<T, OvFont>("font", &T::font, &T::setFont, "fontChanged");
+    b.property<T, OvColor>("color", &T::color, &T::setColor, "colorChanged");
     auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*), void (*set)(T*, int)) {
         OvMetaObject::PropertyData p;
         p.name = name;
@@ -144,31 +122,15 @@ void OvSornText::setText(const OvString& text)
     relayout();
 }
 
-void OvSornText::setFontFamily(const OvString& family)
+void OvSornText::setFont(const OvFont& font)
 {
-    if (family == m_family) return;
-    m_family = family;
+    if (font == m_font) return;
+    m_font = font;
     notifyText(FontChanged);
     relayout();
 }
 
-void OvSornText::setFontPixelSize(double size)
-{
-    if (size == m_pixelSize || !(size > 0)) return;
-    m_pixelSize = size;
-    notifyText(FontChanged);
-    relayout();
-}
-
-void OvSornText::setFontBold(bool bold)
-{
-    if (bold == m_bold) return;
-    m_bold = bold;
-    notifyText(FontChanged);
-    relayout();
-}
-
-void OvSornText::setColor(const OvString& color)
+void OvSornText::setColor(const OvColor& color)
 {
     if (color == m_color) return;
     m_color = color;
@@ -244,7 +206,7 @@ void OvSornText::paint(OvSornPainter& painter) const
     double y = m_padding[0];
     if (m_vAlign == AlignVCenter) y += (innerH - textH) / 2;
     else if (m_vAlign == AlignBottom) y += innerH - textH;
-    const OvSornRgba c = ovSornParseColor(m_color).value_or(0x000000ff);
+    const OvSornRgba c = ovSornRgbaOf(m_color, 0x000000ff);
     cairo_save(cr);
     cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0, (c & 0xff) / 255.0);
     double x = m_padding[1];

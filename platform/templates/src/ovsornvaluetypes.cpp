@@ -1,6 +1,7 @@
 #include <orva/templates/ovsornvaluetypes.h>
 
 #include <orva/core/ovvariant.h>
+#include <orva/sorn/ovsorncolor.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 #include <cmath>
@@ -20,79 +21,10 @@ std::optional<OvColor> colorOf(const OvVariant& v)
 {
     if (const OvColor* c = v.get<OvColor>()) return *c;
     if (const OvString* s = v.get<OvString>()) {
-        OvColor c = OvColor::fromName(*s);
+        OvColor c = ovSornColorFromText(*s);
         if (c.isValid()) return c;
     }
     return std::nullopt;
-}
-
-void registerColor()
-{
-    OvTevValueTypeSupport s;
-    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
-        const OvColor* c = value.get<OvColor>();
-        if (!c) return {};
-        if (name == "r") return OvVariant(c->red() / 255.0);
-        if (name == "g") return OvVariant(c->green() / 255.0);
-        if (name == "b") return OvVariant(c->blue() / 255.0);
-        if (name == "a") return OvVariant(c->alpha() / 255.0);
-        if (name == "valid") return OvVariant(c->isValid());
-        return {};
-    };
-    s.fromString = [](const OvString& text) -> std::optional<OvVariant> {
-        OvColor c = OvColor::fromName(text);
-        if (!c.isValid()) return std::nullopt;
-        return OvVariant::fromValue(c);
-    };
-    s.toString = [](const OvVariant& value) {
-        const OvColor* c = value.get<OvColor>();
-        return c && c->isValid() ? c->name() : OvString("");
-    };
-    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvColor>(), std::move(s));
-}
-
-void registerFont()
-{
-    OvTevValueTypeSupport s;
-    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
-        const OvFont* f = value.get<OvFont>();
-        if (!f) return {};
-        if (name == "family") return OvVariant(f->family());
-        if (name == "pointSize") return OvVariant(f->pointSize());
-        if (name == "pixelSize") return OvVariant(ovSornFontPixelSize(*f));
-        if (name == "weight") return OvVariant(f->weight());
-        if (name == "bold") return OvVariant(f->weight() >= 600);
-        if (name == "italic") return OvVariant(f->italic());
-        return {};
-    };
-    s.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& member) {
-        OvFont* f = static_cast<OvFont*>(value.data());
-        if (!value.get<OvFont>()) return false;
-        if (name == "family") {
-            f->setFamilies({member.toString()});
-            return true;
-        }
-        if (name == "bold") {
-            f->setWeight(member.toBool() ? 700 : 400);
-            return true;
-        }
-        if (name == "italic") {
-            f->setItalic(member.toBool());
-            return true;
-        }
-        auto n = number(member);
-        if (!n) return false;
-        if (name == "pointSize") f->setPointSize(int(*n));
-        else if (name == "pixelSize") f->setPointSize(int(std::lround(*n * 0.75)));
-        else if (name == "weight") f->setWeight(int(*n));
-        else return false;
-        return true;
-    };
-    s.toString = [](const OvVariant& value) {
-        const OvFont* f = value.get<OvFont>();
-        return f ? f->family() : OvString("");
-    };
-    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvFont>(), std::move(s));
 }
 
 void registerIcon()
@@ -145,13 +77,7 @@ void ovSornRegisterValueTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        registerColor();
-        registerFont();
+        ovSornRegisterColorAndFontSupport();
         registerIcon();
     });
-}
-
-double ovSornFontPixelSize(const OvFont& font)
-{
-    return font.pointSize() > 0 ? font.pointSize() * 96.0 / 72.0 : 13.0;
 }

@@ -46,7 +46,7 @@ OV_OBJECT_IMPL(OvSornIconLabel, OvSornItem)
 OvSornIconLabel::OvSornIconLabel(OvSornItem* parent)
     : OvSornItem(parent), m_image(new OvSornImage(this)), m_label(new OvSornText(this))
 {
-    m_label->setColor(m_color.name());
+    m_label->setColor(m_color);
     for (OvSornItem* part : {static_cast<OvSornItem*>(m_image), static_cast<OvSornItem*>(m_label)})
         for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
             OvObject::connect(part, itemSignal(s), this, [this](void**) { layout(); });
@@ -98,9 +98,7 @@ void OvSornIconLabel::setFont(const OvFont& font)
 {
     if (font == m_font) return;
     m_font = font;
-    if (!font.family().isEmpty()) m_label->setFontFamily(font.family());
-    m_label->setFontPixelSize(ovSornFontPixelSize(font));
-    m_label->setFontBold(font.weight() >= 600);
+    m_label->setFont(font);
     notifyLabel(FontChanged);
 }
 
@@ -108,7 +106,7 @@ void OvSornIconLabel::setColor(const OvColor& color)
 {
     if (color == m_color) return;
     m_color = color;
-    m_label->setColor(color.isValid() ? color.name() : OvString("#00000000"));
+    m_label->setColor(color.isValid() ? color : OvColor::fromRgba(0, 0, 0, 0));
     notifyLabel(ColorChanged);
 }
 

@@ -2,21 +2,22 @@
 // A filled rectangle with an optional border drawn inside its bounds.
 
 #include <orva/sorn/ovsornitem.h>
+#include <orva/gui/ovcolor.h>
 
 // The `border` group of a rectangle: `color` and `width`.
 class OvSornPen : public OvObject {
     OV_OBJECT
 public:
     using OvObject::OvObject;
-    OvString color() const { return m_color; }
-    void setColor(const OvString& color);
+    OvColor color() const { return m_color; }
+    void setColor(const OvColor& color);
     double width() const { return m_width; }
     void setWidth(double width);
     // Signal 0: changed.
     void changed();
 
 private:
-    OvString m_color = OvString("#000000");
+    OvColor m_color = OvColor::fromRgb(0x000000);
     double m_width = 1;
 };
 
@@ -26,8 +27,8 @@ public:
     enum Signal { ColorChanged, RadiusChanged, SignalCount };
     explicit OvSornRectangle(OvSornItem* parent = nullptr);
 
-    OvString color() const { return m_color; }
-    void setColor(const OvString& color);
+    OvColor color() const { return m_color; }
+    void setColor(const OvColor& color);
     double radius() const { return m_radius; }
     void setRadius(double radius);
     OvSornPen* border() const { return m_border; }
@@ -35,7 +36,7 @@ public:
     void paint(OvSornPainter& painter) const override;
 
 private:
-    OvString m_color = OvString("#ffffff");
+    OvColor m_color = OvColor::fromRgb(0xffffff);
     double m_radius = 0;
     OvSornPen* m_border;
 };

@@ -3,6 +3,8 @@
 // paddings. Its implicit size is the laid-out text plus the paddings.
 
 #include <orva/sorn/ovsornitem.h>
+#include <orva/gui/ovcolor.h>
+#include <orva/gui/ovfont.h>
 
 class OvSornText : public OvSornItem {
     OV_OBJECT
@@ -17,15 +19,13 @@ public:
 
     OvString text() const { return m_text; }
     void setText(const OvString& text);
-    // The font: a family and a size in logical pixels, optionally bold.
-    OvString fontFamily() const { return m_family; }
-    void setFontFamily(const OvString& family);
-    double fontPixelSize() const { return m_pixelSize; }
-    void setFontPixelSize(double size);
-    bool fontBold() const { return m_bold; }
-    void setFontBold(bool bold);
-    OvString color() const { return m_color; }
-    void setColor(const OvString& color);
+    // The font: its first family ("Sans" when it names none), its point size at 96 dots per
+    // inch (13 pixels when unset), bold from a weight of 600 up.
+    OvFont font() const { return m_font; }
+    void setFont(const OvFont& font);
+    // An invalid colour draws black.
+    OvColor color() const { return m_color; }
+    void setColor(const OvColor& color);
     HAlignment horizontalAlignment() const { return m_hAlign; }
     void setHorizontalAlignment(HAlignment alignment);
     VAlignment verticalAlignment() const { return m_vAlign; }
@@ -51,10 +51,8 @@ private:
     void notifyText(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     OvString m_text;
-    OvString m_family = OvString("Sans");
-    double m_pixelSize = 13;
-    bool m_bold = false;
-    OvString m_color = OvString("#000000");
+    OvFont m_font;
+    OvColor m_color = OvColor::fromRgb(0x000000);
     HAlignment m_hAlign = AlignLeft;
     VAlignment m_vAlign = AlignTop;
     TextElideMode m_elide = ElideNone;

@@ -1,12 +1,13 @@
 #pragma once
 // The value types that controls hand to documents: colours, fonts and the button icon. Their
 // members (`icon.width`, `font.bold`) and their text forms are registered with the engine by
-// ovSornRegisterValueTypes().
+// ovSornRegisterValueTypes(); the colour and font support is the scene module's.
 
 #include <orva/core/ovmetatype.h>
 #include <orva/core/ovurl.h>
 #include <orva/gui/ovcolor.h>
 #include <orva/gui/ovfont.h>
+#include <orva/sorn/ovsornvaluesupport.h>
 
 // A button's icon: a name or a source, a requested size and a tint colour.
 struct OvSornIcon {
@@ -28,6 +29,3 @@ OV_DECLARE_METATYPE(OvSornIcon, "OvSornIcon")
 // Registers the members and text forms of OvColor, OvFont and OvSornIcon (once per process).
 void ovSornRegisterValueTypes();
 
-// The pixel size text of a font is drawn at: its point size at 96 dots per inch, or 13 when
-// the font sets none.
-double ovSornFontPixelSize(const OvFont& font);
