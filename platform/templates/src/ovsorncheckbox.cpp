@@ -1,5 +1,8 @@
 #include <orva/templates/ovsorncheckbox.h>
 
+static_assert(int(OvSornCheckBox::CheckStateChanged) == int(OvSornCheckStateBehaviour::CheckStateChanged)
+              && int(OvSornCheckBox::TristateChanged) == int(OvSornCheckStateBehaviour::TristateChanged));
+
 const OvMetaObject OvSornCheckBox::staticMetaObject = [] {
     using C = OvSornCheckBox;
     OvMetaObjectBuilder b("OvSornCheckBox", &OvSornAbstractButton::staticMetaObject);
@@ -18,34 +21,9 @@ OvSornCheckBox::OvSornCheckBox(OvSornItem* parent) : OvSornAbstractButton(parent
     applyTheme();
 }
 
-void OvSornCheckBox::setCheckState(int state)
-{
-    if (state < Unchecked || state > Checked || state == m_state) return;
-    if (state == PartiallyChecked) setTristate(true);
-    m_state = state;
-    m_syncing = true;
-    setChecked(state != Unchecked);
-    m_syncing = false;
-    OvMetaObject::activate(this, &staticMetaObject, CheckStateChanged, nullptr);
-}
-
-void OvSornCheckBox::setTristate(bool tristate)
-{
-    if (tristate == m_tristate) return;
-    m_tristate = tristate;
-    OvMetaObject::activate(this, &staticMetaObject, TristateChanged, nullptr);
-}
-
-void OvSornCheckBox::checkedChanged()
-{
-    // `checked` written directly: the state follows it.
-    if (!m_syncing) setCheckState(isChecked() ? Checked : Unchecked);
-}
-
 void OvSornCheckBox::nextCheckState()
 {
-    if (m_tristate) setCheckState((m_state + 1) % 3);
-    else setCheckState(m_state == Checked ? Unchecked : Checked);
+    m_check.next();
     notifyButton(Toggled);
 }
 

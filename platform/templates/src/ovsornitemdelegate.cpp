@@ -22,6 +22,9 @@ void OvSornItemDelegate::setHighlighted(bool highlighted)
     OvMetaObject::activate(this, &staticMetaObject, HighlightedChanged, nullptr);
 }
 
+static_assert(int(OvSornCheckDelegate::CheckStateChanged) == int(OvSornCheckStateBehaviour::CheckStateChanged)
+              && int(OvSornCheckDelegate::TristateChanged) == int(OvSornCheckStateBehaviour::TristateChanged));
+
 const OvMetaObject OvSornCheckDelegate::staticMetaObject = [] {
     using C = OvSornCheckDelegate;
     OvMetaObjectBuilder b("OvSornCheckDelegate", &OvSornItemDelegate::staticMetaObject);
@@ -39,34 +42,9 @@ OvSornCheckDelegate::OvSornCheckDelegate(OvSornItem* parent) : OvSornItemDelegat
     setCheckable(true);
 }
 
-void OvSornCheckDelegate::setCheckState(int state)
-{
-    if (state < Unchecked || state > Checked || state == m_state) return;
-    if (state == PartiallyChecked) setTristate(true);
-    m_state = state;
-    m_syncing = true;
-    setChecked(state != Unchecked);
-    m_syncing = false;
-    OvMetaObject::activate(this, &staticMetaObject, CheckStateChanged, nullptr);
-}
-
-void OvSornCheckDelegate::setTristate(bool tristate)
-{
-    if (tristate == m_tristate) return;
-    m_tristate = tristate;
-    OvMetaObject::activate(this, &staticMetaObject, TristateChanged, nullptr);
-}
-
-void OvSornCheckDelegate::checkedChanged()
-{
-    // `checked` written directly: the state follows it.
-    if (!m_syncing) setCheckState(isChecked() ? Checked : Unchecked);
-}
-
 void OvSornCheckDelegate::nextCheckState()
 {
-    if (m_tristate) setCheckState((m_state + 1) % 3);
-    else setCheckState(m_state == Checked ? Unchecked : Checked);
+    m_check.next();
     notifyButton(Toggled);
 }
 

@@ -3,6 +3,7 @@
 // T.RadioButton (checkable and exclusive among its sibling buttons).
 
 #include <orva/templates/ovsornabstractbutton.h>
+#include <orva/templates/ovsorncheckstatebehaviour.h>
 
 class OvSornCheckBox : public OvSornAbstractButton {
     OV_OBJECT
@@ -13,22 +14,20 @@ public:
 
     explicit OvSornCheckBox(OvSornItem* parent = nullptr);
 
-    int checkState() const { return m_state; }
+    int checkState() const { return m_check.checkState(); }
     // Out-of-range values are refused; PartiallyChecked also makes the box tristate.
-    void setCheckState(int state);
-    bool isTristate() const { return m_tristate; }
-    void setTristate(bool tristate);
+    void setCheckState(int state) { m_check.setCheckState(state); }
+    bool isTristate() const { return m_check.isTristate(); }
+    void setTristate(bool tristate) { m_check.setTristate(tristate); }
 
 protected:
     ThemeScope themeScope() const override { return CheckBoxScope; }
     // Unchecked, then partially checked (tristate only), then checked, then unchecked again.
     void nextCheckState() override;
-    void checkedChanged() override;
+    void checkedChanged() override { m_check.checkedChanged(); }
 
 private:
-    int m_state = Unchecked;
-    bool m_tristate = false;
-    bool m_syncing = false;
+    OvSornCheckStateBehaviour m_check{this, &staticMetaObject};
 };
 
 class OvSornRadioButton : public OvSornAbstractButton {

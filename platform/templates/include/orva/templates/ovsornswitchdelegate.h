@@ -1,13 +1,10 @@
 #pragma once
 // T.SwitchDelegate: an item delegate with a switch. Its `position` (0 unchecked, 1 checked)
-// follows `checked`, except while the pointer drags it; `visualPosition` is `position`, or
-// 1 - `position` when mirrored.
-//
-// Dragging: once a pressed pointer has moved, the position follows the pointer's x across the
-// indicator (clamped to 0..1, mirrored when the control is). On release after a drag the
-// delegate is checked when the position is past the middle; a release without a drag toggles.
+// follows `checked`, except while the pointer drags it (see ovsornswitchbehaviour.h);
+// `visualPosition` is `position`, or 1 - `position` when mirrored.
 
 #include <orva/templates/ovsornitemdelegate.h>
+#include <orva/templates/ovsornswitchbehaviour.h>
 
 class OvSornSwitchDelegate : public OvSornItemDelegate {
     OV_OBJECT
@@ -16,24 +13,20 @@ public:
 
     explicit OvSornSwitchDelegate(OvSornItem* parent = nullptr);
 
-    double position() const { return m_position; }
-    void setPosition(double position);
-    double visualPosition() const { return isMirrored() ? 1.0 - m_position : m_position; }
-    bool isDragging() const { return m_dragging; }
+    double position() const { return m_switch.position(); }
+    void setPosition(double position) { m_switch.setPosition(position); }
+    double visualPosition() const { return m_switch.visualPosition(); }
+    bool isDragging() const { return m_switch.isDragging(); }
 
     // The position a pointer at x (the delegate's coordinates) stands for.
-    double positionAt(double x) const;
+    double positionAt(double x) const { return m_switch.positionAt(x); }
 
 protected:
-    void pressed() override;
-    void moved() override;
+    void pressed() override { m_switch.pressed(); }
+    void moved() override { m_switch.moved(); }
     void released(bool inside) override;
-    void checkedChanged() override;
+    void checkedChanged() override { m_switch.checkedChanged(); }
 
 private:
-    void setDragging(bool dragging);
-
-    double m_position = 0;
-    double m_pressX = 0;
-    bool m_dragging = false;
+    OvSornSwitchBehaviour m_switch{this, &staticMetaObject};
 };
