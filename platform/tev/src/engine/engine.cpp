@@ -260,21 +260,6 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
     return true;
 }
 
-bool OvTevEnginePrivate::read(const OvTevPropertyTarget& target, OvVariant& out)
-{
-    OvObject* object = target.object.data();
-    if (!object) return false;
-    const OvMetaObject* mo = object->metaObject();
-    out = OvVariant(mo->propertyType(target.propertyIndex));
-    if (!OvMetaObject::readProperty(object, target.propertyIndex, out.data())) return false;
-    if (!target.member.empty()) {
-        const OvTevValueTypeSupport* support = OvTevValueTypes::support(out.metaType());
-        if (!support || !support->readMember) return false;
-        out = support->readMember(out, target.member);
-    }
-    return true;
-}
-
 bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
                                std::string& error)
 {

@@ -160,8 +160,6 @@ struct OvTevEnginePrivate {
                        std::string& error);
     // Writes a value through interceptors, converting it to the property's type.
     bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl, std::string& error);
-    // Reads a target back (for `--print` and tests).
-    bool read(const OvTevPropertyTarget& target, OvVariant& out);
 
     void removeBinding(const OvTevPropertyTarget& target);
 
