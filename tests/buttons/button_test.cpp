@@ -78,13 +78,7 @@ TEST_P(ButtonTest, ColourChainPicksTheRoleByState)
 
 TEST_P(ButtonTest, StateWordsPickTheBackgroundFile)
 {
-    struct Case {
-        const char* type;
-        const char* settings;
-        std::vector<std::string> words;
-        const char* file;
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"Button", "", {}, "button-background.9.png"},
         {"Button", "flat: true", {"flat"}, "button-background-flat.9.png"},
         {"Button", "flat: true; highlighted: true", {"highlighted", "flat"}, "button-background-flat-highlighted.9.png"},
@@ -102,13 +96,7 @@ TEST_P(ButtonTest, StateWordsPickTheBackgroundFile)
         {"RoundButton", "highlighted: true; hovered: true", {"highlighted", "hovered"},
          "roundbutton-background-highlighted-hovered.png"},
     };
-    for (const Case& c : cases) {
-        OvObject* b = make(std::string(c.type) + " { " + c.settings + " }");
-        ASSERT_TRUE(b);
-        OvObject* background = object(b, "background");
-        EXPECT_EQ(activeWords(background), c.words) << c.type << " " << c.settings;
-        EXPECT_EQ(pickedFile(background), c.file) << c.type << " " << c.settings;
-    }
+    for (const StateCase& c : cases) expectPicks(c, "background");
 }
 
 TEST_P(ButtonTest, FlatButtonAtRestKeepsThePaddingsOfItsTransparentPicture)

@@ -66,13 +66,7 @@ TEST_P(CheckBoxTest, ImplicitHeightCountsTheIndicator)
 
 TEST_P(CheckBoxTest, StateWordsPickTheIndicatorFile)
 {
-    struct Case {
-        const char* type;
-        const char* settings;
-        std::vector<std::string> words;
-        const char* file;
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"CheckBox", "", {}, "checkbox-indicator.png"},
         {"CheckBox", "checkState: Orva.PartiallyChecked", {"partially-checked"}, "checkbox-indicator-partially-checked.png"},
         {"CheckBox", "checkState: Orva.PartiallyChecked; hovered: true", {"partially-checked", "hovered"},
@@ -82,12 +76,9 @@ TEST_P(CheckBoxTest, StateWordsPickTheIndicatorFile)
         {"RadioButton", "checked: true; focus: true", {"checked", "focused"}, "radiobutton-indicator-checked-focused.png"},
         {"RadioButton", "enabled: false", {"disabled"}, "radiobutton-indicator-disabled.png"},
     };
-    for (const Case& c : cases) {
-        OvObject* b = make(std::string(c.type) + " { " + c.settings + " }");
+    for (const StateCase& c : cases) {
+        OvObject* b = expectPicks(c, "indicator");
         ASSERT_TRUE(b);
-        OvObject* indicator = object(b, "indicator");
-        EXPECT_EQ(activeWords(indicator), c.words) << c.type << " " << c.settings;
-        EXPECT_EQ(pickedFile(indicator), c.file) << c.type << " " << c.settings;
         // The background asks for a base without files in the default set, with the same words.
         OvObject* background = object(b, "background");
         EXPECT_EQ(activeWords(background), c.words) << c.type << " " << c.settings;

@@ -56,6 +56,17 @@ OvObject* ButtonsTest::object(OvObject* scope, const std::string& expression)
     return v.isObject() ? static_cast<OvObject*>(v.object().object) : nullptr;
 }
 
+OvObject* ButtonsTest::expectPicks(const StateCase& c, const char* part)
+{
+    OvObject* control = make(std::string(c.type) + " { " + c.settings + " }");
+    EXPECT_TRUE(control) << c.type << " " << c.settings;
+    if (!control) return nullptr;
+    OvObject* image = object(control, part);
+    EXPECT_EQ(activeWords(image), c.words) << c.type << " " << c.settings;
+    EXPECT_EQ(pickedFile(image), c.file) << c.type << " " << c.settings;
+    return control;
+}
+
 void ButtonsTest::set(OvObject* object, const std::string& path, const std::string& expression)
 {
     OvTevValue value = eval(object, expression);

@@ -32,6 +32,16 @@ protected:
     static std::string pickedFile(OvObject* imageItem);
     static std::vector<std::string> activeWords(OvObject* imageItem);
 
+    // A control made with `settings`, the words its image `part` turns on and the file picked.
+    struct StateCase {
+        const char* type;
+        const char* settings;
+        std::vector<std::string> words;
+        const char* file;
+    };
+    // Makes the control and checks the words and file of its image `part`; returns the control.
+    OvObject* expectPicks(const StateCase& c, const char* part);
+
     std::unique_ptr<OvTevEngine> engine;
     std::vector<std::unique_ptr<OvObject>> roots;
 };

@@ -38,13 +38,7 @@ TEST_P(ToolButtonTest, TextAndIconAreButtonTextInEveryState)
 
 TEST_P(ToolButtonTest, StateWordsPickTheBackgroundFile)
 {
-    struct Case {
-        const char* type;
-        const char* settings;
-        std::vector<std::string> words;
-        const char* file;
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"ToolButton", "checked: true; hovered: true", {"checked", "hovered"}, "toolbutton-background-checked-hovered.9.png"},
         {"ToolButton", "checked: true; enabled: false", {"disabled", "checked"}, "toolbutton-background-disabled-checked.9.png"},
         {"ToolButton", "checkable: true; checked: true", {"checked", "checkable"}, "toolbutton-background-checked.9.png"},
@@ -56,13 +50,7 @@ TEST_P(ToolButtonTest, StateWordsPickTheBackgroundFile)
         {"TabButton", "checked: true; enabled: false", {"disabled", "checked"}, "tabbutton-background-disabled-checked.9.png"},
         {"TabButton", "hovered: true", {"hovered"}, "tabbutton-background-hovered.9.png"},
     };
-    for (const Case& c : cases) {
-        OvObject* b = make(std::string(c.type) + " { " + c.settings + " }");
-        ASSERT_TRUE(b);
-        OvObject* background = object(b, "background");
-        EXPECT_EQ(activeWords(background), c.words) << c.type << " " << c.settings;
-        EXPECT_EQ(pickedFile(background), c.file) << c.type << " " << c.settings;
-    }
+    for (const StateCase& c : cases) expectPicks(c, "background");
 }
 
 TEST_P(ToolButtonTest, WithoutBackgroundTheContentSetsTheSize)
