@@ -8,8 +8,3 @@ OvByteArray ovgetenv(const char* name)
     if (!value) return OvByteArray();
     return OvByteArray(std::string_view(value));
 }
-
-bool ovEnvironmentVariableIsSet(const char* name)
-{
-    return std::getenv(name) != nullptr;
-}

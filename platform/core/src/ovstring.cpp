@@ -1,7 +1,5 @@
 #include <orva/core/ovstring.h>
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -108,21 +106,6 @@ OvString OvString::fromUtf8(const OvByteArray& bytes)
 {
     if (bytes.isNull()) return OvString();
     return fromUtf8(bytes.constData(), bytes.size());
-}
-
-OvString OvString::number(double value)
-{
-    if (std::isnan(value)) return OvString("NaN");
-    if (std::isinf(value)) return OvString(value > 0 ? "Infinity" : "-Infinity");
-    if (value == 0) return OvString("0");
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return fromLatin1(buf, res.ptr - buf);
-}
-
-OvString OvString::number(long long value)
-{
-    return fromLatin1(std::to_string(value));
 }
 
 OvByteArray OvString::toUtf8() const

@@ -10,34 +10,17 @@
 #define OSTREL_DEFAULT_IMPORT_DIR ""
 #endif
 
-namespace {
-std::vector<OvTevEngine*>& engines()
-{
-    static std::vector<OvTevEngine*> list;
-    return list;
-}
-}
-
 OvTevEngine::OvTevEngine(OvObject* parent) : OvObject(parent), d(std::make_unique<OvTevEnginePrivate>(this))
 {
     d->importPaths = OvTevImportPaths::fromEnvironment(OSTREL_DEFAULT_IMPORT_DIR);
     d->messageHandler = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
-    engines().push_back(this);
 }
 
 OvTevEngine::~OvTevEngine()
 {
-    std::erase(engines(), this);
     // Contexts go before the objects they watch stop being watched.
     auto objects = std::move(d->objects);
     objects.clear();
-}
-
-OvTevEngine* OvTevEngine::engineFor(const OvObject* object)
-{
-    for (OvTevEngine* engine : engines())
-        if (engine->d->findData(object)) return engine;
-    return nullptr;
 }
 
 OvTevImportPaths& OvTevEngine::importPaths()

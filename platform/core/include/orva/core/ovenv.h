@@ -5,4 +5,3 @@
 
 // The variable's bytes; null when it is unset, empty (not null) when it is set to "".
 OvByteArray ovgetenv(const char* name);
-bool ovEnvironmentVariableIsSet(const char* name);

@@ -21,8 +21,6 @@ public:
     static OvString fromUtf8(const char* text, ovsizetype size = -1);
     static OvString fromUtf8(std::string_view text) { return fromUtf8(text.data(), static_cast<ovsizetype>(text.size())); }
     static OvString fromUtf8(const OvByteArray& bytes);
-    static OvString number(double value);
-    static OvString number(long long value);
 
     // Unpaired surrogates become U+FFFD.
     OvByteArray toUtf8() const;

@@ -47,9 +47,6 @@ public:
     explicit OvTevEngine(OvObject* parent = nullptr);
     ~OvTevEngine() override;
 
-    // The engine that made an object, or null.
-    static OvTevEngine* engineFor(const OvObject* object);
-
     OvTevImportPaths& importPaths();
 
     // Makes the objects of the document at `url` (a file or a pak: resource).
