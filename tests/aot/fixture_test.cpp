@@ -90,7 +90,7 @@ protected:
             OvTevTypeRegistry::registerModule("Test.AotFixture", 1, 0);
             OvTevTypeRegistry::registerType({"Test.AotFixture", "Holder", {1, 0}, &AotHolder::staticMetaObject,
                                              [] { return static_cast<OvObject*>(new AotHolder); }, {}, nullptr,
-                                             nullptr});
+                                             nullptr, -1, nullptr});
         }
         OvTevPrivate::RegisterTevUnitCacheHook hook{0, &fixtureHook};
         ASSERT_EQ(OvTevPrivate::tevregister(OvTevPrivate::TevUnitCacheHookRegistration, &hook), 0);

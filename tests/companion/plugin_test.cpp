@@ -6,6 +6,7 @@
 #include <orva/tev/ovtevextensionplugin.h>
 #include <orva/tev/ovtevmoduledescription.h>
 #include <orva/tev/ovtevregistration.h>
+#include <orva/tev/ovtevtyperegistry.h>
 
 #include <gtest/gtest.h>
 
@@ -40,33 +41,33 @@ TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
     EXPECT_NE(ovtev_extension_interface(plugin), nullptr);
 
     std::set<std::pair<int, int>> versions;
-    for (const OvTevTypeRevision& v : OvTevPrivate::registeredModuleVersions(uri)) versions.insert({v.majorVersion, v.minorVersion});
+    for (const OvTevVersion& v : OvTevTypeRegistry::moduleVersions(uri)) versions.insert({v.major, v.minor});
     EXPECT_EQ(versions, (std::set<std::pair<int, int>>{{2, 0}, {6, 0}}));
 
     std::set<std::string> names;
-    const OvTevPrivate::RegisteredType* selectorType = nullptr;
-    const OvTevPrivate::RegisteredType* imageType = nullptr;
-    const std::vector<OvTevPrivate::RegisteredType> types = OvTevPrivate::registeredTypes(uri);
+    const OvTevNativeType* selectorType = nullptr;
+    const OvTevNativeType* imageType = nullptr;
+    const std::vector<OvTevNativeType> types = OvTevTypeRegistry::types(uri);
     for (const auto& t : types) {
-        names.insert(t.elementName);
-        if (t.elementName == "NinePatchImageSelector") selectorType = &t;
-        if (t.elementName == "NinePatchImage") imageType = &t;
+        names.insert(t.name);
+        if (t.name == "NinePatchImageSelector") selectorType = &t;
+        if (t.name == "NinePatchImage") imageType = &t;
     }
     EXPECT_EQ(names, (std::set<std::string>{"NinePatchImage", "NinePatchImageSelector", "ImageSelector",
                                             "AnimatedImageSelector", "OpacityMask"}));
     EXPECT_EQ(types.size(), 10u); // each at 2 and 6
-    ASSERT_TRUE(selectorType && imageType);
-    EXPECT_EQ(imageType->record.valueInterceptorCast, -1);
-    ASSERT_GE(selectorType->record.valueInterceptorCast, 0);
+    ASSERT_TRUE(selectorType && imageType && selectorType->record && imageType->record);
+    EXPECT_EQ(imageType->record->valueInterceptorCast, -1);
+    ASSERT_GE(selectorType->record->valueInterceptorCast, 0);
 
     // Objects as the engine makes them, the selector driven through the interceptor interface.
-    OvObject* image = OvTevPrivate::createElement(imageType->record);
-    OvObject* selector = OvTevPrivate::createElement(selectorType->record);
+    OvObject* image = OvTevPrivate::createElement(*imageType->record);
+    OvObject* selector = OvTevPrivate::createElement(*selectorType->record);
     ASSERT_TRUE(image && selector);
     auto* ninePatch = ovobject_cast<OvSornNinePatchImage*>(image);
     ASSERT_NE(ninePatch, nullptr);
     auto* interceptor = reinterpret_cast<OvTevPropertyValueInterceptor*>(reinterpret_cast<char*>(selector) +
-                                                                         selectorType->record.valueInterceptorCast);
+                                                                         selectorType->record->valueInterceptorCast);
     EXPECT_EQ(interceptor, static_cast<OvTevPropertyValueInterceptor*>(ovobject_cast<OvSornImageSelector*>(selector)));
     if (companiontest::haveImageSet()) {
         interceptor->setTarget(image, image->metaObject()->indexOfProperty("source"));

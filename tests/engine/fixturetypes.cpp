@@ -87,9 +87,9 @@ void registerFixtureTypes()
     done = true;
     OvTevTypeRegistry::registerModule("Test.Fixture", 1, 0);
     OvTevTypeRegistry::registerType({"Test.Fixture", "Node", {1, 0}, &FixtureNode::staticMetaObject,
-                                     [] { return static_cast<OvObject*>(new FixtureNode); }, {}, nullptr, nullptr});
+                                     [] { return static_cast<OvObject*>(new FixtureNode); }, {}, nullptr, nullptr, -1, nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture", "Tag", {1, 0}, &FixtureTag::staticMetaObject, nullptr,
-                                     "Tag is an attached type", &FixtureTag::attachTo, &FixtureTag::staticMetaObject});
+                                     "Tag is an attached type", &FixtureTag::attachTo, &FixtureTag::staticMetaObject, -1, nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture", "Rewriter", {1, 0}, &FixtureRewriter::staticMetaObject,
-                                     [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr});
+                                     [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr, -1, nullptr});
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -114,3 +115,35 @@ Item {
     ASSERT_TRUE(engine.setProperty(plain, "Ostrel.path", OvTevValue(u"/plain"), error)) << error;
     EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///plain/");
 }
+
+// The attached style type is added in 2.3 and kept up to major 6.
+struct VersionCase {
+    const char* version;
+    bool resolves;
+};
+
+class StyleImportVersion : public StyleImport, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(StyleImportVersion, OstrelResolvesFromTheVersionItWasAddedIn)
+{
+    OvObject* root = make(std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") + GetParam().version +
+                          "\nItem { property url seen: Ostrel.url }\n");
+    ASSERT_NE(root, nullptr);
+    if (GetParam().resolves) {
+        EXPECT_EQ(print(root, "seen"), "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/");
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    } else {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages.front().find("Ostrel is not a type"), std::string::npos) << messages.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, StyleImportVersion,
+                         ::testing::Values(VersionCase{"2.3", true}, VersionCase{"2.15", true},
+                                           VersionCase{"6.0", true}, VersionCase{"6.6", true},
+                                           VersionCase{"2.2", false}),
+                         [](const ::testing::TestParamInfo<VersionCase>& info) {
+                             std::string name = std::string("V") + info.param.version;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });

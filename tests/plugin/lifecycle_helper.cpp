@@ -9,7 +9,9 @@
 #include <orva/core/ovurl.h>
 #include <orva/core/ovvariant.h>
 #include <orva/tev/ovpluginloader.h>
+#include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevregistration.h>
+#include <orva/tev/ovtevtyperegistry.h>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -92,8 +94,9 @@ int main(int argc, char** argv)
 
         {
             OvObject host;
-            auto attached = OvTevPrivate::attachedPropertiesFunction("OrvaSorn.Controls.Ostrel", "Ostrel", 6 * 256);
-            OvObject* style = OvTevPrivate::attachedPropertiesObject(&host, attached, true);
+            OvTevEngine engine;
+            const OvTevNativeType* type = OvTevTypeRegistry::find("OrvaSorn.Controls.Ostrel", "Ostrel", {6, 0});
+            OvObject* style = type ? engine.attachedObject(&host, type->attachedMetaObject) : nullptr;
             OvUrl url;
             if (!style || !OvMetaObject::readProperty(style, style->metaObject()->indexOfProperty("url"), &url)) {
                 say("no style object");

@@ -9,7 +9,9 @@
 #include <orva/tev/ovpluginloader.h>
 #include <orva/tev/ovpluginmetadata.h>
 #include <orva/tev/ovtevextensionplugin.h>
+#include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevregistration.h>
+#include <orva/tev/ovtevtyperegistry.h>
 
 #include <gtest/gtest.h>
 
@@ -228,33 +230,40 @@ TEST(Registration, SixStepsInOrderAndAgainWhenRepeated)
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(OvTevPrivate::registrationJournal(), twice);
 
-    const std::vector<OvTevTypeRevision> versions = OvTevPrivate::registeredModuleVersions(uri);
-    const std::vector<OvTevTypeRevision> expected = {{2, 0}, {2, 254}, {6, 0}, {6, 6}};
+    const std::vector<OvTevVersion> versions = OvTevTypeRegistry::moduleVersions(uri);
+    const std::vector<OvTevVersion> expected = {{2, 0}, {2, 254}, {6, 0}, {6, 6}};
     EXPECT_EQ(versions, expected);
-    EXPECT_EQ(OvTevPrivate::registeredTypes(uri).size(), 1u);
+    EXPECT_EQ(OvTevTypeRegistry::types(uri).size(), 1u);
 }
 
 TEST(Registration, TypeRecord)
 {
     pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
-    const std::vector<OvTevPrivate::RegisteredType> types = OvTevPrivate::registeredTypes(uri);
+    const std::vector<OvTevNativeType> types = OvTevTypeRegistry::types(uri);
     ASSERT_EQ(types.size(), 1u);
-    const OvTevPrivate::RegisteredType& t = types.front();
-    const OvTevPrivate::RegisterTypeAndRevisions& r = t.record;
-    EXPECT_EQ(t.elementName, "Ostrel");
-    EXPECT_EQ(t.addedInVersion, 2 * 256 + 3);
+    const OvTevNativeType& t = types.front();
+    ASSERT_NE(t.record, nullptr);
+    const OvTevPrivate::RegisterTypeAndRevisions& r = *t.record;
+    EXPECT_EQ(t.name, "Ostrel");
+    EXPECT_EQ(t.module, uri);
+    EXPECT_EQ(t.version, (OvTevVersion{2, 3}));
+    EXPECT_EQ(t.lastMajor, 6);
+    EXPECT_EQ(t.create, nullptr);
+    EXPECT_EQ(t.noCreationReason, "it can only be attached");
     EXPECT_EQ(r.structVersion, 3);
     EXPECT_STREQ(r.typeId.name(), "OvSornOstrelStyle*");
     EXPECT_STREQ(r.listId.name(), "OvTevListProperty<OvSornOstrelStyle>");
     EXPECT_EQ(r.objectSize, int(sizeof(OvSornOstrelStyle)));
     EXPECT_EQ(r.userdata, nullptr);
     EXPECT_EQ(r.createValueType, nullptr);
-    EXPECT_STREQ(t.uri.c_str(), uri);
     EXPECT_EQ(r.version, OvTevTypeRevision::fromVersion(6, 0xff));
     ASSERT_NE(r.metaObject, nullptr);
+    EXPECT_EQ(t.metaObject, r.metaObject);
     EXPECT_STREQ(r.metaObject->className(), "OvSornOstrelStyle");
     EXPECT_EQ(r.classInfoMetaObject, r.metaObject);
     EXPECT_EQ(r.attachedPropertiesMetaObject, r.metaObject);
+    EXPECT_EQ(t.attachedMetaObject, r.metaObject);
+    EXPECT_EQ(t.attachedProperties, r.attachedPropertiesFunction);
     EXPECT_EQ(r.parserStatusCast, -1);
     EXPECT_EQ(r.valueSourceCast, -1);
     EXPECT_EQ(r.valueInterceptorCast, -1);
@@ -277,24 +286,37 @@ TEST(Registration, TypeRecord)
     EXPECT_FALSE(OvTevPrivate::isLiveElement(element));
 }
 
-TEST(Registration, AttachedPropertiesLookup)
+// The attached type is seen by imports from the version it was added in (2.3) up to the
+// record's major version (6).
+TEST(Registration, AttachedTypeByImportVersion)
 {
     pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
-    const OvTevPrivate::RegisterTypeAndRevisions r = OvTevPrivate::registeredTypes(uri).front().record;
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(uri, "Ostrel", 6 * 256), r.attachedPropertiesFunction);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(uri, "Ostrel", 2 * 256 + 3), r.attachedPropertiesFunction);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(uri, "Ostrel", 2 * 256 + 2), nullptr);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(uri, "Ostrel", 7 * 256), nullptr);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(uri, "ostrel", 6 * 256), nullptr);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction("Other.Module", "Ostrel", 6 * 256), nullptr);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesFunction(r.metaObject), r.attachedPropertiesFunction);
+    const OvTevNativeType* any = OvTevTypeRegistry::find(uri, "Ostrel", OvTevVersion{});
+    ASSERT_NE(any, nullptr);
+    for (OvTevVersion seen : {OvTevVersion{2, 3}, OvTevVersion{2, 15}, OvTevVersion{2, -1}, OvTevVersion{6, 0},
+                              OvTevVersion{6, 6}})
+        EXPECT_EQ(OvTevTypeRegistry::find(uri, "Ostrel", seen), any) << seen.text();
+    for (OvTevVersion unseen : {OvTevVersion{2, 2}, OvTevVersion{1, 0}, OvTevVersion{7, 0}})
+        EXPECT_EQ(OvTevTypeRegistry::find(uri, "Ostrel", unseen), nullptr) << unseen.text();
+    EXPECT_EQ(OvTevTypeRegistry::find(uri, "ostrel", OvTevVersion{6, 0}), nullptr);
+    EXPECT_EQ(OvTevTypeRegistry::find("Other.Module", "Ostrel", OvTevVersion{6, 0}), nullptr);
+    EXPECT_EQ(OvTevTypeRegistry::findAttached(any->metaObject), any);
+}
 
+// The engine keeps one attached object per owner and attached type.
+TEST(Registration, AttachedObjectThroughTheEngine)
+{
+    pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
+    const OvTevNativeType* type = OvTevTypeRegistry::find(uri, "Ostrel", OvTevVersion{6, 0});
+    ASSERT_NE(type, nullptr);
     OvObject host;
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesObject(&host, r.attachedPropertiesFunction, false), nullptr);
-    OvObject* style = OvTevPrivate::attachedPropertiesObject(&host, r.attachedPropertiesFunction, true);
+    OvTevEngine engine;
+    EXPECT_EQ(engine.attachedObject(&host, type->attachedMetaObject, false), nullptr);
+    OvObject* style = engine.attachedObject(&host, type->attachedMetaObject, true);
     ASSERT_NE(style, nullptr);
     EXPECT_EQ(style->parent(), &host);
-    EXPECT_EQ(OvTevPrivate::attachedPropertiesObject(&host, r.attachedPropertiesFunction, true), style);
+    EXPECT_EQ(engine.attachedObject(&host, type->attachedMetaObject, true), style);
+    EXPECT_EQ(engine.attachedObject(&host, type->attachedMetaObject, false), style);
     EXPECT_STREQ(style->metaObject()->className(), "OvSornOstrelStyle");
 }
 

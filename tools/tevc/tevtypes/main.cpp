@@ -37,10 +37,10 @@ namespace {
 const OvMetaObject* findNative(const std::string& uri, const std::string& name)
 {
     if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{})) return native->metaObject;
-    if (OvTevPrivate::registeredTypes(uri).empty()) OvTevPrivate::runModuleRegistration(uri);
-    for (const OvTevPrivate::RegisteredType& registered : OvTevPrivate::registeredTypes(uri))
-        if (registered.elementName == name) return registered.record.metaObject;
-    return nullptr;
+    // A plugin's types are registered when its registration runs.
+    if (!OvTevTypeRegistry::types(uri).empty() || !OvTevPrivate::runModuleRegistration(uri)) return nullptr;
+    const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{});
+    return native ? native->metaObject : nullptr;
 }
 
 const OvMetaObject* resolve(const OvTevAst::Document& document, const std::string& written)

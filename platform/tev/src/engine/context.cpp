@@ -49,7 +49,7 @@ const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
                 return true;
             }
         }
-        if (const OvTevNativeType* native = OvTevEnginePrivate::registeredType(uri, local, version)) {
+        if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, local, version)) {
             result = OvTevResolvedType{OvTevResolvedType::Native, native, {}, {}};
             return true;
         }

@@ -143,7 +143,7 @@ OvObject* OvTevEngine::attachedObject(OvObject* owner, const OvMetaObject* attac
     auto it = data.attached.find(attachedType);
     if (it != data.attached.end() && it->second) return it->second.data();
     if (!create) return nullptr;
-    const OvTevNativeType* type = OvTevTypeRegistry::findByMetaObject(attachedType);
+    const OvTevNativeType* type = OvTevTypeRegistry::findAttached(attachedType);
     if (!type || !type->attachedProperties) return nullptr;
     // The attached object is made with its owner as parent, which owns it.
     OvObject* attached = type->attachedProperties(owner);

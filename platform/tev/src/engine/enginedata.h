@@ -129,8 +129,6 @@ struct OvTevEnginePrivate {
     const OvTevModuleDescription* description(std::string_view uri);
 
     static bool moduleIsRegistered(std::string_view uri);
-    // A native type from either registry, or null.
-    static const OvTevNativeType* registeredType(std::string_view uri, std::string_view name, OvTevVersion version);
     // Loads the plugin a module description names and runs its registration.
     bool loadPlugin(const OvTevModuleDescription& description, std::string& error);
     // The compiled-unit cache hook's unit for a URL, or null (then the source is compiled).

@@ -1,5 +1,6 @@
 #include <orva/tev/ovtevtyperegistry.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -8,7 +9,7 @@ namespace {
 struct Registry {
     std::recursive_mutex lock;
     std::map<std::string, std::vector<OvTevVersion>, std::less<>> modules;
-    std::deque<OvTevNativeType> types; // stable addresses
+    std::deque<OvTevNativeType> types; // stable addresses; removed entries keep a null meta-object
     std::multimap<std::string, void (*)(), std::less<>> initializers;
 };
 Registry& registry()
@@ -36,6 +37,14 @@ void initialize(std::string_view module)
 }
 }
 
+bool OvTevNativeType::visibleTo(OvTevVersion import) const
+{
+    if (import.isAny()) return true;
+    const int last = lastMajor < 0 ? version.major : lastMajor;
+    if (import.major < version.major || import.major > last) return false;
+    return import.major > version.major || import.minor < 0 || version.minor <= import.minor;
+}
+
 void OvTevTypeRegistry::registerModuleInitializer(std::string_view module, void (*initializer)())
 {
     Registry& r = registry();
@@ -47,7 +56,9 @@ void OvTevTypeRegistry::registerModule(std::string_view module, int major, int m
 {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
-    r.modules[std::string(module)].push_back(OvTevVersion{major, minor});
+    std::vector<OvTevVersion>& versions = r.modules[std::string(module)];
+    const OvTevVersion version{major, minor};
+    if (std::find(versions.begin(), versions.end(), version) == versions.end()) versions.push_back(version);
 }
 
 bool OvTevTypeRegistry::hasModule(std::string_view module)
@@ -58,11 +69,29 @@ bool OvTevTypeRegistry::hasModule(std::string_view module)
     return r.modules.find(module) != r.modules.end();
 }
 
-void OvTevTypeRegistry::registerType(OvTevNativeType type)
+std::vector<OvTevVersion> OvTevTypeRegistry::moduleVersions(std::string_view module)
+{
+    initialize(module);
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    auto it = r.modules.find(module);
+    return it == r.modules.end() ? std::vector<OvTevVersion>() : it->second;
+}
+
+int OvTevTypeRegistry::registerType(OvTevNativeType type)
 {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
+    for (std::size_t i = 0; i < r.types.size(); ++i) {
+        OvTevNativeType& t = r.types[i];
+        if (t.metaObject && t.metaObject == type.metaObject && t.module == type.module && t.name == type.name &&
+            t.version == type.version && t.lastMajor == type.lastMajor) {
+            t = std::move(type);
+            return static_cast<int>(i);
+        }
+    }
     r.types.push_back(std::move(type));
+    return static_cast<int>(r.types.size() - 1);
 }
 
 void OvTevTypeRegistry::unregisterType(const OvMetaObject* metaObject)
@@ -73,6 +102,19 @@ void OvTevTypeRegistry::unregisterType(const OvMetaObject* metaObject)
         if (t.metaObject == metaObject) t = OvTevNativeType{};
 }
 
+bool OvTevTypeRegistry::unregisterRecordTypes(const OvMetaObject* metaObject)
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    bool removed = false;
+    for (OvTevNativeType& t : r.types)
+        if (t.metaObject == metaObject && t.record) {
+            t = OvTevNativeType{};
+            removed = true;
+        }
+    return removed;
+}
+
 const OvTevNativeType* OvTevTypeRegistry::find(std::string_view module, std::string_view name, OvTevVersion version)
 {
     initialize(module);
@@ -80,7 +122,7 @@ const OvTevNativeType* OvTevTypeRegistry::find(std::string_view module, std::str
     std::lock_guard guard(r.lock);
     const OvTevNativeType* best = nullptr;
     for (const OvTevNativeType& t : r.types) {
-        if (t.metaObject == nullptr || t.module != module || t.name != name || !version.allows(t.version)) continue;
+        if (t.metaObject == nullptr || t.module != module || t.name != name || !t.visibleTo(version)) continue;
         if (!best || newer(t.version, best->version)) best = &t;
     }
     return best;
@@ -93,4 +135,24 @@ const OvTevNativeType* OvTevTypeRegistry::findByMetaObject(const OvMetaObject* m
     for (const OvTevNativeType& t : r.types)
         if (t.metaObject == metaObject) return &t;
     return nullptr;
+}
+
+const OvTevNativeType* OvTevTypeRegistry::findAttached(const OvMetaObject* attachedType)
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    for (auto it = r.types.rbegin(); it != r.types.rend(); ++it)
+        if (it->metaObject && it->attachedProperties && it->attachedMetaObject == attachedType) return &*it;
+    return nullptr;
+}
+
+std::vector<OvTevNativeType> OvTevTypeRegistry::types(std::string_view module)
+{
+    initialize(module);
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    std::vector<OvTevNativeType> out;
+    for (const OvTevNativeType& t : r.types)
+        if (t.metaObject && t.module == module) out.push_back(t);
+    return out;
 }

@@ -24,7 +24,7 @@ std::vector<std::unique_ptr<OvPluginLoader>>& loadedPlugins()
 
 bool OvTevEnginePrivate::moduleIsRegistered(std::string_view uri)
 {
-    return OvTevTypeRegistry::hasModule(uri) || !OvTevPrivate::registeredModuleVersions(uri).empty();
+    return OvTevTypeRegistry::hasModule(uri);
 }
 
 bool OvTevEnginePrivate::loadPlugin(const OvTevModuleDescription& description, std::string& error)
@@ -38,36 +38,6 @@ bool OvTevEnginePrivate::loadPlugin(const OvTevModuleDescription& description, s
     }
     loadedPlugins().push_back(std::move(loader));
     return true;
-}
-
-const OvTevNativeType* OvTevEnginePrivate::registeredType(std::string_view uri, std::string_view name, OvTevVersion version)
-{
-    if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, version)) return native;
-    // Types that libraries registered with records of their own: taken over on first use.
-    for (const OvTevPrivate::RegisteredType& registered : OvTevPrivate::registeredTypes(uri)) {
-        if (registered.elementName != name) continue;
-        const OvTevPrivate::RegisterTypeAndRevisions& record = registered.record;
-        OvTevNativeType native;
-        native.module = std::string(uri);
-        native.name = registered.elementName;
-        native.version = OvTevVersion{record.version.majorVersion, 0};
-        if (!version.allows(native.version)) continue;
-        native.metaObject = record.metaObject;
-        const OvMetaObject* info = record.classInfoMetaObject ? record.classInfoMetaObject : record.metaObject;
-        const char* creatable = info ? info->classInfoValue("TEV.Creatable") : nullptr;
-        if (record.create && !(creatable && std::string_view(creatable) == "false")) {
-            OvTevPrivate::RegisterTypeAndRevisions copy = record;
-            native.create = [copy] { return OvTevPrivate::createElement(copy); };
-        } else {
-            const char* reason = info ? info->classInfoValue("TEV.UncreatableReason") : nullptr;
-            native.noCreationReason = reason && *reason ? reason : "it can only be attached";
-        }
-        native.attachedProperties = record.attachedPropertiesFunction;
-        native.attachedMetaObject = record.attachedPropertiesMetaObject;
-        OvTevTypeRegistry::registerType(std::move(native));
-        return OvTevTypeRegistry::find(uri, name, version);
-    }
-    return nullptr;
 }
 
 std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const OvUrl& url, std::string& error)

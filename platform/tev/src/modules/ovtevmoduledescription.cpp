@@ -48,6 +48,12 @@ bool OvTevVersion::allows(OvTevVersion published) const
     return minor < 0 || published.minor <= minor;
 }
 
+std::string OvTevVersion::text() const
+{
+    if (isAny()) return "any";
+    return std::to_string(major) + (minor < 0 ? std::string() : "." + std::to_string(minor));
+}
+
 std::optional<OvTevModuleDescription> OvTevModuleDescription::parse(std::string_view text, std::string* error)
 {
     OvTevModuleDescription d;

@@ -1,6 +1,8 @@
 // Module versions and the module-registration objects of plugin libraries.
 #include "registrationdata.h"
 
+#include <orva/tev/ovtevtyperegistry.h>
+
 #include <algorithm>
 
 using namespace OvTevPrivate;
@@ -8,23 +10,9 @@ using namespace OvTevPrivate;
 int tevRegisterModule(const char* uri, int versionMajor, int versionMinor)
 {
     const std::string name = uri ? uri : "";
-    const OvTevTypeRevision version{static_cast<std::uint8_t>(versionMajor), static_cast<std::uint8_t>(versionMinor)};
-    {
-        RegistrationData& d = registrationData();
-        std::lock_guard guard(d.lock);
-        std::vector<OvTevTypeRevision>& versions = d.modules[name];
-        if (std::find(versions.begin(), versions.end(), version) == versions.end()) versions.push_back(version);
-    }
+    OvTevTypeRegistry::registerModule(name, versionMajor, versionMinor);
     journal("tevRegisterModule " + name + " " + std::to_string(versionMajor) + "." + std::to_string(versionMinor));
     return 0;
-}
-
-std::vector<OvTevTypeRevision> OvTevPrivate::registeredModuleVersions(std::string_view uri)
-{
-    RegistrationData& d = registrationData();
-    std::lock_guard guard(d.lock);
-    auto it = d.modules.find(uri);
-    return it == d.modules.end() ? std::vector<OvTevTypeRevision>() : it->second;
 }
 
 OvTevModuleRegistration::OvTevModuleRegistration(const char* uri, void (*registerFunction)())

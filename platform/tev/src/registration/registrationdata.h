@@ -1,13 +1,11 @@
 #pragma once
-// The engine's registries behind ovtevregistration.h. One lock guards them; registration
-// functions and journal listeners are called without it.
+// What the engine keeps behind ovtevregistration.h besides the type registry (which holds the
+// module versions and types). One lock guards it; registration functions and journal
+// listeners are called without it.
 
 #include <orva/tev/ovtevregistration.h>
 
-#include <deque>
-#include <map>
 #include <mutex>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace OvTevPrivate {
@@ -18,19 +16,11 @@ struct ModuleRegistrationEntry {
     ModuleRegistrationFunction function;
 };
 
-struct AttachedEntry {
-    AttachedPropertiesFunc function;
-    OvPointer<OvObject> object;
-};
-
 struct RegistrationData {
     std::mutex lock;
-    std::map<std::string, std::vector<OvTevTypeRevision>, std::less<>> modules;
-    std::deque<RegisteredType> types; // stable addresses; removed entries keep a null meta-object
     std::vector<TevUnitCacheLookupFunction> cacheHooks;
     std::vector<ModuleRegistrationEntry> moduleRegistrations;
     std::unordered_set<const OvObject*> elements;
-    std::unordered_map<const OvObject*, std::vector<AttachedEntry>> attached;
 
     bool journalEnabled = true;
     std::vector<std::string> journal;

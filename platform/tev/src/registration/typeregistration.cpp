@@ -2,6 +2,7 @@
 #include "registrationdata.h"
 
 #include <orva/core/ovmetaobject.h>
+#include <orva/tev/ovtevtyperegistry.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -24,37 +25,43 @@ std::string versionText(OvTevTypeRevision v)
     return std::to_string(v.majorVersion) + "." + (v.hasMinorVersion() ? std::to_string(v.minorVersion) : std::string("*"));
 }
 
+// The type a record stands for: the class information gives its element name, whether it can
+// be created and the version it was added in; it is seen up to the record's major version.
+OvTevNativeType nativeType(const RegisterTypeAndRevisions& record)
+{
+    const OvMetaObject* info = record.classInfoMetaObject ? record.classInfoMetaObject : record.metaObject;
+    OvTevNativeType native;
+    native.module = record.uri;
+    if (const char* element = info->classInfoValue("TEV.Element"); element && std::strcmp(element, "anonymous") != 0)
+        native.name = element;
+    const int major = record.version.majorVersion;
+    const int minor = record.version.hasMinorVersion() ? record.version.minorVersion : 0;
+    const int addedIn = classInfoNumber(info, "TEV.AddedInVersion", 0);
+    native.version = addedIn > 0 ? OvTevVersion{addedIn >> 8, addedIn & 0xFF} : OvTevVersion{major, minor};
+    native.lastMajor = major;
+    native.metaObject = record.metaObject;
+    auto kept = std::make_shared<RegisterTypeAndRevisions>(record);
+    kept->uri = nullptr; // the module's name is the type's `module`
+    const char* creatable = info->classInfoValue("TEV.Creatable");
+    if (record.create && !(creatable && std::string_view(creatable) == "false")) {
+        native.create = [kept] { return createElement(*kept); };
+    } else {
+        const char* reason = info->classInfoValue("TEV.UncreatableReason");
+        native.noCreationReason = reason && *reason ? reason : "it can only be attached";
+    }
+    native.attachedProperties = record.attachedPropertiesFunction;
+    native.attachedMetaObject = record.attachedPropertiesMetaObject;
+    native.record = std::move(kept);
+    return native;
+}
+
 int registerTypeAndRevisions(const RegisterTypeAndRevisions& record)
 {
     if (record.structVersion < 3 || !record.metaObject || !record.uri) return -1;
-    const OvMetaObject* info = record.classInfoMetaObject ? record.classInfoMetaObject : record.metaObject;
-    RegisteredType type;
-    type.uri = record.uri;
-    if (const char* element = info->classInfoValue("TEV.Element"); element && std::strcmp(element, "anonymous") != 0)
-        type.elementName = element;
-    type.addedInVersion = classInfoNumber(info, "TEV.AddedInVersion", 0);
-    type.record = record;
     // The engine gives registered types their ids now.
     if (record.typeId.isValid()) record.typeId.id();
     if (record.listId.isValid()) record.listId.id();
-
-    int index = 0;
-    {
-        RegistrationData& d = registrationData();
-        std::lock_guard guard(d.lock);
-        RegisteredType* slot = nullptr;
-        for (RegisteredType& t : d.types)
-            if (t.record.metaObject == record.metaObject && t.uri == type.uri &&
-                t.record.version == record.version) {
-                slot = &t; // registering again replaces the earlier registration
-                break;
-            }
-        if (!slot) slot = &d.types.emplace_back();
-        *slot = std::move(type);
-        slot->record.uri = slot->uri.c_str();
-        for (std::size_t i = 0; i < d.types.size(); ++i)
-            if (&d.types[i] == slot) index = static_cast<int>(i);
-    }
+    const int index = OvTevTypeRegistry::registerType(nativeType(record));
     if (record.typeIdsToFill) record.typeIdsToFill->push_back(index);
     journal(std::string("tevregister 7 ") + record.metaObject->className() + " " + record.uri + " " +
             versionText(record.version));
@@ -107,36 +114,14 @@ void OvTevPrivate::tevunregister(RegistrationType type, std::uintptr_t data)
     }
     case TypeAndRevisionsRegistration: {
         const auto* metaObject = reinterpret_cast<const OvMetaObject*>(data);
-        std::string name = "?";
-        {
-            std::lock_guard guard(d.lock);
-            for (RegisteredType& t : d.types)
-                if (t.record.metaObject == metaObject) {
-                    name = metaObject->className();
-                    t = RegisteredType{};
-                }
-        }
-        journal("tevunregister 7 " + name);
+        const bool removed = OvTevTypeRegistry::unregisterRecordTypes(metaObject);
+        journal("tevunregister 7 " + std::string(removed ? metaObject->className() : "?"));
         return;
     }
     default:
         journal("tevunregister " + std::to_string(int(type)) + " refused: kind not supported");
         return;
     }
-}
-
-std::vector<RegisteredType> OvTevPrivate::registeredTypes(std::string_view uri)
-{
-    RegistrationData& d = registrationData();
-    std::lock_guard guard(d.lock);
-    std::vector<RegisteredType> out;
-    for (const RegisteredType& t : d.types)
-        if (t.record.metaObject && t.uri == uri) {
-            out.push_back(t);
-            out.back().record.uri = nullptr; // the copy's own string
-        }
-    for (RegisteredType& t : out) t.record.uri = t.uri.c_str();
-    return out;
 }
 
 const CachedTevUnit* OvTevPrivate::findCachedTevUnit(const OvUrl& url)

@@ -17,6 +17,9 @@ struct OvTevVersion {
     static std::optional<OvTevVersion> parse(std::string_view text);
     // True when a type published at `version` is visible to an import of this version.
     bool allows(OvTevVersion published) const;
+    // "6.0", "2" for a major of any minor, "any".
+    std::string text() const;
+    friend bool operator==(OvTevVersion, OvTevVersion) = default;
 };
 
 struct OvTevModuleDescription {

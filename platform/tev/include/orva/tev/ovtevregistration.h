@@ -26,7 +26,7 @@ struct OvTevTypeRevision {
     friend bool operator==(OvTevTypeRevision, OvTevTypeRevision) = default;
 };
 
-// Registers version major.minor of module `uri`. Returns 0.
+// Registers version major.minor of module `uri` with OvTevTypeRegistry. Returns 0.
 int tevRegisterModule(const char* uri, int versionMajor, int versionMinor);
 
 namespace OvTevPrivate {
@@ -91,9 +91,12 @@ struct RegisterTevUnitCacheHook {
 };
 
 // Registers `data` (a record of the kind's type). Returns the registration's id (0 for a
-// hook), or -1 for a kind this engine does not take or an incomplete record.
+// hook), or -1 for a kind this engine does not take or an incomplete record. A kind-7 record
+// becomes a type of OvTevTypeRegistry (its element name, creatability and added-in version
+// from the class information); the record itself is kept with it.
 int tevregister(RegistrationType type, void* data);
-// Removes a registration: kind 6 by the hook's function address, kind 7 by meta-object address.
+// Removes a registration: kind 6 by the hook's function address, kind 7 by meta-object address
+// (the types kind-7 records registered with that meta-object).
 void tevunregister(RegistrationType type, std::uintptr_t data);
 
 // The engine's element wrapper: the object as the engine creates it.
@@ -116,30 +119,11 @@ void createInto(void* memory, void*)
     new (memory) OvTevElement<T>(nullptr);
 }
 
-// A type registered with kind 7, as the engine keeps it.
-struct RegisteredType {
-    std::string uri;
-    std::string elementName;  // class information "TEV.Element"; empty for anonymous types
-    int addedInVersion = 0;   // class information "TEV.AddedInVersion": major * 256 + minor
-    RegisterTypeAndRevisions record; // `uri` points at the `uri` above, valid while this entry is
-};
-
-std::vector<OvTevTypeRevision> registeredModuleVersions(std::string_view uri);
-std::vector<RegisteredType> registeredTypes(std::string_view uri);
-
 // Builds an object of a registered type the way the engine does: memory of the record's
 // object size, filled by its creation function. Null for types without one.
 OvObject* createElement(const RegisterTypeAndRevisions& record);
 // Whether the engine made `object` and it has not been destroyed.
 bool isLiveElement(const OvObject* object);
-
-// The attached-properties function of an attached type, by its meta-object or by the name
-// documents use for it within a module, visible at `importVersion` (major * 256 + minor).
-AttachedPropertiesFunc attachedPropertiesFunction(const OvMetaObject* attachedType);
-AttachedPropertiesFunc attachedPropertiesFunction(std::string_view uri, std::string_view elementName,
-                                                  int importVersion);
-// The attached object `function` made for `object`; made now when `create` is set.
-OvObject* attachedPropertiesObject(OvObject* object, AttachedPropertiesFunc function, bool create);
 
 // Asks the cache hooks, the most recently registered first; null when none answers.
 const CachedTevUnit* findCachedTevUnit(const OvUrl& url);
