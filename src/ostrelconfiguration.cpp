@@ -50,11 +50,13 @@ void OstrelConfiguration::markResolved()
 
 OvString OstrelConfiguration::readConfiguredPath()
 {
-    std::unique_ptr<OvSettings> settings = OvSornStylePrivate::settings(OvString(SettingsGroup));
+    // The environment decides first; the settings file is not even opened then.
     OvByteArray value = ovgetenv(EnvironmentVariable);
-    if (value.isNull() && settings) {
-        const OvVariant setting = settings->value(OvString(SettingsKey));
-        value = setting.isValid() ? setting.toByteArray() : OvByteArray();
+    if (value.isNull()) {
+        if (std::unique_ptr<OvSettings> settings = OvSornStylePrivate::settings(OvString(SettingsGroup))) {
+            const OvVariant setting = settings->value(OvString(SettingsKey));
+            value = setting.isValid() ? setting.toByteArray() : OvByteArray();
+        }
     }
     return OvString::fromUtf8(value);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -35,14 +37,56 @@ TEST(OvSettings, GroupsAndKeys)
     std::remove(path.c_str());
 }
 
-TEST(OvSettings, MissingOrBrokenFileIsEmpty)
+TEST(OvSettings, MissingFileIsEmptyWithoutWarning)
 {
+    ::testing::internal::CaptureStderr();
     OvSettings missing(OvString("/nonexistent/ostrel.ini"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(missing.isLoaded());
     EXPECT_FALSE(missing.value(OvString("Ostrel/Path")).isValid());
-    const std::string path = writeFile("ostrel-broken.ini", "[Ostrel\nPath=/x\n");
+}
+
+// A bad line is named with its number and skipped; the good lines around it are kept.
+TEST(OvSettings, BadLinesAreWarnedAboutAndSkipped)
+{
+    const std::string path = writeFile("ostrel-broken.ini", "\xEF\xBB\xBF; comment\n[Ostrel\nPath=/x\n"
+                                                            "[Ostrel]\nnot a setting\n= no key\nPath = /y ; why\r\n");
+    ::testing::internal::CaptureStderr();
     OvSettings broken(OvString(path.c_str()));
-    EXPECT_FALSE(broken.isLoaded());
-    EXPECT_FALSE(broken.value(OvString("Ostrel/Path")).isValid());
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(broken.isLoaded());
+    EXPECT_EQ(broken.value(OvString("Path")).toString().toStdString(), "/x"); // before any group
+    EXPECT_EQ(broken.value(OvString("Ostrel/Path")).toString().toStdString(), "/y");
+    EXPECT_NE(warnings.find(path + ", line 2: a group name without ']'"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find(path + ", line 5: neither a [group] nor a key = value"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find(path + ", line 6: a value without a key"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("line 7"), std::string::npos) << warnings;
     std::remove(path.c_str());
+}
+
+TEST(OvSettings, LongLinesAreRead)
+{
+    const std::string folder = "/" + std::string(5000, 'a');
+    const std::string path = writeFile("ostrel-long.ini", ("[" + std::string(300, 'G') + "]\nk=v\n[Ostrel]\nPath=" + folder +
+                                                           "\n").c_str());
+    OvSettings settings(OvString(path.c_str()));
+    EXPECT_EQ(settings.value(OvString("Ostrel/Path")).toString().toStdString(), folder);
+    EXPECT_TRUE(settings.containsGroup(OvString::fromUtf8(std::string(300, 'G'))));
+    std::remove(path.c_str());
+}
+
+// A FIFO or a folder named as the settings file is refused without blocking.
+TEST(OvSettings, OnlyRegularFilesAreRead)
+{
+    const std::string fifo = ::testing::TempDir() + "ostrel-settings.fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, ::testing::TempDir()}) {
+        ::testing::internal::CaptureStderr();
+        OvSettings settings(OvString::fromUtf8(path));
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(settings.isLoaded());
+        EXPECT_NE(warnings.find("settings file " + path + " is not a regular file"), std::string::npos) << warnings;
+    }
+    std::remove(fifo.c_str());
 }

@@ -1,5 +1,7 @@
 #include "imageset.h"
 
+#include <orva/gui/ovimagereader.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -134,9 +136,10 @@ std::vector<std::uint8_t> readFile(const std::string &name)
 orva::ostrel::RgbaImage loadPng(const std::string &name)
 {
     const std::vector<std::uint8_t> bytes = readFile(name);
-    auto decoded = orva::ostrel::decodePng(bytes.data(), bytes.size());
+    OvImageReader::Result decoded = OvImageReader::decodePng(bytes.data(), bytes.size());
     EXPECT_TRUE(decoded.ok()) << name << ": " << decoded.message;
-    return std::move(decoded.image);
+    const int width = decoded.image.width(), height = decoded.image.height();
+    return {width, height, decoded.image.takePixels()};
 }
 
 Rgba hex(std::uint32_t rgb, std::uint8_t alpha)

@@ -5,6 +5,7 @@
 #include "ovsornostrelstyle.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigurationCase{"SettingsKeyUncleaned", std::nullopt, "[Ostrel]\nPath=/a/../b//\n", "/a/../b//", nullptr},
         ConfigurationCase{"SettingsEmptyKey", std::nullopt, "[Ostrel]\nPath=\n", builtIn, builtIn},
         ConfigurationCase{"SettingsOtherGroup", std::nullopt, "[Other]\nPath=/opt/img\n", builtIn, builtIn},
-        ConfigurationCase{"SettingsNoKey", std::nullopt, "[Ostrel]\nOther=/opt/img\n", builtIn, builtIn}),
+        ConfigurationCase{"SettingsNoKey", std::nullopt, "[Ostrel]\nOther=/opt/img\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsBadLineKeepsTheOthers", std::nullopt, "[Ostrel]\nnonsense\nPath=/opt/img\n[x\n",
+                          "/opt/img/", nullptr},
+        ConfigurationCase{"SettingsLongLines", std::nullopt,
+                          "[Ostrel]\nNote=" + std::string(300, 'n') + "\nPath=/" + std::string(400, 'p') + "\n",
+                          "/" + std::string(400, 'p') + "/", nullptr}),
     [](const testing::TestParamInfo<ConfigurationCase>& info) { return std::string(info.param.name); });
 
 TEST(Configuration, MissingSettingsFile)
@@ -97,4 +103,21 @@ TEST(Configuration, MissingSettingsFile)
                   {"OSTREL_EXPECT_URL", builtIn}});
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+}
+
+// The variable decides: the settings file is not opened, so a FIFO named there cannot block.
+TEST(Configuration, VariableLeavesTheSettingsFileUnopened)
+{
+    const std::string fifo = testing::TempDir() + "/ostrel-settings.fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"},
+                                       {{"ORVA_SORN_CONTROLS_OSTREL_PATH", "/opt/img"},
+                                        {"ORVA_SORN_CONTROLS_CONF", fifo},
+                                        {"OSTREL_EXPECT_PATH", "/opt/img/"},
+                                        {"OSTREL_EXPECT_URL", "file:///opt/img/"}});
+    EXPECT_EQ(child.exitCode, 0) << child.output;
+    EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
+    EXPECT_EQ(child.output.find("warning:"), std::string::npos) << child.output;
+    std::filesystem::remove(fifo);
 }

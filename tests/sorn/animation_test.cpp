@@ -95,6 +95,54 @@ TEST(AnimatedImage, DamagedFilesGiveErrors)
     }
 }
 
+// Frames of 2 x 2 pixels placed on a canvas of the given size: a small file that decodes big.
+std::string sparseAnimation(int canvas, int frames)
+{
+    const std::uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(pixels, 2, 2, 8, &encoded);
+    WebPMux* mux = WebPMuxNew();
+    WebPMuxAnimParams params{0xffffffff, 0};
+    WebPMuxSetAnimationParams(mux, &params);
+    for (int i = 0; i < frames; ++i) {
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = {encoded, size};
+        frame.x_offset = frame.y_offset = 2 * i;
+        frame.duration = 40;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        EXPECT_EQ(WebPMuxPushFrame(mux, &frame, 1), WEBP_MUX_OK);
+    }
+    EXPECT_EQ(WebPMuxSetCanvasSize(mux, canvas, canvas), WEBP_MUX_OK);
+    WebPData data;
+    WebPDataInit(&data);
+    EXPECT_EQ(WebPMuxAssemble(mux, &data), WEBP_MUX_OK);
+    std::string bytes(reinterpret_cast<const char*>(data.bytes), data.size);
+    WebPDataClear(&data);
+    WebPMuxDelete(mux);
+    WebPFree(encoded);
+    return bytes;
+}
+
+// A file of a few KB whose frames would take GBs decoded is refused before any frame is.
+TEST(AnimatedImage, DecodedSizeIsLimited)
+{
+    const std::string huge = sparseAnimation(4096, 30);
+    EXPECT_LT(huge.size(), 4096u);
+    OvAnimatedImage animation;
+    const OvAnimatedImage::Result r = OvAnimatedImage::decodeWebP(huge.data(), huge.size(), animation);
+    EXPECT_EQ(r.error, OvImageReader::TooLarge);
+    EXPECT_EQ(r.message, "30 frames of 4096 x 4096 pixels need 1920 MiB decoded, more than the limit of 128 MiB");
+    EXPECT_TRUE(animation.isNull());
+
+    // Within the limit the same kind of file decodes.
+    const std::string small = sparseAnimation(256, 30);
+    ASSERT_TRUE(OvAnimatedImage::decodeWebP(small.data(), small.size(), animation).ok());
+    EXPECT_EQ(animation.frameCount(), 30);
+    EXPECT_EQ(animation.width(), 256);
+}
+
 TEST(AnimatedImage, ItemFollowsItsClock)
 {
     const fs::path file = writeTemp("three@2x.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));

@@ -85,6 +85,39 @@ TEST(ImageReader, HugeDeclaredSizeIsRefusedBeforeAllocation)
     EXPECT_TRUE(r.image.isNull());
 }
 
+// A file's first bytes are checked before the rest is read: a 1 GiB file (sparse here) that
+// is no PNG, or a PNG whose header claims too many pixels, is refused at once.
+TEST(ImageReader, FilesAreCheckedBeforeTheyAreRead)
+{
+    std::string claims = OvImageWriter::encodePng(testPicture());
+    // 100000 x 100000 in the header.
+    for (int at : {16, 20}) claims[at] = 0, claims[at + 1] = 1, claims[at + 2] = char(0x86), claims[at + 3] = char(0xa0);
+    struct Case {
+        const char* name;
+        std::string head;
+        long long size;
+        OvImageReader::Error error;
+        const char* message;
+    };
+    for (const Case& c : {Case{"junk.9.png", "junk, no picture", 1LL << 30, OvImageReader::TooLarge,
+                               "the file has 1073741824 bytes, more than the limit of 134217728"},
+                          Case{"junk.png", "junk, no picture", 1LL << 20, OvImageReader::UnknownFormat, "not a PNG file"},
+                          Case{"empty.png", "", 0, OvImageReader::UnknownFormat, "not a PNG file (empty)"},
+                          Case{"claims.png", claims, 1LL << 20, OvImageReader::TooLarge,
+                               "the image header gives 100000 x 100000 pixels, more than the limit of 16777216 (16384 on a side)"}}) {
+        const fs::path file = tempDir() / c.name;
+        {
+            std::ofstream(file, std::ios::binary) << c.head;
+        }
+        fs::resize_file(file, std::uintmax_t(std::max<long long>(c.size, c.head.size())));
+        const OvImageReader::Result r = OvImageReader::read(OvString::fromUtf8(file.string()));
+        EXPECT_EQ(r.error, c.error) << c.name;
+        EXPECT_EQ(r.message, c.message) << c.name;
+        EXPECT_TRUE(r.image.isNull()) << c.name;
+        fs::remove(file);
+    }
+}
+
 TEST(ImageReader, MissingFilesAndSchemes)
 {
     struct Case {
@@ -108,27 +141,6 @@ TEST(ImageReader, ScaleOfFileName)
     for (const Case& c : {Case{"a.png", 1}, Case{"a@2x.png", 2}, Case{"a@3x.9.png", 3}, Case{"dir@4x/a.png", 1},
                           Case{"a@4x.webp", 4}, Case{"a@5x.png", 1}, Case{"a@2xb.png", 1}, Case{"a@1x.png", 1}})
         EXPECT_EQ(OvImageReader::scaleOfFileName(OvString(c.name).view()), c.scale) << c.name;
-}
-
-// The drawn image set holds palette, grey and RGBA files; the two decoders must agree.
-TEST(ImageReader, AgreesWithTheMarkReadersDecoderOnTheImageSet)
-{
-    const fs::path dir = OSTREL_IMAGE_DIR;
-    if (!fs::exists(dir)) GTEST_SKIP() << "no image set at " << dir;
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".png") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const OvImageReader::Result ours = OvImageReader::decodePng(bytes.data(), bytes.size());
-        const auto theirs = orva::ostrel::decodePng(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        ASSERT_TRUE(ours.ok() && theirs.ok()) << entry.path();
-        ASSERT_EQ(ours.image.width(), theirs.image.width);
-        ASSERT_TRUE(std::equal(theirs.image.pixels.begin(), theirs.image.pixels.end(), ours.image.constBits()))
-            << entry.path();
-        ++files;
-    }
-    EXPECT_EQ(files, 1280);
 }
 
 #if OSTREL_HAVE_IMAGE_RESOURCES

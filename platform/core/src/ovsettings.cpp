@@ -1,24 +1,117 @@
 #include <orva/core/ovsettings.h>
 
-#include <ini.h>
+#include <orva/core/ovwarning.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string_view>
+
+// The reader is our own rather than a general INI library: lines may be of any length, and a
+// bad line is reported with its number and skipped while the good ones are kept.
+
+namespace {
+
+constexpr std::string_view blanks = " \t\r\f\v";
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Reads a regular file of at most `limit` bytes; a FIFO or device is never opened for
+// reading, as it could block or never end.
+bool readRegularFile(const std::string& path, std::size_t limit, std::string& out, std::string& why)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot be opened";
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok || !S_ISREG(st.st_mode)) {
+        why = "is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    if (std::size_t(st.st_size) > limit) {
+        why = "is larger than " + std::to_string(limit) + " bytes";
+        ::close(fd);
+        return false;
+    }
+    out.resize(std::size_t(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    out.resize(done);
+    ::close(fd);
+    return true;
+}
+
+} // namespace
 
 OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName)
 {
     if (fileName.isEmpty()) return;
-    m_loaded = ini_parse(fileName.toStdString().c_str(), &OvSettings::handler, this) == 0;
-    if (!m_loaded) m_values.clear();
+    const std::string path = fileName.toStdString();
+    std::string text, why;
+    if (!readRegularFile(path, maxFileBytes, text, why)) {
+        // A missing file is the common case of no settings and no fault.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0)
+            ovWarningOnce("settings:" + path, "settings file " + path + " " + why + "; it is not used");
+        return;
+    }
+    m_loaded = true;
+    parse(text);
 }
 
-int OvSettings::handler(void* user, const char* section, const char* name, const char* value)
+void OvSettings::parse(std::string_view text)
 {
-    auto* self = static_cast<OvSettings*>(user);
-    if (!name) return 1; // section header only
-    std::string key = section && *section ? std::string(section) + "/" + name : std::string(name);
-    std::string text = value ? value : "";
-    // Values may be quoted to keep leading or trailing blanks.
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-    self->m_values[key] = text;
-    return 1;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::string path = m_fileName.toStdString();
+    std::string section;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t newline = text.find('\n');
+        std::string_view line = trimmed(text.substr(0, newline));
+        text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        std::string problem;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            if (close == std::string_view::npos) problem = "a group name without ']'";
+            else section = std::string(trimmed(line.substr(1, close - 1)));
+        } else if (const std::size_t equals = line.find_first_of("=:"); equals == std::string_view::npos) {
+            problem = "neither a [group] nor a key = value";
+        } else if (trimmed(line.substr(0, equals)).empty()) {
+            problem = "a value without a key";
+        } else {
+            std::string_view value = trimmed(line.substr(equals + 1));
+            // A comment may follow a value after a blank.
+            for (std::size_t i = 1; i < value.size(); ++i)
+                if ((value[i] == ';' || value[i] == '#') && (value[i - 1] == ' ' || value[i - 1] == '\t')) {
+                    value = trimmed(value.substr(0, i));
+                    break;
+                }
+            // Values may be quoted to keep leading or trailing blanks.
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                value = value.substr(1, value.size() - 2);
+            const std::string_view key = trimmed(line.substr(0, equals));
+            m_values[section.empty() ? std::string(key) : section + "/" + std::string(key)] = std::string(value);
+        }
+        if (!problem.empty())
+            ovWarning("settings file " + path + ", line " + std::to_string(lineNumber) + ": " + problem +
+                      "; the line is ignored");
+    }
 }
 
 void OvSettings::beginGroup(const OvString& group)

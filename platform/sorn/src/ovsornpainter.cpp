@@ -164,7 +164,8 @@ void OvSornPainter::drawMasked(const OvImage& source, const OvImage& mask, const
 OvImage OvSornPainter::renderItem(const OvSornItem* item, const OvRectF& area) const
 {
     if (!item || area.isEmpty()) return {};
-    const int w = int(std::ceil(area.width * m_dpr - 1e-9)), h = int(std::ceil(area.height * m_dpr - 1e-9));
+    const int w = ovSaturatedInt(std::ceil(area.width * m_dpr - 1e-9)),
+              h = ovSaturatedInt(std::ceil(area.height * m_dpr - 1e-9));
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);

@@ -41,7 +41,7 @@ Layout makeLayout(cairo_t* cr, const OvSornText& t, double width)
     const std::string text = t.text().toStdString();
     pango_layout_set_text(layout.get(), text.data(), int(text.size()));
     if (width >= 0) {
-        pango_layout_set_width(layout.get(), int(width * PANGO_SCALE));
+        pango_layout_set_width(layout.get(), ovSaturatedInt(width * PANGO_SCALE));
         switch (t.wrapMode()) {
         case OvSornText::NoWrap: break;
         case OvSornText::WordWrap: pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD); break;

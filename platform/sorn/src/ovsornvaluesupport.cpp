@@ -76,9 +76,9 @@ void registerFont()
         }
         auto n = number(member);
         if (!n) return false;
-        if (name == "pointSize") f->setPointSize(int(*n));
-        else if (name == "pixelSize") f->setPointSize(int(std::lround(*n * 0.75)));
-        else if (name == "weight") f->setWeight(int(*n));
+        if (name == "pointSize") f->setPointSize(ovSaturatedInt(*n));
+        else if (name == "pixelSize") f->setPointSize(ovSaturatedInt(std::round(*n * 0.75)));
+        else if (name == "weight") f->setWeight(ovSaturatedInt(*n));
         else return false;
         return true;
     };

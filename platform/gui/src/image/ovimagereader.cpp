@@ -2,51 +2,89 @@
 
 #include <orva/core/ovresource.h>
 
+#include <cstring>
 #include <fstream>
 
 namespace {
 
-bool readFile(const std::string& path, std::string& out)
+using Check = OvImageReader::Check;
+
+Check failure(OvImageReader::Error error, std::string message)
+{
+    return {error, std::move(message)};
+}
+
+// Reads a picture file: its first bytes, checked, then the rest.
+Check readFile(const std::string& path, std::string& out)
 {
     out.clear();
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return failure(OvImageReader::NotFound, "file not found or not readable");
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0) return false;
+    if (size < 0) return failure(OvImageReader::NotFound, "not a readable file");
+    if (size > OvImageReader::maxFileBytes)
+        return failure(OvImageReader::TooLarge,
+                       "the file has " + std::to_string(size) + " bytes, more than the limit of " +
+                           std::to_string(OvImageReader::maxFileBytes));
     in.seekg(0, std::ios::beg);
-    out.resize(std::size_t(size));
-    if (size > 0 && !in.read(out.data(), size)) {
+    constexpr std::streamoff headSize = 32;
+    out.resize(std::size_t(std::min(size, headSize)));
+    if (!in.read(out.data(), std::streamsize(out.size())))
+        return failure(OvImageReader::NotFound, "the file could not be read");
+    if (Check head = OvImageReader::checkHead(out.data(), out.size()); !head.ok()) {
         out.clear();
-        return false;
+        return head;
     }
-    return true;
+    const std::size_t done = out.size();
+    out.resize(std::size_t(size));
+    if (size > headSize && !in.read(out.data() + done, std::streamsize(size - headSize))) {
+        out.clear();
+        return failure(OvImageReader::NotFound, "the file could not be read");
+    }
+    return {};
+}
+
+Check readResource(const std::string& path, std::string& out)
+{
+    if (!OvResource::read(path, out)) return failure(OvImageReader::NotFound, "no such resource");
+    return {};
 }
 
 } // namespace
 
-OvImageReader::Error OvImageReader::readBytes(const OvUrl& url, std::string& out)
+Check OvImageReader::checkHead(const void* data, std::size_t size)
 {
-    out.clear();
-    if (url.isEmpty()) return NotFound;
-    const OvString scheme = url.scheme();
-    if (scheme.view() == u"pak") return OvResource::read(url.toString().toStdString(), out) ? NoError : NotFound;
-    if (scheme.view() == u"file") return readFile(url.path().toStdString(), out) ? NoError : NotFound;
-    if (scheme.isEmpty()) return readBytes(url.path(), out);
-    return UnsupportedScheme;
+    const auto* bytes = static_cast<const char*>(data);
+    if (bytes && size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0) {
+        if (size >= 12 && std::memcmp(bytes + 8, "WEBP", 4) != 0)
+            return failure(UnknownFormat, "not a PNG or WebP file");
+        return {};
+    }
+    return checkPngHead(data, size);
 }
 
-OvImageReader::Error OvImageReader::readBytes(const OvString& urlOrPath, std::string& out)
+Check OvImageReader::readBytes(const OvUrl& url, std::string& out)
 {
     out.clear();
-    if (urlOrPath.isEmpty()) return NotFound;
-    if (urlOrPath.startsWith(OvString(":/")))
-        return OvResource::read(urlOrPath.toStdString(), out) ? NoError : NotFound;
+    if (url.isEmpty()) return failure(NotFound, "no file named");
+    const OvString scheme = url.scheme();
+    if (scheme.view() == u"pak") return readResource(url.toString().toStdString(), out);
+    if (scheme.view() == u"file") return readFile(url.path().toStdString(), out);
+    if (scheme.isEmpty()) return readBytes(url.path(), out);
+    return failure(UnsupportedScheme, errorString(UnsupportedScheme));
+}
+
+Check OvImageReader::readBytes(const OvString& urlOrPath, std::string& out)
+{
+    out.clear();
+    if (urlOrPath.isEmpty()) return failure(NotFound, "no file named");
+    if (urlOrPath.startsWith(OvString(":/"))) return readResource(urlOrPath.toStdString(), out);
     const ovsizetype colon = urlOrPath.indexOf(u':');
     const ovsizetype slash = urlOrPath.indexOf(u'/');
     // A scheme of two letters or more before any slash makes it a URL ("C:" stays a path).
     if (colon > 1 && (slash < 0 || colon < slash)) return readBytes(OvUrl(urlOrPath), out);
-    return readFile(urlOrPath.toStdString(), out) ? NoError : NotFound;
+    return readFile(urlOrPath.toStdString(), out);
 }
 
 int OvImageReader::scaleOfFileName(std::u16string_view name)
@@ -62,33 +100,33 @@ int OvImageReader::scaleOfFileName(std::u16string_view name)
     return int(digit - u'0');
 }
 
-OvImageReader::Result OvImageReader::read(const OvUrl& url)
+namespace {
+
+template <typename Source>
+OvImageReader::Result readPicture(const Source& source, std::u16string_view path)
 {
-    Result result;
+    OvImageReader::Result result;
     std::string bytes;
-    result.error = readBytes(url, bytes);
-    if (!result.ok()) {
-        result.message = errorString(result.error);
+    if (Check read = OvImageReader::readBytes(source, bytes); !read.ok()) {
+        result.error = read.error;
+        result.message = std::move(read.message);
         return result;
     }
-    result = decodePng(bytes.data(), bytes.size());
-    const OvString path = url.path();
-    result.image.setDevicePixelRatio(scaleOfFileName(path.view()));
+    result = OvImageReader::decodePng(bytes.data(), bytes.size());
+    result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path));
     return result;
+}
+
+} // namespace
+
+OvImageReader::Result OvImageReader::read(const OvUrl& url)
+{
+    return readPicture(url, url.path().view());
 }
 
 OvImageReader::Result OvImageReader::read(const OvString& urlOrPath)
 {
-    Result result;
-    std::string bytes;
-    result.error = readBytes(urlOrPath, bytes);
-    if (!result.ok()) {
-        result.message = errorString(result.error);
-        return result;
-    }
-    result = decodePng(bytes.data(), bytes.size());
-    result.image.setDevicePixelRatio(scaleOfFileName(urlOrPath.view()));
-    return result;
+    return readPicture(urlOrPath, urlOrPath.view());
 }
 
 const char* OvImageReader::errorString(Error error)

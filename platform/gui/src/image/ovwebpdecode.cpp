@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -77,6 +78,16 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
         return result;
     }
     const std::size_t frameBytes = std::size_t(info.canvas_width) * info.canvas_height * 4;
+    // Every frame is kept composed onto the whole canvas: refuse before decoding what would
+    // not fit the limit.
+    if (std::uint64_t(info.frame_count) * frameBytes > std::uint64_t(maxDecodedBytes)) {
+        result.error = OvImageReader::TooLarge;
+        result.message = std::to_string(info.frame_count) + " frames of " + std::to_string(info.canvas_width) +
+                         " x " + std::to_string(info.canvas_height) + " pixels need " +
+                         std::to_string(std::uint64_t(info.frame_count) * frameBytes >> 20) +
+                         " MiB decoded, more than the limit of " + std::to_string(maxDecodedBytes >> 20) + " MiB";
+        return result;
+    }
     int previous = 0;
     while (WebPAnimDecoderHasMoreFrames(decoder.get())) {
         std::uint8_t* pixels = nullptr;
@@ -110,9 +121,9 @@ OvAnimatedImage::Result OvAnimatedImage::read(const OvUrl& url, OvAnimatedImage&
     out = OvAnimatedImage();
     Result result;
     std::string bytes;
-    result.error = OvImageReader::readBytes(url, bytes);
-    if (!result.ok()) {
-        result.message = OvImageReader::errorString(result.error);
+    if (OvImageReader::Check read = OvImageReader::readBytes(url, bytes); !read.ok()) {
+        result.error = read.error;
+        result.message = std::move(read.message);
         return result;
     }
     result = decodeWebP(bytes.data(), bytes.size(), out);

@@ -277,7 +277,8 @@ private:
         const bool negativeZero = value == 0 && std::signbit(value);
         if (value == 0 && !negativeZero)
             emit(OvTevOp::LoadZero);
-        else if (!negativeZero && value == double(int32_t(value)) && value >= -2147483648.0 && value <= 2147483647.0)
+        // The range check comes first: converting an out-of-range double is undefined.
+        else if (!negativeZero && value >= -2147483648.0 && value <= 2147483647.0 && value == double(int32_t(value)))
             emit(OvTevOp::LoadInt, {int64_t(value)});
         else
             emit(OvTevOp::LoadConst, {m_pool.number(value)});

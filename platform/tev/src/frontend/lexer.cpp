@@ -33,6 +33,9 @@ int hexValue(char c)
 OvTevLexer::OvTevLexer(std::string_view source, std::string fileName)
     : m_source(source), m_fileName(std::move(fileName))
 {
+    // A UTF-8 byte-order mark at the start (as some editors write) is not part of the text.
+    if (m_source.starts_with("\xEF\xBB\xBF"))
+        m_pos = 3;
 }
 
 std::vector<OvTevToken> OvTevLexer::tokenize()

@@ -1,5 +1,7 @@
 #pragma once
 // Settings read from an INI file: groups of keys. Missing file, group or key read as absent.
+// A line that is neither "[group]" nor "key = value" (or "key: value") is warned about with its
+// number and skipped; ';' and '#' start comment lines.
 
 #include <orva/core/ovvariant.h>
 
@@ -8,8 +10,11 @@
 
 class OvSettings {
 public:
-    // Reads the file now; an unreadable file gives empty settings.
+    // Reads the file now; an unreadable file (or one that is no regular file, or is larger
+    // than maxFileBytes) gives empty settings, with a warning unless it does not exist.
     explicit OvSettings(const OvString& fileName);
+
+    static constexpr std::size_t maxFileBytes = 1 << 20;
 
     bool isLoaded() const { return m_loaded; }
     OvString fileName() const { return m_fileName; }
@@ -24,7 +29,7 @@ public:
     OvVariant value(const OvString& key) const;
 
 private:
-    static int handler(void* user, const char* section, const char* name, const char* value);
+    void parse(std::string_view text);
     std::string fullKey(const OvString& key) const;
 
     OvString m_fileName;

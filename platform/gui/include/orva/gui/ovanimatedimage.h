@@ -29,6 +29,10 @@ public:
     // still running then (a finite loop count ends on the last frame).
     int frameAt(long long elapsed, bool* running = nullptr) const;
 
+    // The decoded bytes of all frames together may not exceed this; a longer or larger
+    // animation is refused (TooLarge) before any frame is decoded.
+    static constexpr long long maxDecodedBytes = 2 * OvImageReader::maxDecodedBytes;
+
     struct Result {
         OvImageReader::Error error = OvImageReader::NoError;
         std::string message;

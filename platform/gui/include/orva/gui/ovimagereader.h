@@ -1,6 +1,7 @@
 #pragma once
 // Reading pictures from a URL: "pak:" URLs and ":/" paths through the resource system, "file:"
-// URLs and local paths from disk. PNG files are decoded with libpng.
+// URLs and local paths from disk. PNG files are decoded with libpng (the one PNG decoder of the
+// project: the style's pictures and the nine-patch marks both come through it).
 
 #include <orva/core/ovbytearray.h>
 #include <orva/core/ovstring.h>
@@ -21,8 +22,19 @@ public:
         TooLarge,          // wider or higher than maxSide, or more than maxPixels pixels
     };
 
+    // What one picture may take: a side of at most maxSide and at most maxPixels pixels, so
+    // at most maxDecodedBytes once decoded. A file longer than maxFileBytes is refused unread.
     static constexpr int maxSide = 16384;
     static constexpr long long maxPixels = 4096LL * 4096LL;
+    static constexpr long long maxDecodedBytes = maxPixels * 4;
+    static constexpr long long maxFileBytes = 2 * maxDecodedBytes;
+
+    // The outcome of a check, without a picture.
+    struct Check {
+        Error error = NoError;
+        std::string message;
+        bool ok() const { return error == NoError; }
+    };
 
     struct Result {
         Error error = NoError;
@@ -31,9 +43,15 @@ public:
         bool ok() const { return error == NoError; }
     };
 
-    // The raw bytes behind a URL or path; NotFound or UnsupportedScheme on failure.
-    static Error readBytes(const OvUrl& url, std::string& out);
-    static Error readBytes(const OvString& urlOrPath, std::string& out);
+    // The raw bytes of a picture behind a URL or path; NotFound or UnsupportedScheme on
+    // failure. A file's first bytes are checked (checkHead) before the rest is read, so a file
+    // that is no picture, or claims a size past the limits, costs only its first bytes.
+    static Check readBytes(const OvUrl& url, std::string& out);
+    static Check readBytes(const OvString& urlOrPath, std::string& out);
+
+    // The first bytes of a PNG or WebP file: the signature and the size its header states.
+    static Check checkHead(const void* data, std::size_t size);
+    static Check checkPngHead(const void* data, std::size_t size);
 
     // Reads and decodes a PNG. The picture's device pixel ratio is the file name's scale.
     static Result read(const OvUrl& url);

@@ -8,34 +8,13 @@
 
 namespace orva::ostrel {
 
-// A decoded picture: 8-bit straight RGBA, rows top to bottom without padding.
+// A decoded picture (as the image reader gives it): 8-bit straight RGBA, rows top to bottom
+// without padding.
 struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels; // width * height * 4 bytes
 };
-
-enum class PngError {
-    None,
-    NotPng,    // no PNG signature
-    Truncated, // the data ends before the image end chunk
-    Corrupt,   // a structure, checksum or compressed stream is damaged
-    TooLarge,  // wider or higher than maxPngSide, or more than maxPngPixels pixels
-};
-
-inline constexpr int maxPngSide = 16384;
-inline constexpr std::size_t maxPngPixels = std::size_t(4096) * 4096;
-
-struct PngDecodeResult {
-    PngError error = PngError::None;
-    std::string message; // empty on success
-    RgbaImage image;     // empty unless error == PngError::None
-
-    bool ok() const { return error == PngError::None; }
-};
-
-// Decodes PNG bytes of any colour type, bit depth or interlacing into RGBA.
-PngDecodeResult decodePng(const std::uint8_t *data, std::size_t size);
 
 // A run of pixels, in logical pixels: file pixels divided by the file's scale, counted from the
 // first pixel inside the one-pixel border.

@@ -1,5 +1,6 @@
 // PNG decoding: the colour forms the image set and replacement folders may use, and damaged data.
 
+#include <orva/gui/ovimagereader.h>
 #include <orva/ostrel/ninepatchmarks.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 using namespace orva::ostrel;
+using Error = OvImageReader::Error;
 
 namespace {
 
@@ -63,7 +65,15 @@ void fixCrc(std::vector<std::uint8_t> &png, std::size_t chunk)
     putBe32(&png[chunk + 8 + length], std::uint32_t(crc32(0, &png[chunk + 4], length + 4)));
 }
 
-PngDecodeResult decode(const std::vector<std::uint8_t> &bytes) { return decodePng(bytes.data(), bytes.size()); }
+OvImageReader::Result decode(const std::vector<std::uint8_t> &bytes)
+{
+    return OvImageReader::decodePng(bytes.data(), bytes.size());
+}
+
+std::vector<std::uint8_t> pixels(const OvImage &image)
+{
+    return {image.constBits(), image.constBits() + std::size_t(image.width()) * image.height() * 4};
+}
 
 } // namespace
 
@@ -73,9 +83,9 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
     {
         const auto r = decode(encode(PNG_FORMAT_RGBA, rgba.data(), 5, 3));
         ASSERT_TRUE(r.ok()) << r.message;
-        EXPECT_EQ(r.image.width, 5);
-        EXPECT_EQ(r.image.height, 3);
-        EXPECT_EQ(r.image.pixels, rgba);
+        EXPECT_EQ(r.image.width(), 5);
+        EXPECT_EQ(r.image.height(), 3);
+        EXPECT_EQ(pixels(r.image), rgba);
     }
     {
         // RGB without alpha gains an opaque alpha.
@@ -84,9 +94,10 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
             rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
         const auto r = decode(encode(PNG_FORMAT_RGB, rgb.data(), 5, 3));
         ASSERT_TRUE(r.ok()) << r.message;
+        const auto px = pixels(r.image);
         for (std::size_t i = 0, j = 0; i < rgba.size(); i += 4, j += 3) {
-            EXPECT_EQ(r.image.pixels[i], rgb[j]);
-            EXPECT_EQ(r.image.pixels[i + 3], 255);
+            EXPECT_EQ(px[i], rgb[j]);
+            EXPECT_EQ(px[i + 3], 255);
         }
     }
     {
@@ -94,7 +105,7 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
         const std::uint8_t ga[] = {0, 255, 128, 127, 255, 0, 7, 200};
         const auto r = decode(encode(PNG_FORMAT_GA, ga, 4, 1));
         ASSERT_TRUE(r.ok()) << r.message;
-        EXPECT_EQ(r.image.pixels, (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 127, 255, 255, 255, 0,
+        EXPECT_EQ(pixels(r.image), (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 127, 255, 255, 255, 0,
                                                              7, 7, 7, 200}));
     }
     {
@@ -103,10 +114,11 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
         const std::uint8_t indices[] = {0, 1, 2, 1, 0, 2};
         const auto r = decode(encode(PNG_FORMAT_RGBA_COLORMAP, indices, 3, 2, colormap, 3));
         ASSERT_TRUE(r.ok()) << r.message;
-        ASSERT_EQ(r.image.pixels.size(), 24u);
-        EXPECT_EQ(std::vector<std::uint8_t>(r.image.pixels.begin(), r.image.pixels.begin() + 8),
+        const auto px = pixels(r.image);
+        ASSERT_EQ(px.size(), 24u);
+        EXPECT_EQ(std::vector<std::uint8_t>(px.begin(), px.begin() + 8),
                   (std::vector<std::uint8_t>{0, 0, 0, 230, 255, 0, 0, 255}));
-        EXPECT_EQ(r.image.pixels[11], 0);
+        EXPECT_EQ(px[11], 0);
     }
 }
 
@@ -115,19 +127,19 @@ TEST(PngDecode, UnreadableDataGivesErrors)
     const auto good = encode(PNG_FORMAT_RGBA, samplePixels().data(), 5, 3);
     ASSERT_TRUE(decode(good).ok());
 
-    EXPECT_EQ(decodePng(nullptr, 0).error, PngError::NotPng);
-    EXPECT_EQ(decodePng(nullptr, 100).error, PngError::NotPng);
-    EXPECT_EQ(decode({}).error, PngError::NotPng);
+    EXPECT_EQ(OvImageReader::decodePng(nullptr, 0).error, Error::UnknownFormat);
+    EXPECT_EQ(OvImageReader::decodePng(nullptr, 100).error, Error::UnknownFormat);
+    EXPECT_EQ(decode({}).error, Error::UnknownFormat);
     const std::vector<std::uint8_t> gif{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
-    EXPECT_EQ(decode(gif).error, PngError::NotPng);
+    EXPECT_EQ(decode(gif).error, Error::UnknownFormat);
 
     // Every cut through the file after its signature is reported as truncated.
     for (std::size_t length = 8; length < good.size(); ++length) {
         const std::vector<std::uint8_t> cut(good.begin(), good.begin() + std::ptrdiff_t(length));
         const auto r = decode(cut);
-        EXPECT_EQ(r.error, PngError::Truncated) << length;
+        EXPECT_EQ(r.error, Error::Truncated) << length;
         EXPECT_FALSE(r.message.empty());
-        EXPECT_TRUE(r.image.pixels.empty());
+        EXPECT_TRUE(r.image.isNull());
     }
 
     // A damaged compressed stream fails its checksum; with the checksum fixed, zlib rejects it.
@@ -135,14 +147,14 @@ TEST(PngDecode, UnreadableDataGivesErrors)
     ASSERT_NE(idat, 0u);
     auto damaged = good;
     damaged[idat + 8] ^= 0xff;
-    EXPECT_EQ(decode(damaged).error, PngError::Corrupt);
+    EXPECT_EQ(decode(damaged).error, Error::Corrupt);
     fixCrc(damaged, idat);
-    EXPECT_EQ(decode(damaged).error, PngError::Corrupt);
+    EXPECT_EQ(decode(damaged).error, Error::Corrupt);
 
     // A chunk length beyond 2^31 - 1.
     auto badLength = good;
     putBe32(&badLength[idat], 0x80000000u);
-    EXPECT_EQ(decode(badLength).error, PngError::Corrupt);
+    EXPECT_EQ(decode(badLength).error, Error::Corrupt);
 }
 
 TEST(PngDecode, OversizedHeadersAreRefusedBeforeDecoding)
@@ -151,10 +163,10 @@ TEST(PngDecode, OversizedHeadersAreRefusedBeforeDecoding)
     const std::size_t ihdr = findChunk(png, "IHDR");
     struct Case {
         std::uint32_t width, height;
-        PngError error;
+        Error error;
     };
-    for (const Case &c : {Case{5000, 5000, PngError::TooLarge}, Case{100000, 1, PngError::Corrupt},
-                          Case{0, 3, PngError::Corrupt}}) {
+    for (const Case &c : {Case{5000, 5000, Error::TooLarge}, Case{100000, 1, Error::TooLarge},
+                          Case{0, 3, Error::Corrupt}}) {
         auto header = png;
         putBe32(&header[ihdr + 8], c.width);
         putBe32(&header[ihdr + 12], c.height);
@@ -173,7 +185,9 @@ TEST(PngDecode, DecodedImageFeedsTheMarkReader)
     mark(3, 4);
     const auto r = decode(encode(PNG_FORMAT_RGBA, px.data(), 6, 5));
     ASSERT_TRUE(r.ok());
-    const auto m = readNinePatchMarks(r.image, 1);
+    OvImage image = r.image;
+    const int w = image.width(), h = image.height();
+    const auto m = readNinePatchMarks(RgbaImage{w, h, image.takePixels()}, 1);
     EXPECT_EQ(m.stretchColumns, (std::vector<MarkSpan>{{1, 1}}));
     EXPECT_EQ(m.contentColumns, (MarkSpan{1, 2}));
     EXPECT_EQ(m.paddings, (Margins{1, 0, 1, 0}));
