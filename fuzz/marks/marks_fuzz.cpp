@@ -6,13 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     OvImageReader::Result decoded = OvImageReader::decodePng(data, size);
-    if (!decoded.ok())
-        return 0;
+    if (!decoded.ok()) return 0;
     const int scale = size > 0 ? 1 + data[size - 1] % 4 : 1;
     const int width = decoded.image.width(), height = decoded.image.height();
-    static_cast<void>(orva::ostrel::readNinePatchMarks({width, height, decoded.image.takePixels()}, scale));
+    static_cast<void>(
+        orva::ostrel::readNinePatchMarks({width, height, decoded.image.takePixels()}, scale));
     return 0;
 }

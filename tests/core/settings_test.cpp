@@ -9,18 +9,17 @@
 #include <string>
 
 namespace {
-std::string writeFile(const char* name, const char* text)
-{
+std::string writeFile(const char* name, const char* text) {
     std::string path = ::testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
 }
-}
+} // namespace
 
-TEST(OvSettings, GroupsAndKeys)
-{
-    const std::string path = writeFile("ostrel-settings.ini", "[Controls]\nStyle=Ostrel\n\n[Ostrel]\nPath=/opt/img\nEmpty=\n"
-                                                              "Quoted=\" x \"\n");
+TEST(OvSettings, GroupsAndKeys) {
+    const std::string path = writeFile(
+        "ostrel-settings.ini", "[Controls]\nStyle=Ostrel\n\n[Ostrel]\nPath=/opt/img\nEmpty=\n"
+                               "Quoted=\" x \"\n");
     OvSettings settings(OvString(path.c_str()));
     ASSERT_TRUE(settings.isLoaded());
     EXPECT_TRUE(settings.containsGroup(OvString("Ostrel")));
@@ -37,8 +36,7 @@ TEST(OvSettings, GroupsAndKeys)
     std::remove(path.c_str());
 }
 
-TEST(OvSettings, MissingFileIsEmptyWithoutWarning)
-{
+TEST(OvSettings, MissingFileIsEmptyWithoutWarning) {
     ::testing::internal::CaptureStderr();
     OvSettings missing(OvString("/nonexistent/ostrel.ini"));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -47,28 +45,32 @@ TEST(OvSettings, MissingFileIsEmptyWithoutWarning)
 }
 
 // A bad line is named with its number and skipped; the good lines around it are kept.
-TEST(OvSettings, BadLinesAreWarnedAboutAndSkipped)
-{
-    const std::string path = writeFile("ostrel-broken.ini", "\xEF\xBB\xBF; comment\n[Ostrel\nPath=/x\n"
-                                                            "[Ostrel]\nnot a setting\n= no key\nPath = /y ; why\r\n");
+TEST(OvSettings, BadLinesAreWarnedAboutAndSkipped) {
+    const std::string path =
+        writeFile("ostrel-broken.ini", "\xEF\xBB\xBF; comment\n[Ostrel\nPath=/x\n"
+                                       "[Ostrel]\nnot a setting\n= no key\nPath = /y ; why\r\n");
     ::testing::internal::CaptureStderr();
     OvSettings broken(OvString(path.c_str()));
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(broken.isLoaded());
     EXPECT_EQ(broken.value(OvString("Path")).toString().toStdString(), "/x"); // before any group
     EXPECT_EQ(broken.value(OvString("Ostrel/Path")).toString().toStdString(), "/y");
-    EXPECT_NE(warnings.find(path + ", line 2: a group name without ']'"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find(path + ", line 5: neither a [group] nor a key = value"), std::string::npos) << warnings;
-    EXPECT_NE(warnings.find(path + ", line 6: a value without a key"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find(path + ", line 2: a group name without ']'"), std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find(path + ", line 5: neither a [group] nor a key = value"),
+              std::string::npos)
+        << warnings;
+    EXPECT_NE(warnings.find(path + ", line 6: a value without a key"), std::string::npos)
+        << warnings;
     EXPECT_EQ(warnings.find("line 7"), std::string::npos) << warnings;
     std::remove(path.c_str());
 }
 
-TEST(OvSettings, LongLinesAreRead)
-{
+TEST(OvSettings, LongLinesAreRead) {
     const std::string folder = "/" + std::string(5000, 'a');
-    const std::string path = writeFile("ostrel-long.ini", ("[" + std::string(300, 'G') + "]\nk=v\n[Ostrel]\nPath=" + folder +
-                                                           "\n").c_str());
+    const std::string path = writeFile(
+        "ostrel-long.ini",
+        ("[" + std::string(300, 'G') + "]\nk=v\n[Ostrel]\nPath=" + folder + "\n").c_str());
     OvSettings settings(OvString(path.c_str()));
     EXPECT_EQ(settings.value(OvString("Ostrel/Path")).toString().toStdString(), folder);
     EXPECT_TRUE(settings.containsGroup(OvString::fromUtf8(std::string(300, 'G'))));
@@ -76,8 +78,7 @@ TEST(OvSettings, LongLinesAreRead)
 }
 
 // A FIFO or a folder named as the settings file is refused without blocking.
-TEST(OvSettings, OnlyRegularFilesAreRead)
-{
+TEST(OvSettings, OnlyRegularFilesAreRead) {
     const std::string fifo = ::testing::TempDir() + "ostrel-settings.fifo";
     std::remove(fifo.c_str());
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -86,7 +87,9 @@ TEST(OvSettings, OnlyRegularFilesAreRead)
         OvSettings settings(OvString::fromUtf8(path));
         const std::string warnings = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(settings.isLoaded());
-        EXPECT_NE(warnings.find("settings file " + path + " is not a regular file"), std::string::npos) << warnings;
+        EXPECT_NE(warnings.find("settings file " + path + " is not a regular file"),
+                  std::string::npos)
+            << warnings;
     }
     std::remove(fifo.c_str());
 }

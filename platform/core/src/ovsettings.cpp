@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::string_view blanks = " \t\r\f\v";
 
-std::string_view trimmed(std::string_view text)
-{
+std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
@@ -24,8 +23,8 @@ std::string_view trimmed(std::string_view text)
 
 // Reads a regular file of at most `limit` bytes; a FIFO or device is never opened for
 // reading, as it could block or never end.
-bool readRegularFile(const std::string& path, std::size_t limit, std::string& out, std::string& why)
-{
+bool readRegularFile(const std::string& path, std::size_t limit, std::string& out,
+                     std::string& why) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         why = "cannot be opened";
@@ -57,8 +56,7 @@ bool readRegularFile(const std::string& path, std::size_t limit, std::string& ou
 
 } // namespace
 
-OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName)
-{
+OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName) {
     if (fileName.isEmpty()) return;
     const std::string path = fileName.toStdString();
     std::string text, why;
@@ -66,15 +64,15 @@ OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName)
         // A missing file is the common case of no settings and no fault.
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0)
-            ovWarningOnce("settings:" + path, "settings file " + path + " " + why + "; it is not used");
+            ovWarningOnce("settings:" + path,
+                          "settings file " + path + " " + why + "; it is not used");
         return;
     }
     m_loaded = true;
     parse(text);
 }
 
-void OvSettings::parse(std::string_view text)
-{
+void OvSettings::parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string path = m_fileName.toStdString();
     std::string section;
@@ -88,9 +86,12 @@ void OvSettings::parse(std::string_view text)
         std::string problem;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            if (close == std::string_view::npos) problem = "a group name without ']'";
-            else section = std::string(trimmed(line.substr(1, close - 1)));
-        } else if (const std::size_t equals = line.find_first_of("=:"); equals == std::string_view::npos) {
+            if (close == std::string_view::npos)
+                problem = "a group name without ']'";
+            else
+                section = std::string(trimmed(line.substr(1, close - 1)));
+        } else if (const std::size_t equals = line.find_first_of("=:");
+                   equals == std::string_view::npos) {
             problem = "neither a [group] nor a key = value";
         } else if (trimmed(line.substr(0, equals)).empty()) {
             problem = "a value without a key";
@@ -98,7 +99,8 @@ void OvSettings::parse(std::string_view text)
             std::string_view value = trimmed(line.substr(equals + 1));
             // A comment may follow a value after a blank.
             for (std::size_t i = 1; i < value.size(); ++i)
-                if ((value[i] == ';' || value[i] == '#') && (value[i - 1] == ' ' || value[i - 1] == '\t')) {
+                if ((value[i] == ';' || value[i] == '#') &&
+                    (value[i - 1] == ' ' || value[i - 1] == '\t')) {
                     value = trimmed(value.substr(0, i));
                     break;
                 }
@@ -106,44 +108,39 @@ void OvSettings::parse(std::string_view text)
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 value = value.substr(1, value.size() - 2);
             const std::string_view key = trimmed(line.substr(0, equals));
-            m_values[section.empty() ? std::string(key) : section + "/" + std::string(key)] = std::string(value);
+            m_values[section.empty() ? std::string(key) : section + "/" + std::string(key)] =
+                std::string(value);
         }
         if (!problem.empty())
-            ovWarning("settings file " + path + ", line " + std::to_string(lineNumber) + ": " + problem +
-                      "; the line is ignored");
+            ovWarning("settings file " + path + ", line " + std::to_string(lineNumber) + ": " +
+                      problem + "; the line is ignored");
     }
 }
 
-void OvSettings::beginGroup(const OvString& group)
-{
+void OvSettings::beginGroup(const OvString& group) {
     m_group = group;
 }
 
-void OvSettings::endGroup()
-{
+void OvSettings::endGroup() {
     m_group = OvString();
 }
 
-std::string OvSettings::fullKey(const OvString& key) const
-{
+std::string OvSettings::fullKey(const OvString& key) const {
     if (m_group.isEmpty()) return key.toStdString();
     return m_group.toStdString() + "/" + key.toStdString();
 }
 
-bool OvSettings::contains(const OvString& key) const
-{
+bool OvSettings::contains(const OvString& key) const {
     return m_values.count(fullKey(key)) != 0;
 }
 
-bool OvSettings::containsGroup(const OvString& group) const
-{
+bool OvSettings::containsGroup(const OvString& group) const {
     const std::string prefix = group.toStdString() + "/";
     auto it = m_values.lower_bound(prefix);
     return it != m_values.end() && it->first.compare(0, prefix.size(), prefix) == 0;
 }
 
-OvVariant OvSettings::value(const OvString& key) const
-{
+OvVariant OvSettings::value(const OvString& key) const {
     auto it = m_values.find(fullKey(key));
     if (it == m_values.end()) return OvVariant();
     return OvVariant(OvString::fromUtf8(it->second));

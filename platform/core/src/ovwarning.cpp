@@ -12,21 +12,18 @@ struct Warned {
     std::set<std::string, std::less<>> keys;
 };
 
-Warned& warned()
-{
+Warned& warned() {
     static Warned* w = new Warned; // also used by destructors at exit
     return *w;
 }
 
 } // namespace
 
-void ovWarning(std::string_view message)
-{
+void ovWarning(std::string_view message) {
     std::fprintf(stderr, "warning: %.*s\n", int(message.size()), message.data());
 }
 
-bool ovWarningOnce(std::string_view key, std::string_view message)
-{
+bool ovWarningOnce(std::string_view key, std::string_view message) {
     Warned& w = warned();
     {
         std::lock_guard guard(w.lock);

@@ -9,14 +9,12 @@ namespace {
 
 using Check = OvImageReader::Check;
 
-Check failure(OvImageReader::Error error, std::string message)
-{
+Check failure(OvImageReader::Error error, std::string message) {
     return {error, std::move(message)};
 }
 
 // Reads a picture file: its first bytes, checked, then the rest.
-Check readFile(const std::string& path, std::string& out)
-{
+Check readFile(const std::string& path, std::string& out) {
     out.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) return failure(OvImageReader::NotFound, "file not found or not readable");
@@ -24,9 +22,9 @@ Check readFile(const std::string& path, std::string& out)
     const std::streamoff size = in.tellg();
     if (size < 0) return failure(OvImageReader::NotFound, "not a readable file");
     if (size > OvImageReader::maxFileBytes)
-        return failure(OvImageReader::TooLarge,
-                       "the file has " + std::to_string(size) + " bytes, more than the limit of " +
-                           std::to_string(OvImageReader::maxFileBytes));
+        return failure(OvImageReader::TooLarge, "the file has " + std::to_string(size) +
+                                                    " bytes, more than the limit of " +
+                                                    std::to_string(OvImageReader::maxFileBytes));
     in.seekg(0, std::ios::beg);
     constexpr std::streamoff headSize = 32;
     out.resize(std::size_t(std::min(size, headSize)));
@@ -45,16 +43,14 @@ Check readFile(const std::string& path, std::string& out)
     return {};
 }
 
-Check readResource(const std::string& path, std::string& out)
-{
+Check readResource(const std::string& path, std::string& out) {
     if (!OvResource::read(path, out)) return failure(OvImageReader::NotFound, "no such resource");
     return {};
 }
 
 } // namespace
 
-Check OvImageReader::checkHead(const void* data, std::size_t size)
-{
+Check OvImageReader::checkHead(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const char*>(data);
     if (bytes && size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0) {
         if (size >= 12 && std::memcmp(bytes + 8, "WEBP", 4) != 0)
@@ -64,8 +60,7 @@ Check OvImageReader::checkHead(const void* data, std::size_t size)
     return checkPngHead(data, size);
 }
 
-Check OvImageReader::readBytes(const OvUrl& url, std::string& out)
-{
+Check OvImageReader::readBytes(const OvUrl& url, std::string& out) {
     out.clear();
     if (url.isEmpty()) return failure(NotFound, "no file named");
     const OvString scheme = url.scheme();
@@ -75,8 +70,7 @@ Check OvImageReader::readBytes(const OvUrl& url, std::string& out)
     return failure(UnsupportedScheme, errorString(UnsupportedScheme));
 }
 
-Check OvImageReader::readBytes(const OvString& urlOrPath, std::string& out)
-{
+Check OvImageReader::readBytes(const OvString& urlOrPath, std::string& out) {
     out.clear();
     if (urlOrPath.isEmpty()) return failure(NotFound, "no file named");
     if (urlOrPath.startsWith(OvString(":/"))) return readResource(urlOrPath.toStdString(), out);
@@ -87,8 +81,7 @@ Check OvImageReader::readBytes(const OvString& urlOrPath, std::string& out)
     return readFile(urlOrPath.toStdString(), out);
 }
 
-int OvImageReader::scaleOfFileName(std::u16string_view name)
-{
+int OvImageReader::scaleOfFileName(std::u16string_view name) {
     const std::size_t slash = name.rfind(u'/');
     if (slash != std::u16string_view::npos) name.remove_prefix(slash + 1);
     const std::size_t at = name.rfind(u'@');
@@ -103,8 +96,7 @@ int OvImageReader::scaleOfFileName(std::u16string_view name)
 namespace {
 
 template <typename Source>
-OvImageReader::Result readPicture(const Source& source, std::u16string_view path)
-{
+OvImageReader::Result readPicture(const Source& source, std::u16string_view path) {
     OvImageReader::Result result;
     std::string bytes;
     if (Check read = OvImageReader::readBytes(source, bytes); !read.ok()) {
@@ -119,26 +111,30 @@ OvImageReader::Result readPicture(const Source& source, std::u16string_view path
 
 } // namespace
 
-OvImageReader::Result OvImageReader::read(const OvUrl& url)
-{
+OvImageReader::Result OvImageReader::read(const OvUrl& url) {
     return readPicture(url, url.path().view());
 }
 
-OvImageReader::Result OvImageReader::read(const OvString& urlOrPath)
-{
+OvImageReader::Result OvImageReader::read(const OvString& urlOrPath) {
     return readPicture(urlOrPath, urlOrPath.view());
 }
 
-const char* OvImageReader::errorString(Error error)
-{
+const char* OvImageReader::errorString(Error error) {
     switch (error) {
-    case NoError: return "no error";
-    case NotFound: return "file not found";
-    case UnsupportedScheme: return "unsupported URL scheme";
-    case UnknownFormat: return "unknown image format";
-    case Truncated: return "truncated image data";
-    case Corrupt: return "corrupt image data";
-    case TooLarge: return "image too large";
+    case NoError:
+        return "no error";
+    case NotFound:
+        return "file not found";
+    case UnsupportedScheme:
+        return "unsupported URL scheme";
+    case UnknownFormat:
+        return "unknown image format";
+    case Truncated:
+        return "truncated image data";
+    case Corrupt:
+        return "corrupt image data";
+    case TooLarge:
+        return "image too large";
     }
     return "unknown error";
 }

@@ -19,16 +19,14 @@ struct Source {
     char message[160];
 };
 
-void readData(png_structp png, png_bytep out, png_size_t length)
-{
+void readData(png_structp png, png_bytep out, png_size_t length) {
     auto* src = static_cast<Source*>(png_get_io_ptr(png));
     if (length > src->size - src->at) png_error(png, "the data ends early");
     std::memcpy(out, src->data + src->at, length);
     src->at += length;
 }
 
-void onError(png_structp png, png_const_charp message)
-{
+void onError(png_structp png, png_const_charp message) {
     auto* src = static_cast<Source*>(png_get_error_ptr(png));
     if (src && !src->message[0])
         std::snprintf(src->message, sizeof src->message, "%s", message ? message : "libpng error");
@@ -37,26 +35,24 @@ void onError(png_structp png, png_const_charp message)
 
 void onWarning(png_structp, png_const_charp) {}
 
-std::uint32_t bigEndian32(const unsigned char* p)
-{
+std::uint32_t bigEndian32(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
-OvImageReader::Check fail(OvImageReader::Error error, const char* message)
-{
+OvImageReader::Check fail(OvImageReader::Error error, const char* message) {
     return {error, message};
 }
 
 // Walks the chunk structure up to the end chunk, so that a cut-off file is told apart from a
 // damaged one before any pixel is decoded.
-OvImageReader::Check checkStructure(const unsigned char* data, std::size_t size)
-{
+OvImageReader::Check checkStructure(const unsigned char* data, std::size_t size) {
     std::size_t pos = sizeof signature;
     while (true) {
         if (size - pos < 8)
             return fail(OvImageReader::Truncated, "the data ends before the image end chunk");
         const std::uint32_t length = bigEndian32(data + pos);
-        if (length > 0x7fffffffu) return fail(OvImageReader::Corrupt, "a chunk length is out of range");
+        if (length > 0x7fffffffu)
+            return fail(OvImageReader::Corrupt, "a chunk length is out of range");
         const bool end = std::memcmp(data + pos + 4, "IEND", 4) == 0;
         pos += 8;
         if (size - pos < std::size_t(length) + 4)
@@ -68,8 +64,7 @@ OvImageReader::Check checkStructure(const unsigned char* data, std::size_t size)
 
 // The two libpng phases keep no object with a destructor, as errors arrive by longjmp.
 bool readHeader(png_structp png, png_infop info, Source* src, png_uint_32* width,
-                png_uint_32* height, png_size_t* rowBytes)
-{
+                png_uint_32* height, png_size_t* rowBytes) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, src, readData);
     png_set_user_limits(png, OvImageReader::maxSide, OvImageReader::maxSide);
@@ -97,8 +92,7 @@ bool readHeader(png_structp png, png_infop info, Source* src, png_uint_32* width
     return true;
 }
 
-bool readRows(png_structp png, png_infop info, png_bytepp rows)
-{
+bool readRows(png_structp png, png_infop info, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
     png_read_end(png, info);
@@ -107,8 +101,7 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows)
 
 } // namespace
 
-OvImageReader::Check OvImageReader::checkPngHead(const void* data, std::size_t size)
-{
+OvImageReader::Check OvImageReader::checkPngHead(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (!bytes || size == 0) return fail(UnknownFormat, "not a PNG file (empty)");
     if (std::memcmp(bytes, signature, std::min(size, sizeof signature)) != 0)
@@ -130,8 +123,7 @@ OvImageReader::Check OvImageReader::checkPngHead(const void* data, std::size_t s
     return {};
 }
 
-OvImageReader::Result OvImageReader::decodePng(const void* data, std::size_t size)
-{
+OvImageReader::Result OvImageReader::decodePng(const void* data, std::size_t size) {
     Result result;
     const auto* bytes = static_cast<const unsigned char*>(data);
     Check check = checkPngHead(bytes, size);
@@ -172,7 +164,8 @@ OvImageReader::Result OvImageReader::decodePng(const void* data, std::size_t siz
     } else {
         pixels.resize(std::size_t(width) * height * 4);
         std::vector<png_bytep> rows(height);
-        for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t(y) * rowBytes;
+        for (png_uint_32 y = 0; y < height; ++y)
+            rows[y] = pixels.data() + std::size_t(y) * rowBytes;
         if (!readRows(png, info, rows.data())) {
             result.error = Corrupt;
             result.message = src.message[0] ? src.message : "damaged PNG";

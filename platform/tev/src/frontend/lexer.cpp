@@ -20,6 +20,30 @@ bool isIdentifierStart(unsigned char c) { return std::isalpha(c) || c == '_' || 
 bool isIdentifierPart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    const auto continuation = [&](size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        // No overlong forms, no surrogates.
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        return continuation(1, low, high) && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -208,6 +232,14 @@ bool OvTevLexer::lexString(OvTevToken &token)
         if (c == quote) {
             advance();
             break;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const size_t length = utf8SequenceLength(m_source.substr(m_pos));
+            if (length == 0)
+                return fail(here(), "invalid UTF-8 in a string");
+            value.append(m_source.substr(m_pos, length));
+            advance(length);
+            continue;
         }
         if (c != '\\') {
             value += c;
