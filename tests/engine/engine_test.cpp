@@ -179,6 +179,8 @@ TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
         {"import Test.Fixture\nThing { }", "/fixture/doc.tev:2:1: Thing is not a type"},
         {"import Test.Fixture\nTag { }", "/fixture/doc.tev:2:1: Tag cannot be created: Tag is an attached type"},
         {"import No.Such.Module\nNode { }", "/fixture/doc.tev: module \"No.Such.Module\" is not installed"},
+        {"import Test.Fixture 2.0\nNode { }", "/fixture/doc.tev: module \"Test.Fixture\" version 2.0 is not installed"},
+        {"import Test.Fixture 1.1\nNode { }", "/fixture/doc.tev: module \"Test.Fixture\" version 1.1 is not installed"},
         {"import Test.Fixture\nNode { width: }", nullptr},
     };
     for (const Case& c : cases) {
@@ -215,6 +217,37 @@ TEST_F(Engine, DocumentsBesideEachOther)
     EXPECT_EQ(main->width(), 41);
     EXPECT_EQ(engine.objectById(three, "one"), one); // the outer document's ids
     fs::remove_all(dir);
+}
+
+// Documents that make each other are refused with the files of the cycle, however the cycle is
+// entered; a document used twice on different branches is no cycle.
+TEST_F(Engine, ComponentCycleThroughFilesIsAnError)
+{
+    const std::string cycle = std::string(ENGINE_TEST_DATA) + "/cycle/";
+    const std::string chain = cycle + "Aa.tev -> " + cycle + "Bb.tev -> " + cycle + "Aa.tev";
+    struct Case {
+        const char* file;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Aa.tev", cycle + "Bb.tev:2:8: Aa: a component cycle: " + chain},
+        {"Main.tev", cycle + "Bb.tev:2:8: Aa: a component cycle: " + chain},
+        {"Bb.tev", cycle + "Aa.tev:2:8: Bb: a component cycle: " + cycle + "Bb.tev -> " + cycle + "Aa.tev -> " + cycle +
+                       "Bb.tev"},
+    };
+    for (const Case& c : cases) {
+        OvTevEngine fresh;
+        std::string error;
+        std::unique_ptr<OvObject> root(fresh.create(OvUrl::fromLocalFile(OvString((cycle + c.file).c_str())), error));
+        EXPECT_EQ(root, nullptr) << c.file;
+        EXPECT_EQ(error, c.error) << c.file;
+    }
+
+    std::string error;
+    const std::string top = std::string(ENGINE_TEST_DATA) + "/diamond/Top.tev";
+    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString(top.c_str())), error));
+    ASSERT_TRUE(root) << error;
+    EXPECT_EQ(static_cast<FixtureNode*>(root.get())->nodes.size(), 2u);
 }
 
 TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)

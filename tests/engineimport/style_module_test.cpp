@@ -81,6 +81,20 @@ TEST_F(StyleImport, TypesOfTheModuleResolveIntoTheResources)
     EXPECT_NE(ovobject_cast<OvSornItem*>(root), nullptr); // the scene module's Item
 }
 
+// An import of a version the module does not have fails on the import, not on a type.
+TEST_F(StyleImport, AnAbsentModuleVersionIsNamed)
+{
+    for (const char* version : {"99.0", "3.0", "6.7"}) {
+        std::string error;
+        std::unique_ptr<OvObject> root(engine.createFromSource(
+            std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") + version + "\nButton { }\n",
+            OvUrl("file:///styled/doc.tev"), error));
+        EXPECT_EQ(root, nullptr) << version;
+        EXPECT_EQ(error, std::string("/styled/doc.tev: module \"OrvaSorn.Controls.Ostrel\" version ") + version +
+                             " is not installed");
+    }
+}
+
 TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
 {
     namespace fs = std::filesystem;

@@ -5,6 +5,8 @@
 #include <orva/tev/ovtevlistproperty.h>
 #include <orva/tev/ovtevparserstatus.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string text(const OvTevUnit& unit, uint32_t index)
@@ -133,6 +135,12 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         std::string why;
         std::shared_ptr<OvTevCompiledComponent> inner = load(type.url, why);
         if (!inner) return fail(typeName + ": " + why);
+        // A document made again while its own objects are being made would never end.
+        if (auto first = std::find(creating.begin(), creating.end(), inner.get()); first != creating.end()) {
+            std::string cycle;
+            for (auto it = first; it != creating.end(); ++it) cycle += (*it)->fileName + " -> ";
+            return fail(typeName + ": a component cycle: " + cycle + inner->fileName);
+        }
         object = createDocument(inner, 0, nullptr, parent, error, newBindings, completed, nullptr);
         if (!object) return nullptr;
         data(object).outerContext = context;
@@ -245,12 +253,24 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
 {
     // Documents imported by this one are made available first (their plugins load now).
     for (const OvTevUnit::Import& import : compiled->unit.imports) {
+        const std::string uri = compiled->unit.string(import.uri);
         std::string why;
-        if (!ensureModule(compiled->unit.string(import.uri), why)) {
+        if (!ensureModule(uri, why)) {
             error = compiled->fileName + ": " + why;
             return nullptr;
         }
+        const std::string versionText = import.version == OvTevUnit::none ? std::string() : compiled->unit.string(import.version);
+        const std::optional<OvTevVersion> version = OvTevVersion::parse(versionText);
+        if (!version || !hasModuleVersion(uri, *version)) {
+            error = compiled->fileName + ": module \"" + uri + "\" version " + versionText + " is not installed";
+            return nullptr;
+        }
     }
+    creating.push_back(compiled.get());
+    struct Pop {
+        std::vector<const OvTevCompiledComponent*>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{creating};
     auto context = std::make_unique<OvTevContext>(q, compiled, outer);
     OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed, true);
     if (!root) {

@@ -10,6 +10,7 @@
 #include <orva/tev/ovtevunitformat.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,18 @@ const OvTevModuleDescription* OvTevEnginePrivate::description(std::string_view u
 {
     auto it = modules.find(uri);
     return it != modules.end() && it->second ? &*it->second : nullptr;
+}
+
+bool OvTevEnginePrivate::hasModuleVersion(std::string_view uri, OvTevVersion version)
+{
+    if (version.isAny()) return true;
+    std::vector<OvTevVersion> known = OvTevTypeRegistry::moduleVersions(uri);
+    if (const OvTevModuleDescription* described = description(uri))
+        for (const OvTevModuleDescription::Type& type : described->types) known.push_back(type.version);
+    if (known.empty()) return true; // a module that states no versions takes any
+    return std::any_of(known.begin(), known.end(), [&](OvTevVersion v) {
+        return v.major == version.major && (version.minor < 0 || v.minor >= version.minor);
+    });
 }
 
 bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error)

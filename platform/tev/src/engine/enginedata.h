@@ -119,6 +119,7 @@ struct OvTevEnginePrivate {
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
     int settling = 0; // documents being settled
+    std::vector<const OvTevCompiledComponent*> creating; // documents whose objects are being made, outermost first
 
     OvTevObjectData& data(const OvObject* object);
     OvTevObjectData* findData(const OvObject* object);
@@ -127,6 +128,9 @@ struct OvTevEnginePrivate {
     // (whose plugin is loaded). False with `error` when it is not installed.
     bool ensureModule(std::string_view uri, std::string& error);
     const OvTevModuleDescription* description(std::string_view uri);
+    // Whether an available module offers `version`: a registered module version or a described
+    // type of that major with at least that minor.
+    bool hasModuleVersion(std::string_view uri, OvTevVersion version);
 
     static bool moduleIsRegistered(std::string_view uri);
     // Loads the plugin a module description names and runs its registration.
