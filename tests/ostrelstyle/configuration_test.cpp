@@ -23,6 +23,10 @@ struct ConfigurationCase {
     const char* url; // the expected URL; null: the local-file URL of the expected path
 };
 
+void PrintTo(const ConfigurationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Configuration : public testing::TestWithParam<ConfigurationCase> {};
 
 } // namespace

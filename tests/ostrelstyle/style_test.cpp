@@ -200,6 +200,10 @@ struct ResetCase {
     bool notifies;
 };
 
+void PrintTo(const ResetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StyleReset : public StyleTree, public testing::WithParamInterface<ResetCase> {};
 
 TEST_P(StyleReset, Case)

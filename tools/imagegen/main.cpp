@@ -6,14 +6,18 @@
 #include "render.h"
 #include "table.h"
 
+#include <tooloptions/tooloptions.h>
+
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -31,12 +35,6 @@ struct Job {
     std::string name;
 };
 
-int usage()
-{
-    std::cerr << "usage: imagegen [--manifest FILE] [--jobs N] OUTDIR\n";
-    return 2;
-}
-
 bool writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -50,19 +48,35 @@ int main(int argc, char **argv)
 {
     std::string manifest, outDir;
     unsigned jobsWanted = std::max(1u, std::thread::hardware_concurrency());
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--manifest" && i + 1 < argc)
-            manifest = argv[++i];
-        else if (arg == "--jobs" && i + 1 < argc)
-            jobsWanted = unsigned(std::max(1, std::atoi(argv[++i])));
-        else if (!arg.empty() && arg[0] != '-' && outDir.empty())
-            outDir = arg;
-        else
-            return usage();
-    }
-    if (outDir.empty())
-        return usage();
+    ToolCommandLine line;
+    line.tool = "imagegen";
+    line.synopses = {"[--manifest FILE] [--jobs N] OUTDIR"};
+    line.options = {
+        {"--manifest", "FILE", "also write the sorted file names, one per line",
+         [&](const std::string& file) {
+             manifest = file;
+             return std::string();
+         }},
+        {"--jobs", "N", "draw with N threads (default: one per processor)",
+         [&](const std::string& count) -> std::string {
+             unsigned n = 0;
+             auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), n);
+             if (ec != std::errc() || end != count.data() + count.size() || n == 0)
+                 return "--jobs needs a positive whole number, not \"" + count + "\"";
+             jobsWanted = n;
+             return {};
+         }},
+    };
+    line.positional = [&](const std::string& folder) -> std::string {
+        if (!outDir.empty()) return "only one OUTDIR, not also \"" + folder + "\"";
+        outDir = folder;
+        return {};
+    };
+    line.check = [&] { return outDir.empty() ? std::string("no OUTDIR given") : std::string(); };
+    line.notes = "Draws the default image set into OUTDIR: every picture at the scales 1 to 4, "
+                 "named as the\n"
+                 "style looks them up (docs/images.md).\n";
+    if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
 
     std::vector<Job> jobs;
     std::set<std::string> names;

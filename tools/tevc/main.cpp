@@ -1,8 +1,6 @@
 // tevc: compiles a Tev document to its unit, or prints a unit.
 //
-//   tevc FILE.tev -o OUT.cpp [--unit OUT.bin] [--symbol NAME]
-//        [--types FILE.types --native OUT.cpp --native-symbol NAME]
-//   tevc --dump FILE [--code] [--types FILE.types]   FILE is a .tev source or a unit file
+// `tevc --help` prints the usage.
 //
 // With a type description (from tevtypes) tevc also chooses the bindings that get native
 // functions and writes them with the unit's table of them; --dump then lists that table.
@@ -13,6 +11,7 @@
 #include <orva/tev/ovtevcompiler.h>
 #include <orva/tev/ovtevdisassembler.h>
 #include <orva/tev/ovtevunitformat.h>
+#include <tooloptions/tooloptions.h>
 
 #include <cstdio>
 #include <fstream>
@@ -21,14 +20,6 @@
 #include <optional>
 
 namespace {
-
-int usage()
-{
-    std::cerr << "usage: tevc FILE.tev [-o OUT.cpp] [--unit OUT.bin] [--symbol NAME]\n"
-                 "            [--types FILE.types --native OUT.cpp --native-symbol NAME]\n"
-                 "       tevc --dump FILE [--code] [--types FILE.types]\n";
-    return 2;
-}
 
 std::optional<std::vector<uint8_t>> readFile(const std::string &path)
 {
@@ -72,46 +63,49 @@ int main(int argc, char **argv)
 {
     std::string input, cppOutput, unitOutput, symbol, typesPath, nativeOutput, nativeSymbol;
     bool dump = false, code = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string &into) {
-            if (i + 1 >= argc)
-                return false;
-            into = argv[++i];
-            return true;
+    auto into = [](std::string& target) {
+        return [&target](const std::string& value) {
+            target = value;
+            return std::string();
         };
-        if (arg == "--dump")
-            dump = true;
-        else if (arg == "--code")
-            code = true;
-        else if (arg == "-o") {
-            if (!value(cppOutput))
-                return usage();
-        } else if (arg == "--unit") {
-            if (!value(unitOutput))
-                return usage();
-        } else if (arg == "--symbol") {
-            if (!value(symbol))
-                return usage();
-        } else if (arg == "--types") {
-            if (!value(typesPath))
-                return usage();
-        } else if (arg == "--native") {
-            if (!value(nativeOutput))
-                return usage();
-        } else if (arg == "--native-symbol") {
-            if (!value(nativeSymbol))
-                return usage();
-        } else if (!arg.empty() && arg[0] == '-')
-            return usage();
-        else if (input.empty())
-            input = arg;
-        else
-            return usage();
-    }
-    if (input.empty() || (!dump && cppOutput.empty() && unitOutput.empty() && nativeOutput.empty()) ||
-        (!nativeOutput.empty() && (typesPath.empty() || nativeSymbol.empty())))
-        return usage();
+    };
+    auto flag = [](bool& target) {
+        return [&target](const std::string&) {
+            target = true;
+            return std::string();
+        };
+    };
+    ToolCommandLine line;
+    line.tool = "tevc";
+    line.synopses = {"FILE.tev [-o OUT.cpp] [--unit OUT.bin] [--symbol NAME]\n"
+                     "            [--types FILE.types --native OUT.cpp --native-symbol NAME]",
+                     "--dump FILE [--code] [--types FILE.types]"};
+    line.options = {
+        {"-o", "OUT.cpp", "write the unit as C++ source", into(cppOutput)},
+        {"--unit", "OUT.bin", "write the unit's bytes", into(unitOutput)},
+        {"--symbol", "NAME", "the C++ symbol of the unit (default: from the file name)",
+         into(symbol)},
+        {"--types", "FILE.types", "the type description that native bindings are chosen by",
+         into(typesPath)},
+        {"--native", "OUT.cpp", "write the native binding functions", into(nativeOutput)},
+        {"--native-symbol", "NAME", "the C++ symbol of their table", into(nativeSymbol)},
+        {"--dump", "", "print the unit of FILE (a .tev source or a unit file)", flag(dump)},
+        {"--code", "", "with --dump: also the instructions", flag(code)},
+    };
+    line.positional = [&](const std::string& file) {
+        if (!input.empty()) return "only one input, not also \"" + file + "\"";
+        input = file;
+        return std::string();
+    };
+    line.check = [&]() -> std::string {
+        if (input.empty()) return "no input given";
+        if (!dump && cppOutput.empty() && unitOutput.empty() && nativeOutput.empty())
+            return "nothing to do: give -o, --unit, --native or --dump";
+        if (!nativeOutput.empty() && (typesPath.empty() || nativeSymbol.empty()))
+            return "--native needs --types and --native-symbol";
+        return {};
+    };
+    if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
 
     const std::optional<OvTevUnit> unit = unitOf(input);
     if (!unit)

@@ -10,12 +10,14 @@
 #include <orva/sorn/ovsornsoftwarerenderer.h>
 #include <orva/tev/ovtevengine.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace {
-
 
 // `id.property` sets a property of the object with that id; anything else is a root property.
 bool runSet(OvTevEngine& engine, OvObject* root, const TevRunAction& action)
@@ -35,6 +37,30 @@ bool runSet(OvTevEngine& engine, OvObject* root, const TevRunAction& action)
         return false;
     }
     return true;
+}
+
+// An expression `a.b.name` whose value is undefined because `a.b` has no property `name`.
+void warnOfMissingProperty(OvTevEngine& engine, OvObject* root, const std::string& expression) {
+    const std::size_t dot = expression.rfind('.');
+    const std::string owner = dot == std::string::npos ? std::string() : expression.substr(0, dot);
+    const std::string name = expression.substr(dot == std::string::npos ? 0 : dot + 1);
+    const bool identifier =
+        !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+        std::all_of(name.begin(), name.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+        });
+    if (!identifier) return;
+    OvObject* object = root;
+    if (!owner.empty()) {
+        OvTevValue value;
+        std::string error;
+        if (!engine.evaluate(root, owner, value, error) || !value.isObject()) return;
+        object = static_cast<OvObject*>(value.object().object);
+    }
+    OvVariant ignored;
+    if (object && !ovTevReadProperty(object, name, ignored))
+        std::fprintf(stderr, "--print %s: %s has no property \"%s\"\n", expression.c_str(),
+                     owner.empty() ? "the root object" : owner.c_str(), name.c_str());
 }
 
 bool runRender(OvObject* root, const TevRunAction& action, double dpr)
@@ -62,21 +88,19 @@ bool runRender(OvObject* root, const TevRunAction& action, double dpr)
 
 int main(int argc, char** argv)
 {
+    TevRunOptions options;
+    if (std::optional<int> exitStatus = tevRunCommandLine(options).parseOrExit(argc, argv))
+        return *exitStatus;
     std::string error;
-    auto options = parseTevRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::fprintf(stderr, "tevrun: %s\n%s", error.c_str(), tevRunUsage);
-        return 2;
-    }
 
-    OvDisplay::instance()->setDevicePixelRatio(options->devicePixelRatio);
+    OvDisplay::instance()->setDevicePixelRatio(options.devicePixelRatio);
     OvTevEngine engine;
     engine.importPaths().append(OSTREL_BUILD_IMPORT_DIR);
-    for (auto it = options->importDirectories.rbegin(); it != options->importDirectories.rend(); ++it)
+    for (auto it = options.importDirectories.rbegin(); it != options.importDirectories.rend(); ++it)
         engine.importPaths().prepend(*it);
 
     std::error_code ec;
-    const std::filesystem::path file = std::filesystem::absolute(options->document, ec);
+    const std::filesystem::path file = std::filesystem::absolute(options.document, ec);
     std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())), error));
     if (!root) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -84,7 +108,7 @@ int main(int argc, char** argv)
     }
 
     int status = 0;
-    for (const TevRunAction& action : options->actions) {
+    for (const TevRunAction& action : options.actions) {
         switch (action.kind) {
         case TevRunAction::Set:
             if (!runSet(engine, root.get(), action)) status = 1;
@@ -95,6 +119,8 @@ int main(int argc, char** argv)
         case TevRunAction::Print: {
             OvTevValue value;
             if (engine.evaluate(root.get(), action.expression, value, error)) {
+                if (value.isUndefined())
+                    warnOfMissingProperty(engine, root.get(), action.expression);
                 std::printf("%s = %s\n", action.expression.c_str(), ovTevDisplayValue(value).c_str());
             } else {
                 std::fprintf(stderr, "--print %s: %s\n", action.expression.c_str(), error.c_str());
@@ -103,7 +129,7 @@ int main(int argc, char** argv)
             break;
         }
         case TevRunAction::Render:
-            if (!runRender(root.get(), action, options->devicePixelRatio)) status = 1;
+            if (!runRender(root.get(), action, options.devicePixelRatio)) status = 1;
             break;
         }
     }

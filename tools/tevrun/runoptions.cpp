@@ -4,11 +4,13 @@
 #include <cmath>
 
 namespace {
+
 bool parseNumber(const std::string& text, double& value)
 {
     auto res = std::from_chars(text.data(), text.data() + text.size(), value);
     return res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value);
 }
+
 bool parseSize(const std::string& text, int& width, int& height)
 {
     const std::size_t x = text.find('x');
@@ -18,92 +20,92 @@ bool parseSize(const std::string& text, int& width, int& height)
     return w.ec == std::errc() && w.ptr == text.data() + x && h.ec == std::errc() &&
            h.ptr == text.data() + text.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
+
+TevRunAction action(TevRunAction::Kind kind) {
+    TevRunAction a;
+    a.kind = kind;
+    return a;
 }
 
-std::optional<TevRunOptions> parseTevRunOptions(const std::vector<std::string>& args, std::string& error)
-{
-    TevRunOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = a + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
+} // namespace
+
+ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
+    ToolCommandLine line;
+    line.tool = "tevrun";
+    line.synopses = {
+        "[-I DIR]... FILE.tev [--dpr N] [--set PATH=EXPR | --advance MS | --print EXPR |\n"
+        "              --render OUT.png [--size WxH]]..."};
+    line.notes =
+        "Makes the document's objects and lets their bindings settle, then carries out --set, "
+        "--advance,\n"
+        "--print and --render in the order given.\n"
+        "--set and --print take expressions of the language, so a string needs its quotes inside "
+        "the\n"
+        "shell's: --set 'label.text=\"Hello\"'. PATH is a property of the root or ID.PROPERTY.\n"
+        "--render writes a PNG of --size (default: the root item's size) times --dpr pixels.\n";
+    auto number = [](const char* option, const char* what, double& into, bool positiveOnly) {
+        return [=, &into](const std::string& v) -> std::string {
+            if (parseNumber(v, into) && (positiveOnly ? into > 0 : into >= 0)) return {};
+            return std::string(option) + " needs " + what + ", not \"" + v + "\"";
         };
-        if (a == "-I") {
-            const std::string* dir = value("a folder");
-            if (!dir) return std::nullopt;
-            options.importDirectories.push_back(*dir);
-        } else if (a == "--dpr") {
-            const std::string* v = value("a number");
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, options.devicePixelRatio) || options.devicePixelRatio <= 0) {
-                error = "--dpr needs a positive number, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--set") {
-            const std::string* v = value("PATH=EXPR");
-            if (!v) return std::nullopt;
-            const std::size_t eq = v->find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = "--set needs PATH=EXPR, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            TevRunAction action;
-            action.kind = TevRunAction::Set;
-            action.path = v->substr(0, eq);
-            action.expression = v->substr(eq + 1);
-            options.actions.push_back(action);
-        } else if (a == "--advance") {
-            const std::string* v = value("milliseconds");
-            if (!v) return std::nullopt;
-            TevRunAction action;
-            action.kind = TevRunAction::Advance;
-            if (!parseNumber(*v, action.milliseconds) || action.milliseconds < 0) {
-                error = "--advance needs a number of milliseconds, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            options.actions.push_back(action);
-        } else if (a == "--print") {
-            const std::string* v = value("an expression");
-            if (!v) return std::nullopt;
-            TevRunAction action;
-            action.kind = TevRunAction::Print;
-            action.expression = *v;
-            options.actions.push_back(action);
-        } else if (a == "--render") {
-            const std::string* v = value("a PNG file");
-            if (!v) return std::nullopt;
-            TevRunAction action;
-            action.kind = TevRunAction::Render;
-            action.output = *v;
-            options.actions.push_back(action);
-        } else if (a == "--size") {
-            const std::string* v = value("WxH");
-            if (!v) return std::nullopt;
-            if (options.actions.empty() || options.actions.back().kind != TevRunAction::Render) {
-                error = "--size belongs after --render";
-                return std::nullopt;
-            }
-            if (!parseSize(*v, options.actions.back().width, options.actions.back().height)) {
-                error = "--size needs WxH, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option " + a;
-            return std::nullopt;
-        } else if (options.document.empty()) {
-            options.document = a;
-        } else {
-            error = "only one document can be run, not also \"" + a + "\"";
-            return std::nullopt;
-        }
-    }
-    if (options.document.empty()) {
-        error = "no document given";
-        return std::nullopt;
-    }
-    return options;
+    };
+    line.options = {
+        {"-I", "DIR", "look for modules in DIR first (may repeat)",
+         [&](const std::string& dir) {
+             options.importDirectories.push_back(dir);
+             return std::string();
+         }},
+        {"--dpr", "N", "the display's device pixel ratio (default 1)",
+         number("--dpr", "a positive number", options.devicePixelRatio, true)},
+        {"--set", "PATH=EXPR", "assign the expression's value to a property",
+         [&](const std::string& v) -> std::string {
+             const std::size_t eq = v.find('=');
+             if (eq == std::string::npos || eq == 0)
+                 return "--set needs PATH=EXPR, not \"" + v + "\"";
+             TevRunAction set = action(TevRunAction::Set);
+             set.path = v.substr(0, eq);
+             set.expression = v.substr(eq + 1);
+             options.actions.push_back(set);
+             return {};
+         }},
+        {"--advance", "MS", "step the animation clock by MS milliseconds",
+         [&](const std::string& v) -> std::string {
+             TevRunAction advance = action(TevRunAction::Advance);
+             options.actions.push_back(advance);
+             return number("--advance", "a number of milliseconds",
+                           options.actions.back().milliseconds, false)(v);
+         }},
+        {"--print", "EXPR", "print the expression's value",
+         [&](const std::string& v) {
+             TevRunAction print = action(TevRunAction::Print);
+             print.expression = v;
+             options.actions.push_back(print);
+             return std::string();
+         }},
+        {"--render", "OUT.png", "draw the scene into a PNG file",
+         [&](const std::string& v) {
+             TevRunAction render = action(TevRunAction::Render);
+             render.output = v;
+             options.actions.push_back(render);
+             return std::string();
+         }},
+        {"--size", "WxH", "the logical size of the --render before it",
+         [&](const std::string& v) -> std::string {
+             if (options.actions.empty() || options.actions.back().kind != TevRunAction::Render)
+                 return "--size belongs after --render";
+             if (!parseSize(v, options.actions.back().width, options.actions.back().height))
+                 return "--size needs WxH, not \"" + v + "\"";
+             return {};
+         }},
+    };
+    line.positional = [&](const std::string& file) -> std::string {
+        if (!options.document.empty())
+            return "only one document can be run, not also \"" + file + "\"";
+        options.document = file;
+        return {};
+    };
+    line.check = [&] {
+        return options.document.empty() ? std::string("no document given") : std::string();
+    };
+    return line;
 }

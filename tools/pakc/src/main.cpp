@@ -8,11 +8,13 @@
 
 #include <pakc/collectionbuilder.h>
 #include <pakc/cppwriter.h>
+#include <tooloptions/tooloptions.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,36 +102,34 @@ int main(int argc, char** argv)
 {
     std::string symbol, root, output, depfile, listFile, manifest, basedir;
     std::vector<Source> sources;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc)
-                return false;
-            into = argv[++i];
-            return true;
+    auto into = [](std::string& target) {
+        return [&target](const std::string& value) {
+            target = value;
+            return std::string();
         };
-        bool ok = true;
-        if (arg == "--name")
-            ok = value(symbol);
-        else if (arg == "--root")
-            ok = value(root);
-        else if (arg == "--output")
-            ok = value(output);
-        else if (arg == "--depfile")
-            ok = value(depfile);
-        else if (arg == "--list")
-            ok = value(listFile);
-        else if (arg == "--manifest")
-            ok = value(manifest);
-        else if (arg == "--basedir")
-            ok = value(basedir);
-        else if (arg.find('=') != std::string::npos && !arg.starts_with("-"))
-            sources.push_back({arg.substr(0, arg.find('=')), arg.substr(arg.find('=') + 1)});
-        else
-            return fail("unknown argument " + arg);
-        if (!ok)
-            return fail(arg + " needs a value");
-    }
+    };
+    ToolCommandLine line;
+    line.tool = "pakc";
+    line.synopses = {
+        "--name SYMBOL --root /resource/folder --output OUT.cpp [--depfile OUT.d]\n"
+        "            [--list LISTFILE] [--manifest MANIFEST --basedir DIR] [NAME=FILE]..."};
+    line.options = {
+        {"--name", "SYMBOL", "the C identifier of the collection", into(symbol)},
+        {"--root", "FOLDER", "the resource folder the names are below", into(root)},
+        {"--output", "OUT.cpp", "the C++ file to write", into(output)},
+        {"--depfile", "OUT.d", "also write the files read, for the build", into(depfile)},
+        {"--list", "LISTFILE", "read \"NAME<TAB>FILE\" lines", into(listFile)},
+        {"--manifest", "MANIFEST", "read one NAME per line, the file being DIR/NAME",
+         into(manifest)},
+        {"--basedir", "DIR", "the folder of the manifest's files", into(basedir)},
+    };
+    line.positional = [&](const std::string& argument) -> std::string {
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string::npos) return "an entry is NAME=FILE, not \"" + argument + "\"";
+        sources.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
+        return {};
+    };
+    if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
     if (!pakc::isValidSymbol(symbol))
         return fail("--name must be a C identifier");
     if (output.empty())

@@ -2,10 +2,13 @@
 
 #include <orva/core/ovobject.h>
 #include <orva/tev/ovtevengine.h>
+#include <orva/tev/ovtevlistproperty.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,32 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
     return refuse();
 }
 
+namespace {
+
+std::string displayList(const std::vector<std::string>& items) {
+    std::string text = "[";
+    for (const std::string& item : items)
+        text += (text.size() > 1 ? ", " : "") + item;
+    return text + "]";
+}
+
+// The objects of a list property (`data`, `transitions`, a default property), or nothing when
+// the value is not one.
+std::optional<std::vector<std::string>> listPropertyItems(const OvTevOpaque& opaque) {
+    auto* held = dynamic_cast<const VariantOpaque*>(&opaque);
+    auto list = held ? held->value().get<OvTevListProperty<OvObject>>() : nullptr;
+    if (!list) return std::nullopt;
+    OvTevListProperty<OvObject> handle = *list;
+    std::vector<std::string> items;
+    const ovsizetype count = handle.count && handle.at ? handle.count(&handle) : 0;
+    for (ovsizetype i = 0; i < count; ++i)
+        items.push_back(
+            OvTevConversion::display(OvTevConversion::toValue(OvVariant(handle.at(&handle, i)))));
+    return items;
+}
+
+} // namespace
+
 std::string OvTevConversion::display(const OvTevValue& value)
 {
     using T = OvTevValue::Type;
@@ -215,8 +244,13 @@ std::string OvTevConversion::display(const OvTevValue& value)
     case T::Undefined: return "undefined";
     case T::Null: return "null";
     case T::Bool: return value.boolean() ? "true" : "false";
+    case T::List: {
+        std::vector<std::string> items;
+        for (const OvTevValue& item : value.list())
+            items.push_back(display(item));
+        return displayList(items);
+    }
     case T::Number:
-    case T::List:
     case T::Record: return OvString(value.toString()).toStdString();
     case T::String: return "\"" + OvString(value.string()).toStdString() + "\"";
     case T::Url: return OvString(value.url().text).toStdString();
@@ -224,7 +258,9 @@ std::string OvTevConversion::display(const OvTevValue& value)
         OvObject* o = object(value);
         return o ? o->metaObject()->className() : "null";
     }
-    case T::Opaque: return OvString(value.opaque().toString()).toStdString();
+    case T::Opaque:
+        if (auto items = listPropertyItems(value.opaque())) return displayList(*items);
+        return OvString(value.opaque().toString()).toStdString();
     case T::Type: return "[type]";
     case T::Builtin: return value.builtin() == OvTevBuiltin::Math ? "[object Math]" : "[object Orva]";
     }

@@ -32,7 +32,11 @@ public:
     virtual ~OvTevOpaque();
     virtual std::string typeName() const = 0;
     virtual bool equals(const OvTevOpaque &other) const { return this == &other; }
-    virtual std::u16string toString() const { return u"[object " + std::u16string(typeName().begin(), typeName().end()) + u"]"; }
+    virtual std::u16string toString() const {
+        const std::string name =
+            typeName(); // one string: begin and end must come from the same one
+        return u"[object " + std::u16string(name.begin(), name.end()) + u"]";
+    }
     // A member of the value (`font.pixelSize`); false gives undefined.
     virtual bool member(std::string_view name, OvTevValue &out) const;
 };
