@@ -5,6 +5,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A geometry property: written through the property system it becomes the item's own.
+void geometryProperty(OvMetaObjectBuilder& b, const char* name, OvSornItem::GeometryPart part,
+                      double (OvSornItem::*get)() const, void (OvSornItem::*set)(double),
+                      void (OvSornItem::*reset)(), const char* notify) {
+    OvMetaObject::PropertyData p;
+    p.name = name;
+    p.type = &OvMetaType::fromType<double>;
+    p.flags |= OvMetaObject::Writable;
+    p.notifySignal = b.localMethodIndex(notify);
+    p.read = [get](const OvObject* o, void* v) {
+        *static_cast<double*>(v) = (static_cast<const OvSornItem*>(o)->*get)();
+    };
+    p.write = [part, set](OvObject* o, const void* v) {
+        auto* item = static_cast<OvSornItem*>(o);
+        item->markOwnGeometry(part);
+        (item->*set)(*static_cast<const double*>(v));
+    };
+    if (reset) {
+        p.flags |= OvMetaObject::Resettable;
+        p.reset = [reset](OvObject* o) { (static_cast<OvSornItem*>(o)->*reset)(); };
+    }
+    b.property(std::move(p));
+}
+
+} // namespace
+
 const OvMetaObject OvSornItem::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornItem", &OvObject::staticMetaObject);
     b.classInfo("TEV.Element", "Item");
@@ -15,11 +43,12 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
         b.signal(s);
     using I = OvSornItem;
     b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
-    b.property<I, double>("x", &I::x, &I::setX, "xChanged");
-    b.property<I, double>("y", &I::y, &I::setY, "yChanged");
+    geometryProperty(b, "x", OwnX, &I::x, &I::setX, nullptr, "xChanged");
+    geometryProperty(b, "y", OwnY, &I::y, &I::setY, nullptr, "yChanged");
     b.property<I, double>("z", &I::z, &I::setZ, "zChanged");
-    b.property<I, double>("width", &I::width, &I::setWidth, "widthChanged", &I::resetWidth);
-    b.property<I, double>("height", &I::height, &I::setHeight, "heightChanged", &I::resetHeight);
+    geometryProperty(b, "width", OwnWidth, &I::width, &I::setWidth, &I::resetWidth, "widthChanged");
+    geometryProperty(b, "height", OwnHeight, &I::height, &I::setHeight, &I::resetHeight,
+                     "heightChanged");
     b.property<I, double>("implicitWidth", &I::implicitWidth, &I::setImplicitWidth, "implicitWidthChanged");
     b.property<I, double>("implicitHeight", &I::implicitHeight, &I::setImplicitHeight, "implicitHeightChanged");
     b.property<I, bool>("visible", &I::isVisible, &I::setVisible, "visibleChanged");
@@ -123,6 +152,7 @@ void OvSornItem::resetWidth()
 {
     const double old = width();
     m_widthSet = false;
+    m_ownGeometry &= ~unsigned(OwnWidth);
     if (old != width()) notify(WidthChanged);
 }
 
@@ -138,7 +168,15 @@ void OvSornItem::resetHeight()
 {
     const double old = height();
     m_heightSet = false;
+    m_ownGeometry &= ~unsigned(OwnHeight);
     if (old != height()) notify(HeightChanged);
+}
+
+void OvSornItem::placeUnlessOwn(double x, double y, double width, double height) {
+    if (!hasOwnGeometry(OwnX)) setX(x);
+    if (!hasOwnGeometry(OwnY)) setY(y);
+    if (!hasOwnGeometry(OwnWidth)) setWidth(width);
+    if (!hasOwnGeometry(OwnHeight)) setHeight(height);
 }
 
 void OvSornItem::setImplicitWidth(double w)

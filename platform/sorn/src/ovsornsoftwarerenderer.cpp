@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,8 +51,15 @@ void OvSornSoftwareRenderer::drawItem(OvSornPainter& painter, const OvSornItem* 
     }
     const bool group = !asRoot && item->opacity() < 1;
     if (group) cairo_push_group(cr);
+    // Children of negative z lie below the item's own content.
+    const std::vector<OvSornItem*> children = item->paintOrderChildItems();
+    auto above = std::find_if(children.begin(), children.end(),
+                              [](const OvSornItem* c) { return c->z() >= 0; });
+    for (auto it = children.begin(); it != above; ++it)
+        drawItem(painter, *it, false);
     item->paint(painter);
-    for (const OvSornItem* child : item->paintOrderChildItems()) drawItem(painter, child, false);
+    for (auto it = above; it != children.end(); ++it)
+        drawItem(painter, *it, false);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, item->opacity());

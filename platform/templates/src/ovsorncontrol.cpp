@@ -4,9 +4,14 @@
 
 #ifdef ORVA_TEMPLATES_THEME
 #include <orva/controls/ovsorntheme.h>
-static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button && int(OvSornControl::CheckBoxScope) == OvSornTheme::CheckBox &&
-              int(OvSornControl::RadioButtonScope) == OvSornTheme::RadioButton && int(OvSornControl::SwitchScope) == OvSornTheme::Switch &&
-              int(OvSornControl::TabBarScope) == OvSornTheme::TabBar && int(OvSornControl::ToolBarScope) == OvSornTheme::ToolBar);
+static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
+              int(OvSornControl::CheckBoxScope) == OvSornTheme::CheckBox &&
+              int(OvSornControl::GroupBoxScope) == OvSornTheme::GroupBox &&
+              int(OvSornControl::LabelScope) == OvSornTheme::Label &&
+              int(OvSornControl::RadioButtonScope) == OvSornTheme::RadioButton &&
+              int(OvSornControl::SwitchScope) == OvSornTheme::Switch &&
+              int(OvSornControl::TabBarScope) == OvSornTheme::TabBar &&
+              int(OvSornControl::ToolBarScope) == OvSornTheme::ToolBar);
 #endif
 
 namespace {
@@ -92,15 +97,22 @@ OvSornControl::~OvSornControl()
     for (OvConnection& c : m_contentWatch) OvObject::disconnect(c);
 }
 
-void OvSornControl::applyTheme()
-{
+void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette) {
 #ifdef ORVA_TEMPLATES_THEME
     if (const OvSornTheme* theme = OvSornTheme::instance()) {
-        const auto scope = static_cast<OvSornTheme::Scope>(themeScope());
-        if (auto f = theme->font(scope)) setFont(*f);
-        m_palette->setPalette(theme->palette(scope));
+        const auto themeScope = static_cast<OvSornTheme::Scope>(scope);
+        if (auto f = theme->font(themeScope)) font = *f;
+        palette->setPalette(theme->palette(themeScope));
     }
+#else
+    (void)scope, (void)font, (void)palette;
 #endif
+}
+
+void OvSornControl::applyTheme() {
+    OvFont font = m_font;
+    readTheme(themeScope(), font, m_palette);
+    setFont(font);
     updateColorGroup();
 }
 
@@ -239,12 +251,9 @@ void OvSornControl::layoutItems()
 {
     if (m_layingOut) return;
     m_layingOut = true;
-    if (OvSornItem* b = m_background.data()) {
-        b->setX(m_inset[Left]);
-        b->setY(m_inset[Top]);
-        b->setWidth(width() - m_inset[Left] - m_inset[Right]);
-        b->setHeight(height() - m_inset[Top] - m_inset[Bottom]);
-    }
+    if (OvSornItem* b = m_background.data())
+        b->placeUnlessOwn(m_inset[Left], m_inset[Top], width() - m_inset[Left] - m_inset[Right],
+                          height() - m_inset[Top] - m_inset[Bottom]);
     if (OvSornItem* c = m_contentItem.data()) {
         c->setX(m_padding[Left]);
         c->setY(m_padding[Top]);

@@ -8,6 +8,7 @@
 #include <orva/templates/ovsorndelaybutton.h>
 #include <orva/templates/ovsorneasing.h>
 #include <orva/templates/ovsornitemdelegate.h>
+#include <orva/templates/ovsornlabel.h>
 #include <orva/templates/ovsornmenuitem.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
@@ -82,6 +83,7 @@ void registerTemplates()
     registerType<OvSornSwitchDelegate>(templatesUri, "SwitchDelegate", {2, 0});
     registerType<OvSornMenuItem>(templatesUri, "MenuItem", {2, 0});
     registerType<OvSornMenu>(templatesUri, "Menu", {2, 0});
+    registerType<OvSornLabel>(templatesUri, "Label", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

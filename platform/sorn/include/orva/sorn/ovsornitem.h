@@ -52,6 +52,15 @@ public:
     void setImplicitHeight(double height);
     void setImplicitSize(double width, double height);
 
+    // The parts of the geometry written through the `x`, `y`, `width` and `height` properties
+    // (by a document, a binding or an animation) rather than by a parent laying the item out.
+    // Resetting the width or height makes it the layout's again.
+    enum GeometryPart { OwnX = 1, OwnY = 2, OwnWidth = 4, OwnHeight = 8 };
+    bool hasOwnGeometry(GeometryPart part) const { return (m_ownGeometry & part) != 0; }
+    void markOwnGeometry(GeometryPart part) { m_ownGeometry |= part; }
+    // Lays the item out at the given geometry, leaving alone each part it holds as its own.
+    void placeUnlessOwn(double x, double y, double width, double height);
+
     // The item's own flag; an item is drawn only while it and all its ancestors are visible.
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
@@ -97,5 +106,6 @@ private:
     double m_implicitWidth = 0, m_implicitHeight = 0;
     double m_opacity = 1, m_scale = 1;
     bool m_widthSet = false, m_heightSet = false;
+    unsigned m_ownGeometry = 0;
     bool m_visible = true, m_clip = false, m_enabled = true;
 };

@@ -2,7 +2,8 @@
 // T.Control: the base of every control template. It holds the state the styles read
 // (`hovered`, `visualFocus`, `mirrored`, `spacing`, `font`, `palette`), the four paddings and
 // insets, and the two delegate items: `background`, placed by the insets (x = leftInset,
-// width = width - leftInset - rightInset, and likewise vertically), and `contentItem`, placed
+// width = width - leftInset - rightInset, and likewise vertically) in each part of its
+// geometry that it does not set itself, and `contentItem`, placed
 // by the paddings in the available size. Both become children of the control. The implicit
 // background and content sizes follow the items' implicit sizes and are 0 without an item.
 //
@@ -22,8 +23,21 @@ public:
     };
     enum Side { Top, Left, Right, Bottom };
     // The theme scopes the templates use, numbered as OvSornTheme::Scope.
-    enum ThemeScope { SystemScope = 0, ButtonScope = 1, CheckBoxScope = 2, ItemViewScope = 5, MenuScope = 8,
-                      RadioButtonScope = 10, SwitchScope = 12, TabBarScope = 13, ToolBarScope = 16 };
+    enum ThemeScope {
+        SystemScope = 0,
+        ButtonScope = 1,
+        CheckBoxScope = 2,
+        GroupBoxScope = 4,
+        ItemViewScope = 5,
+        LabelScope = 6,
+        MenuScope = 8,
+        RadioButtonScope = 10,
+        SwitchScope = 12,
+        TabBarScope = 13,
+        ToolBarScope = 16
+    };
+    // Gives `font` and `palette` the theme's values for `scope`, where the theme has them.
+    static void readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette);
 
     explicit OvSornControl(OvSornItem* parent = nullptr);
     ~OvSornControl() override;

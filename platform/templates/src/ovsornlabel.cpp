@@ -1,0 +1,117 @@
+#include <orva/templates/ovsornlabel.h>
+
+#include <orva/templates/ovsorncontrol.h>
+
+#include <cmath>
+
+namespace {
+
+using L = OvSornLabel;
+
+void insetProperty(OvMetaObjectBuilder& b, const char* name, L::Side side, int signal) {
+    OvMetaObject::PropertyData p;
+    p.name = name;
+    p.type = &OvMetaType::fromType<double>;
+    p.flags |= OvMetaObject::Writable;
+    p.notifySignal = signal;
+    p.read = [side](const OvObject* o, void* v) {
+        *static_cast<double*>(v) = static_cast<const L*>(o)->inset(side);
+    };
+    p.write = [side](OvObject* o, const void* v) {
+        static_cast<L*>(o)->setInset(side, *static_cast<const double*>(v));
+    };
+    b.property(std::move(p));
+}
+
+int itemSignal(OvSornItem::Signal s) {
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+} // namespace
+
+const OvMetaObject OvSornLabel::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornLabel", &OvSornText::staticMetaObject);
+    b.classInfo("TEV.Element", "Label");
+    for (const char* s : {"linkColorChanged", "hoveredChanged", "mirroredChanged", "insetChanged",
+                          "backgroundChanged"})
+        b.signal(s);
+    b.property<L, OvSornPalette*>("palette", &L::palette, nullptr, nullptr, nullptr,
+                                  OvMetaObject::Constant);
+    b.property<L, OvColor>("linkColor", &L::linkColor, &L::setLinkColor, "linkColorChanged");
+    b.property<L, bool>("hovered", &L::isHovered, &L::setHovered, "hoveredChanged");
+    b.property<L, bool>("mirrored", &L::isMirrored, &L::setMirrored, "mirroredChanged");
+    const int inset = b.localMethodIndex("insetChanged");
+    insetProperty(b, "topInset", Top, inset);
+    insetProperty(b, "leftInset", Left, inset);
+    insetProperty(b, "rightInset", Right, inset);
+    insetProperty(b, "bottomInset", Bottom, inset);
+    b.property<L, OvSornItem*>("background", &L::background, &L::setBackground,
+                               "backgroundChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornLabel, OvSornText)
+
+OvSornLabel::OvSornLabel(OvSornItem* parent)
+    : OvSornText(parent), m_palette(new OvSornPalette(this)) {
+    OvFont font = this->font();
+    OvSornControl::readTheme(OvSornControl::LabelScope, font, m_palette);
+    setFont(font);
+    m_linkColor = m_palette->color(OvPalette::Link);
+    auto colorGroup = [this] {
+        m_palette->setColorGroup(isEnabled() ? OvPalette::Active : OvPalette::Disabled);
+    };
+    colorGroup();
+    OvObject::connect(this, itemSignal(EnabledChanged), this,
+                      [colorGroup](void**) { colorGroup(); });
+    for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
+        OvObject::connect(this, itemSignal(s), this, [this](void**) { placeBackground(); });
+}
+
+void OvSornLabel::setLinkColor(const OvColor& color) {
+    if (color == m_linkColor) return;
+    m_linkColor = color;
+    notifyLabel(LinkColorChanged);
+}
+
+void OvSornLabel::setHovered(bool hovered) {
+    if (hovered == m_hovered) return;
+    m_hovered = hovered;
+    notifyLabel(HoveredChanged);
+}
+
+void OvSornLabel::setMirrored(bool mirrored) {
+    if (mirrored == m_mirrored) return;
+    m_mirrored = mirrored;
+    notifyLabel(MirroredChanged);
+}
+
+void OvSornLabel::setInset(Side side, double value) {
+    if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
+    m_inset[side] = value;
+    notifyLabel(InsetChanged);
+    placeBackground();
+}
+
+void OvSornLabel::setBackground(OvSornItem* item) {
+    if (item == m_background.data()) return;
+    // A replaced background leaves the item tree; the label keeps owning it, since bindings
+    // elsewhere may still refer to it.
+    if (OvSornItem* old = m_background.data()) {
+        old->setParentItem(nullptr);
+        old->setVisible(false);
+    }
+    m_background = item;
+    if (item) {
+        if (item->parent() != this) item->setParent(this);
+        item->setParentItem(this);
+        if (item->z() == 0) item->setZ(-1);
+    }
+    placeBackground();
+    notifyLabel(BackgroundChanged);
+}
+
+void OvSornLabel::placeBackground() {
+    if (OvSornItem* b = m_background.data())
+        b->placeUnlessOwn(m_inset[Left], m_inset[Top], width() - m_inset[Left] - m_inset[Right],
+                          height() - m_inset[Top] - m_inset[Bottom]);
+}
