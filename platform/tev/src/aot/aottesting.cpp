@@ -97,35 +97,49 @@ OvMetaType OvTevAotTesting::returnType(OvTevEngine* engine, const BindingSite& s
     return site.function < entries.size() && entries[site.function] ? entries[site.function]->returnType : OvMetaType();
 }
 
-OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode)
+OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine, const BindingSite& site)
 {
-    Result result;
+    PreparedSite prepared{engine, nullptr, site, returnType(engine, site)};
     OvTevContext* context = contextOf(engine, site.scope);
-    const OvMetaType type = returnType(engine, site);
-    if (!context || !type.isValid()) {
-        result.error = "no native entry";
-        return result;
-    }
+    if (!context || !prepared.type.isValid()) return prepared;
+    prepared.context = context;
     // Find the binding's context: the scope's document may hold several (inline components).
     for (OvTevContext* c = context; c; c = c->outer) {
         bool owns = false;
         for (const auto& b : c->bindings) owns = owns || (b->scope() == site.scope && b->function() == site.function);
         if (owns) {
-            context = c;
+            prepared.context = c;
             break;
         }
+    }
+    return prepared;
+}
+
+OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode)
+{
+    return evaluate(prepare(engine, site), mode);
+}
+
+OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, Mode mode)
+{
+    Result result;
+    OvTevContext* context = prepared.context;
+    const BindingSite& site = prepared.site;
+    if (!context) {
+        result.error = "no native entry";
+        return result;
     }
     if (mode == Mode::Interpreter) {
         OvTevObjectResolver resolver(context, site.scope, nullptr);
         OvTevEvaluation e = context->compiled->interpreter->evaluate(site.function, resolver);
-        if (engine->hasError()) engine->catchError();
+        if (prepared.engine->hasError()) prepared.engine->catchError();
         result.ok = e.ok;
         result.error = e.error;
         if (!e.ok) return result;
         result.undefined = e.value.isUndefined();
-        if (type == OvMetaType::fromType<OvVariant>()) {
+        if (prepared.type == OvMetaType::fromType<OvVariant>()) {
             result.value = result.undefined ? OvVariant() : OvTevConversion::toPlainVariant(e.value);
-        } else if (!OvTevConversion::toVariant(e.value, type, context->compiled->url, result.value, result.error)) {
+        } else if (!OvTevConversion::toVariant(e.value, prepared.type, context->compiled->url, result.value, result.error)) {
             result.ok = false;
         }
         return result;

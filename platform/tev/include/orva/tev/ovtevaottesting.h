@@ -10,6 +10,7 @@
 #include <vector>
 
 class OvObject;
+class OvTevContext;
 class OvTevEngine;
 
 namespace OvTevAotTesting {
@@ -44,6 +45,15 @@ enum class Mode { Native, NativeNullResult, Interpreter };
 // Evaluates the binding of `site` once without writing it. The interpreter's value is converted
 // to the entry's return type as the engine converts it for the property.
 Result evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode);
+// The site with its binding's context and return type found once, for evaluating it repeatedly.
+struct PreparedSite {
+    OvTevEngine* engine = nullptr;
+    OvTevContext* context = nullptr; // null: the site has no native entry
+    BindingSite site;
+    OvMetaType type;
+};
+PreparedSite prepare(OvTevEngine* engine, const BindingSite& site);
+Result evaluate(const PreparedSite& prepared, Mode mode);
 // The return type of the binding's native entry (invalid when it has none).
 OvMetaType returnType(OvTevEngine* engine, const BindingSite& site);
 

@@ -1,0 +1,140 @@
+// Creating and settling N controls (a mix of Button, CheckBox, Switch and ItemDelegate) at
+// N = 100, 1,000 and 10,000, as time per control; and one state change of each kind of control
+// against writing an `x` that nothing depends on.
+
+#include "benchratios.h"
+
+#include <orva/controlsimpl/ovsorniconlabel.h>
+#include <orva/templates/ovsornabstractbutton.h>
+#include <orva/templates/ovsornitemdelegate.h>
+#include <orva/templates/ovsorntemplatesmodule.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kinds[] = {"Button", "CheckBox", "Switch", "ItemDelegate"};
+
+OvTevEngine& engine() {
+    static OvTevEngine* e = [] {
+        ovSornRegisterTemplatesModule();
+        ovSornRegisterControlsImplModule();
+        auto* made = new OvTevEngine;
+        made->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
+        return made;
+    }();
+    return *e;
+}
+
+std::string controlsDocument(int count) {
+    std::string s = "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n";
+    for (int i = 0; i < count; ++i)
+        s += std::string("    ") + kinds[i % 4] + " { text: \"c" + std::to_string(i) + "\" }\n";
+    return s + "}\n";
+}
+
+// The document is compiled once; each iteration makes and settles its objects. Destruction is
+// not timed.
+void BM_Create(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("ostrel-bench-controls-" + std::to_string(count) + ".tev");
+    std::ofstream(file) << controlsDocument(count);
+    std::string error;
+    OvTevComponent* component =
+        engine().component(OvUrl::fromLocalFile(OvString(file.c_str())), error);
+    if (!component) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<OvObject> root(component->create(nullptr, error));
+        if (!root) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(root.get());
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(file);
+    state.counters["per"] = count;
+}
+BENCHMARK(BM_Create)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+struct StateFixture {
+    StateFixture() {
+        std::string error;
+        root.reset(engine().createFromSource(
+            "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n"
+            "    Button { id: button; text: \"Button\" }\n"
+            "    CheckBox { id: checkBox; text: \"CheckBox\" }\n"
+            "    Switch { id: toggle; text: \"Switch\" }\n"
+            "    ItemDelegate { id: delegate; text: \"ItemDelegate\" }\n}\n",
+            OvUrl(OvString("file:///bench/states.tev")), error));
+        if (!root) return;
+        button = ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "button"));
+        checkBox =
+            ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "checkBox"));
+        toggle = ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "toggle"));
+        delegate = ovobject_cast<OvSornItemDelegate*>(engine().objectById(root.get(), "delegate"));
+    }
+    std::unique_ptr<OvObject> root;
+    OvSornAbstractButton *button = nullptr, *checkBox = nullptr, *toggle = nullptr;
+    OvSornItemDelegate* delegate = nullptr;
+};
+
+StateFixture& states() {
+    static StateFixture f;
+    return f;
+}
+
+// Each iteration is one change: the value flips every time.
+template <typename Object, typename Set>
+void change(benchmark::State& state, Object* object, Set set) {
+    if (!object) {
+        state.SkipWithError("the control was not made");
+        return;
+    }
+    bool value = false;
+    for (auto _ : state)
+        set(object, value = !value);
+}
+
+void BM_ButtonX(benchmark::State& s) {
+    change(s, states().button, [](auto* o, bool v) { o->setX(v ? 1 : 0); });
+}
+void BM_ButtonDown(benchmark::State& s) {
+    change(s, states().button, [](auto* o, bool v) { o->setDown(v); });
+}
+void BM_CheckBoxChecked(benchmark::State& s) {
+    change(s, states().checkBox, [](auto* o, bool v) { o->setChecked(v); });
+}
+void BM_SwitchChecked(benchmark::State& s) {
+    change(s, states().toggle, [](auto* o, bool v) { o->setChecked(v); });
+}
+void BM_ItemDelegateHighlighted(benchmark::State& s) {
+    change(s, states().delegate, [](auto* o, bool v) { o->setHighlighted(v); });
+}
+BENCHMARK(BM_ButtonX);
+BENCHMARK(BM_ButtonDown);
+BENCHMARK(BM_CheckBoxChecked);
+BENCHMARK(BM_SwitchChecked);
+BENCHMARK(BM_ItemDelegateHighlighted);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchRatioMain(
+        argc, argv,
+        {{"creation per control, N=1000 / N=100", "BM_Create/1000", "BM_Create/100", 1.25},
+         {"creation per control, N=10000 / N=100", "BM_Create/10000", "BM_Create/100", 1.25},
+         {"Button down / x", "BM_ButtonDown", "BM_ButtonX", 4},
+         {"CheckBox checked / x", "BM_CheckBoxChecked", "BM_ButtonX", 4},
+         {"Switch checked / x", "BM_SwitchChecked", "BM_ButtonX", 4},
+         {"ItemDelegate highlighted / x", "BM_ItemDelegateHighlighted", "BM_ButtonX", 4}});
+}
