@@ -6,6 +6,6 @@
 class OvFontDatabase {
 public:
     // Whether a font of that family is installed; family names compare without regard to
-    // ASCII letter case. The list of families is read from fontconfig on the first call.
+    // ASCII letter case. Each family is looked up in fontconfig once per process.
     static bool hasFamily(const OvString& family);
 };
