@@ -149,3 +149,32 @@ TEST(NinePatchMarks, ImagesWithoutABorderGiveNoMarks)
         EXPECT_EQ(m.width, 0);
     }
 }
+
+// Borders that contradict the convention are described, without changing what is read.
+TEST(NinePatchMarkProblems, ContradictionsAreNamed)
+{
+    struct ProblemCase {
+        const char *name;
+        RgbaImage image;
+        std::vector<std::string> problems;
+    };
+    const std::vector<ProblemCase> cases = {
+        {"consistent", Builder(10, 8).top(2, 5).left(1, 7).bottom(0, 2, red).bottom(3, 7).right(2, 6).image(), {}},
+        {"too small", RgbaImage{2, 2, std::vector<std::uint8_t>(16, 255)},
+         {"the picture is too small for a one-pixel border"}},
+        {"no border marks", Builder(10, 8).image(), {"the border holds no nine-patch marks"}},
+        {"two content runs", Builder(10, 8).bottom(1, 3).bottom(5, 7).right(1, 2).right(4, 5).right(6, 7).image(),
+         {"the bottom row has 2 black content runs (one is expected; the box spans from the first to the last)",
+          "the right column has 3 black content runs (one is expected; the box spans from the first to the last)"}},
+        {"red run in the middle", Builder(10, 8).bottom(0, 2).bottom(4, 6, red).image(),
+         {"the bottom row has a red inset run that touches neither end"}},
+    };
+    for (const ProblemCase &c : cases) {
+        const NinePatchMarks before = readNinePatchMarks(c.image, 1);
+        EXPECT_EQ(before.problems, c.problems) << c.name;
+    }
+    // The values stay as the convention reads them.
+    const NinePatchMarks twoRuns = readNinePatchMarks(Builder(10, 8).bottom(1, 3).bottom(5, 7).image(), 1);
+    EXPECT_EQ(twoRuns.contentColumns, (MarkSpan{1, 6}));
+    EXPECT_EQ(twoRuns.paddings, (Margins{1, 0, 3, 0}));
+}

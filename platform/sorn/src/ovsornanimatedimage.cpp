@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsornanimatedimage.h>
 
+#include <orva/core/ovwarning.h>
+
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornpainter.h>
 
@@ -51,7 +53,14 @@ void OvSornAnimatedImage::setSource(const OvUrl& source)
     const int oldCount = frameCount();
     OvSornImage::Status status = OvSornImage::Null;
     m_animation = OvAnimatedImage();
-    if (!source.isEmpty()) status = OvAnimatedImage::read(source, m_animation).ok() ? OvSornImage::Ready : OvSornImage::Error;
+    if (!source.isEmpty()) {
+        const OvAnimatedImage::Result r = OvAnimatedImage::read(source, m_animation);
+        status = r.ok() ? OvSornImage::Ready : OvSornImage::Error;
+        if (!r.ok()) {
+            const std::string where = source.toString().toStdString();
+            ovWarningOnce("picture:" + where, "cannot load animation " + where + ": " + r.message);
+        }
+    }
     m_position = 0;
     if (m_animation.isNull()) setImplicitSize(0, 0);
     else setImplicitSize(m_animation.width() / m_animation.devicePixelRatio(), m_animation.height() / m_animation.devicePixelRatio());

@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsornimage.h>
 
+#include <orva/core/ovwarning.h>
+
 #include <orva/gui/ovimagereader.h>
 #include <orva/sorn/ovsornpainter.h>
 
@@ -68,6 +70,8 @@ void OvSornImage::load()
         } else {
             m_error = r.message;
             status = Error;
+            const std::string where = m_source.toString().toStdString();
+            ovWarningOnce("picture:" + where, "cannot load image " + where + ": " + r.message);
         }
     }
     pictureChanged();

@@ -1,6 +1,7 @@
 #include <orva/ostrelimpl/ovsornimagefolder.h>
 
 #include <orva/core/ovresource.h>
+#include <orva/core/ovwarning.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +32,8 @@ std::vector<std::string> readFolder(const std::string& folder)
         if (auto list = OvResource::list(std::string_view(folder))) {
             for (std::string& name : *list)
                 if (!OvResource::isFolder(std::string_view(folder + name))) names.push_back(std::move(name));
+        } else {
+            ovWarningOnce("folder:" + folder, "image folder " + folder + " does not exist");
         }
         return names;
     }
@@ -40,6 +43,12 @@ std::vector<std::string> readFolder(const std::string& folder)
     for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error)) {
         std::error_code typeError;
         if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
+    }
+    if (error) {
+        std::error_code existsError;
+        const bool missing = !std::filesystem::exists(path, existsError) && !existsError;
+        ovWarningOnce("folder:" + path, "image folder " + path +
+                                            (missing ? " does not exist" : " cannot be read: " + error.message()));
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -1,5 +1,6 @@
 #include <orva/ostrelimpl/ovsornninepatchimage.h>
 
+#include <orva/core/ovwarning.h>
 #include <orva/ostrel/ninepatchmarks.h>
 #include <orva/sorn/ovsornpainter.h>
 
@@ -52,6 +53,13 @@ void OvSornNinePatchImage::pictureChanged()
             const int scale = int(dpr);
             orva::ostrel::RgbaImage rgba{picture.width(), picture.height(), picture.takePixels()};
             const orva::ostrel::NinePatchMarks marks = orva::ostrel::readNinePatchMarks(rgba, scale);
+            if (!marks.problems.empty()) {
+                const std::string where = source().toString().toStdString();
+                std::string text = "nine-patch image " + where + ": ";
+                for (std::size_t i = 0; i < marks.problems.size(); ++i)
+                    text += (i ? "; " : "") + marks.problems[i];
+                ovWarningOnce("marks:" + where, text);
+            }
             picture = OvImage(rgba.width, rgba.height, std::move(rgba.pixels));
             picture.setDevicePixelRatio(dpr);
             m_ninePatch = marks.width > 0 && marks.height > 0;

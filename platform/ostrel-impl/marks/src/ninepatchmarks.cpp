@@ -75,6 +75,29 @@ int redFromEnd(const Line &line)
     return n == line.count ? 0 : n; // a line red from end to end is counted once, from the start
 }
 
+int redCount(const Line &line)
+{
+    int n = 0;
+    for (int i = 0; i < line.count; ++i)
+        n += line.at(i) == Mark::Red;
+    return n;
+}
+
+// The contradictions of one content line (the bottom row or the right column).
+void checkContentLine(const Line &line, const char *name, int insetStart, int insetEnd,
+                      std::vector<std::string> &problems)
+{
+    const std::size_t runs = blackRuns(line).size();
+    if (runs > 1)
+        problems.push_back(std::string("the ") + name + " has " + std::to_string(runs) +
+                           " black content runs (one is expected; the box spans from the first to the last)");
+    if (redCount(line) > insetStart + insetEnd)
+        problems.push_back(std::string("the ") + name + " has a red inset run that touches neither end");
+    if (auto extent = blackExtent(line);
+        extent && (extent->start < insetStart || extent->start + extent->length > line.count - insetEnd))
+        problems.push_back(std::string("an inset of the ") + name + " reaches into the content box");
+}
+
 } // namespace
 
 NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
@@ -82,8 +105,10 @@ NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
     NinePatchMarks m;
     m.scale = scale >= 1 && scale <= 4 ? scale : 1;
     const int w = image.width, h = image.height;
-    if (w < 3 || h < 3 || image.pixels.size() != std::size_t(w) * std::size_t(h) * 4)
+    if (w < 3 || h < 3 || image.pixels.size() != std::size_t(w) * std::size_t(h) * 4) {
+        m.problems.push_back("the picture is too small for a one-pixel border");
         return m;
+    }
 
     const double s = m.scale;
     const int cw = w - 2, ch = h - 2;
@@ -117,6 +142,11 @@ NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
         m.paddings.top = (rows->start - insetTop) / s;
         m.paddings.bottom = (ch - rows->start - rows->length - insetBottom) / s;
     }
+
+    if (!m.hasMarks())
+        m.problems.push_back("the border holds no nine-patch marks");
+    checkContentLine(bottom, "bottom row", insetLeft, insetRight, m.problems);
+    checkContentLine(right, "right column", insetTop, insetBottom, m.problems);
     return m;
 }
 

@@ -54,6 +54,11 @@ struct NinePatchMarks {
     std::optional<MarkSpan> contentRows;
     Margins insets;
     Margins paddings;
+    // What in the border contradicts the convention, for people to read (the values above are
+    // read as described whatever it holds): a picture too small for a border, no marks at all,
+    // more than one black run on the bottom row or right column, a red run touching neither end,
+    // an inset reaching into the content box.
+    std::vector<std::string> problems;
 
     bool hasMarks() const
     {

@@ -1,0 +1,114 @@
+// A designer's image folder with damaged or contradictory files, through a Button that reads it:
+// one warning for each fault, naming the file or folder and the reason, and the control keeps
+// working with the fallback (nothing drawn, metrics 0).
+
+#include "../buttons/support.h"
+
+#include <orva/gui/ovimagewriter.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string defaultBytes(const std::string& name) {
+    std::ifstream in(std::string(OSTREL_IMAGE_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A 12 x 10 nine-patch with a stretch column and the given marks on its bottom row.
+std::string ninePatch(const std::vector<std::pair<int, std::uint32_t>>& bottom,
+                      bool stretch = true) {
+    OvImage image(12, 10);
+    for (int y = 1; y < 9; ++y)
+        for (int x = 1; x < 11; ++x)
+            image.setPixel(x, y, 0x808080ff);
+    if (stretch) image.setPixel(5, 0, 0x000000ff);
+    for (auto [x, colour] : bottom)
+        image.setPixel(x, 9, colour);
+    return OvImageWriter::encodePng(image);
+}
+
+struct FolderCase {
+    const char* name;
+    std::string bytes;      // the folder's button-background.9.png
+    std::string warning;    // after "warning: " and the file's or folder's name
+    double leftPadding;     // of the Button
+    double backgroundWidth; // the background's implicit width
+};
+
+class DesignerFolder : public ButtonsTest {};
+
+std::vector<FolderCase> folderCases() {
+    const std::string good = defaultBytes("button-background.9.png");
+    std::string claims = good;
+    for (int at : {16, 20})
+        claims[at] = 0, claims[at + 1] = 1, claims[at + 2] = char(0x86),
+        claims[at + 3] = char(0xa0);
+    constexpr std::uint32_t black = 0x000000ff, red = 0xff0000ff;
+    return {
+        {"Truncated", good.substr(0, good.size() / 2), ": the data ends inside a chunk", 0, 0},
+        {"ZeroBytes", "", ": not a PNG file (empty)", 0, 0},
+        {"NotAPng", "GIF89a\x01\x00\x01\x00 and so on", ": not a PNG file", 0, 0},
+        {"HugeHeader", claims,
+         ": the image header gives 100000 x 100000 pixels, more than the limit of 16777216 (16384 "
+         "on a side)",
+         0, 0},
+        // Marks that contradict each other are read as the convention says, and warned about.
+        {"TwoContentRuns", ninePatch({{2, black}, {3, black}, {7, black}}),
+         ": the bottom row has 2 black content runs (one is expected; the box spans from the first "
+         "to the last)",
+         1, 10},
+        {"RedRunInTheMiddle", ninePatch({{2, black}, {3, black}, {6, red}}),
+         ": the bottom row has a red inset run that touches neither end", 1, 10},
+        {"NoBorder", ninePatch({}, false), ": the border holds no nine-patch marks", 0, 10},
+    };
+}
+
+} // namespace
+
+BUTTONS_TEST_SUITE(DesignerFolder);
+
+TEST_P(DesignerFolder, DamagedFilesAreWarnedAboutOnce) {
+    for (const FolderCase& c : folderCases()) {
+        TemporaryFolder folder;
+        std::ofstream(folder.path + "button-background.9.png", std::ios::binary) << c.bytes;
+        const std::string file = "file://" + folder.path + "button-background.9.png";
+        ::testing::internal::CaptureStderr();
+        OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
+        OvObject* second = make("Button { text: \"B\"; Ostrel.path: \"" + folder.path + "\" }");
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(first && second) << c.name;
+        EXPECT_EQ(pickedFile(object(first, "background")), "button-background.9.png") << c.name;
+        const std::string kind =
+            c.backgroundWidth > 0 ? "warning: nine-patch image " : "warning: cannot load image ";
+        EXPECT_EQ(warnings, kind + file + c.warning + "\n") << c.name;
+        for (OvObject* button : {first, second}) {
+            EXPECT_EQ(number(button, "leftPadding"), c.leftPadding) << c.name;
+            EXPECT_EQ(number(button, "background.implicitWidth"), c.backgroundWidth) << c.name;
+            EXPECT_GT(number(button, "implicitWidth"), 0) << c.name; // the label still counts
+        }
+    }
+}
+
+TEST_P(DesignerFolder, MissingOrLoopingFolderIsWarnedAboutOnce) {
+    TemporaryFolder folder;
+    fs::create_directory_symlink(folder.path + "loop", folder.path + "loop");
+    struct Case {
+        std::string path, warning;
+    };
+    for (const Case& c :
+         {Case{folder.path + "missing/", "does not exist"},
+          Case{folder.path + "loop/", "cannot be read: Too many levels of symbolic links"}}) {
+        ::testing::internal::CaptureStderr();
+        OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + c.path + "\" }");
+        OvObject* second = make("CheckBox { text: \"B\"; Ostrel.path: \"" + c.path + "\" }");
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(warnings, "warning: image folder " + c.path + " " + c.warning + "\n");
+        EXPECT_EQ(pickedFile(object(first, "background")), "");
+        EXPECT_EQ(number(first, "leftPadding"), 0);
+    }
+}
