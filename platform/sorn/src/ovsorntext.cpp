@@ -15,21 +15,27 @@ struct LayoutDeleter {
 };
 using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
-// A cairo context for measuring; text metrics do not depend on the target surface.
-cairo_t* measuringContext()
-{
-    static cairo_t* cr = [] {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-        cairo_t* c = cairo_create(s);
-        cairo_surface_destroy(s);
-        return c;
-    }();
-    return cr;
+// Text is laid out in logical pixels, by one context for measuring and for drawing, so that
+// its size is the same at every display scale: the font metrics are not hinted. The glyphs are
+// drawn at the painter's device scale (and hinted there), so they stay sharp.
+PangoContext* layoutContext() {
+    struct Context {
+        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        Context() {
+            cairo_font_options_t* options = cairo_font_options_create();
+            cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+            pango_cairo_context_set_font_options(context, options);
+            cairo_font_options_destroy(options);
+        }
+        ~Context() { g_object_unref(context); }
+    };
+    // The default font map is one per thread; so is the context made from it.
+    thread_local Context c;
+    return c.context;
 }
 
-Layout makeLayout(cairo_t* cr, const OvSornText& t, double width)
-{
-    Layout layout(pango_cairo_create_layout(cr));
+Layout makeLayout(const OvSornText& t, double width) {
+    Layout layout(pango_layout_new(layoutContext()));
     PangoFontDescription* font = pango_font_description_new();
     const OvFont& f = t.font();
     const OvString family = f.family().isEmpty() ? OvString("Sans") : f.family();
@@ -176,7 +182,7 @@ void OvSornText::setPadding(int side, double value)
 
 void OvSornText::relayout()
 {
-    Layout layout = makeLayout(measuringContext(), *this, -1);
+    Layout layout = makeLayout(*this, -1);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     // An empty text still has the height of one line.
@@ -186,7 +192,7 @@ void OvSornText::relayout()
     // The width is read only while wrapping, and only when it was set (else it follows the
     // implicit width, the unwrapped text).
     if (m_wrap != NoWrap && width() != implicitW && width() >= 0) {
-        Layout wrapped = makeLayout(measuringContext(), *this, std::max(width() - m_padding[1] - m_padding[2], 0.0));
+        Layout wrapped = makeLayout(*this, std::max(width() - m_padding[1] - m_padding[2], 0.0));
         pango_layout_get_extents(wrapped.get(), nullptr, &logical);
         h = logical.height / double(PANGO_SCALE);
     }
@@ -199,7 +205,7 @@ void OvSornText::paint(OvSornPainter& painter) const
     const double innerW = std::max(width() - m_padding[1] - m_padding[2], 0.0);
     const double innerH = std::max(height() - m_padding[0] - m_padding[3], 0.0);
     cairo_t* cr = painter.context();
-    Layout layout = makeLayout(cr, *this, innerW);
+    Layout layout = makeLayout(*this, innerW);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     const double textH = logical.height / double(PANGO_SCALE);
