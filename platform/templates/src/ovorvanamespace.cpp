@@ -15,6 +15,7 @@ const OvMetaObject& Orva::metaObject()
                                        {"AlignVCenter", AlignVCenter}, {"AlignCenter", AlignCenter}},
                      true);
         b.enumerator("LayoutDirection", {{"LeftToRight", LeftToRight}, {"RightToLeft", RightToLeft}});
+        b.enumerator("Orientation", {{"Horizontal", Horizontal}, {"Vertical", Vertical}});
         return b.build();
     }();
     return meta;

@@ -7,12 +7,18 @@
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
 #include <orva/templates/ovsorneasing.h>
+#include <orva/templates/ovsornframe.h>
+#include <orva/templates/ovsorngroupbox.h>
 #include <orva/templates/ovsornitemdelegate.h>
 #include <orva/templates/ovsornlabel.h>
 #include <orva/templates/ovsornmenuitem.h>
+#include <orva/templates/ovsornmenuseparator.h>
+#include <orva/templates/ovsornpane.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
 #include <orva/templates/ovsornswitchdelegate.h>
+#include <orva/templates/ovsorntoolbar.h>
+#include <orva/templates/ovsorntoolseparator.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <mutex>
@@ -84,6 +90,12 @@ void registerTemplates()
     registerType<OvSornMenuItem>(templatesUri, "MenuItem", {2, 0});
     registerType<OvSornMenu>(templatesUri, "Menu", {2, 0});
     registerType<OvSornLabel>(templatesUri, "Label", {2, 0});
+    registerType<OvSornPane>(templatesUri, "Pane", {2, 0});
+    registerType<OvSornFrame>(templatesUri, "Frame", {2, 0});
+    registerType<OvSornToolBar>(templatesUri, "ToolBar", {2, 0});
+    registerType<OvSornGroupBox>(templatesUri, "GroupBox", {2, 0});
+    registerType<OvSornMenuSeparator>(templatesUri, "MenuSeparator", {2, 1});
+    registerType<OvSornToolSeparator>(templatesUri, "ToolSeparator", {2, 1});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

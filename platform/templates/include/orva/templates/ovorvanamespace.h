@@ -12,6 +12,7 @@ enum AlignmentFlag {
     AlignTop = 0x20, AlignBottom = 0x40, AlignVCenter = 0x80, AlignCenter = AlignHCenter | AlignVCenter
 };
 enum LayoutDirection { LeftToRight = 0, RightToLeft = 1 };
+enum Orientation { Horizontal = 0x1, Vertical = 0x2 };
 
 const OvMetaObject& metaObject();
 // Registers the type name "Orva" (once per process).
