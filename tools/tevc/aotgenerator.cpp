@@ -10,10 +10,14 @@ using namespace OvTevAst;
 namespace {
 
 struct SType {
-    enum Kind { None, Double, Int, Bool, String, Url, Object, Variant, Attached, TypeOwner, OrvaGlobal, MathGlobal };
+    enum Kind {
+        None, Double, Int, Bool, String, Url, Object, Variant, Attached, TypeOwner, OrvaGlobal, MathGlobal,
+        ObjectList,  // a list of objects (`[a, b]`)
+        VariantList, // the empty list (`[]`) for a list-valued property
+    };
     SType(Kind k = None, std::string c = {}, const OvTevAst::Object* d = nullptr) : kind(k), cls(std::move(c)), decl(d) {}
     Kind kind;
-    std::string cls;              // Object, TypeOwner: the class
+    std::string cls;              // Object, TypeOwner, Attached: the class (may be empty for Attached)
     const OvTevAst::Object* decl; // Object of this document: its declared properties
 };
 
@@ -32,6 +36,8 @@ const char* cppType(SType::Kind kind)
     case SType::Url: return "OvUrl";
     case SType::Variant: return "OvVariant";
     case SType::Object: case SType::Attached: return "OvObject*";
+    case SType::ObjectList: return "OvList<OvObject*>";
+    case SType::VariantList: return "OvList<OvVariant>";
     default: return nullptr;
     }
 }
@@ -62,8 +68,9 @@ std::string numberLiteral(double v)
 class Generator {
 public:
     Generator(const OvTevUnit& unit, const TevcTypeDescription& types, const std::string& document,
-              const std::map<std::string, const OvTevAst::Object*>& ids)
-        : m_unit(unit), m_types(types), m_document(document), m_ids(ids)
+              const std::map<std::string, const OvTevAst::Object*>& ids,
+              const std::map<const OvTevAst::Object*, const OvTevAst::Object*>& components, bool bound)
+        : m_unit(unit), m_types(types), m_document(document), m_ids(ids), m_components(components), m_bound(bound)
     {
     }
 
@@ -78,6 +85,9 @@ public:
         if (!m_ok) return why = m_why, false;
         // The target's own type decides between a number and an integer.
         SType::Kind target = targetKind(object, member.name);
+        if (v.type.kind == SType::VariantList && targetTypeName(object, member.name) != "OvList<OvVariant>")
+            return why = "an empty list for a property that holds no list", false;
+        if (isVar(object, member.name)) v = wrapInVariant(v);
         if (target == SType::Int && v.type.kind == SType::Double) {
             v = Value{SType{SType::Int}, "OvTevPrivate::AOT::toInt32(" + v.var + ")"};
         } else if (target == SType::Bool && v.type.kind != SType::Bool) {
@@ -89,15 +99,56 @@ public:
         if (!type || v.type.kind == SType::Attached) return why = "its value has no native type", false;
         entry.function = function;
         entry.resultType = type;
+        if (v.type.kind == SType::Object && v.type.cls == componentClass) {
+            // A component value is handed on as the component it is.
+            entry.resultType = "OvTevComponent*";
+            v.var = "static_cast<OvTevComponent*>(" + v.var + ")";
+            m_needsEngine = true;
+        }
         const bool chain = isChain(*member.expression);
-        entry.twoFunctions = v.type.kind == SType::Variant || v.type.kind == SType::Url ||
-                             ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
-        entry.code = emit(function, member, v, entry.twoFunctions);
+        const bool managed = v.type.kind == SType::Variant || v.type.kind == SType::Url ||
+                             v.type.kind == SType::ObjectList || v.type.kind == SType::VariantList;
+        entry.twoFunctions = managed || ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
+        entry.needsEngine = m_needsEngine;
+        entry.code = emit(function, entry.resultType, v, entry.twoFunctions);
         return true;
     }
 
 private:
-    std::string classOf(const OvTevAst::Object& object) const { return m_types.classOf(m_document, object.typeName); }
+    static constexpr const char* componentClass = "OvTevComponent";
+
+    std::string classOf(const OvTevAst::Object& object) const
+    {
+        if (object.typeName == "Component") return componentClass;
+        return m_types.classOf(m_document, object.typeName);
+    }
+
+    // The registered type name of the target property, or empty.
+    std::string targetTypeName(const OvTevAst::Object& object, const std::string& name) const
+    {
+        for (const Member& m : object.members)
+            if (m.kind == MemberKind::Property && m.name == name) return m.typeName == "var" ? "OvVariant" : std::string();
+        if (const auto* p = m_types.findProperty(m_scopeClass, name)) return p->typeName;
+        return {};
+    }
+
+    bool isVar(const OvTevAst::Object& object, const std::string& name) const
+    {
+        return targetTypeName(object, name) == "OvVariant";
+    }
+
+    // A typed value for a `var` property: the variant the language's value becomes there.
+    Value wrapInVariant(const Value& v)
+    {
+        switch (v.type.kind) {
+        case SType::Double: case SType::Int: return assign({SType{SType::Variant}, "OvVariant(double(" + v.var + "))"});
+        case SType::Bool: return assign({SType{SType::Variant}, "OvVariant(" + v.var + ")"});
+        case SType::String: return assign({SType{SType::Variant}, "OvVariant(std::move(" + v.var + "))"});
+        case SType::Object:
+            return assign({SType{SType::Variant}, "OvVariant(static_cast<OvObject*>(" + v.var + "))"});
+        default: return v;
+        }
+    }
 
     SType::Kind kindOf(const std::string& kind) const
     {
@@ -126,6 +177,7 @@ private:
         if (t == "bool") return {SType::Bool};
         if (t == "string") return {SType::String};
         if (t == "url") return {SType::Url};
+        if (t == "Component") return {SType::Object, componentClass};
         const std::string cls = m_types.classOf(m_document, t);
         if (!cls.empty()) return {SType::Object, cls};
         return {SType::Variant};
@@ -139,8 +191,11 @@ private:
             for (const Member& m : owner.decl->members)
                 if (m.kind == MemberKind::Property && m.name == name) {
                     out = declaredType(m);
-                    if (out.kind == SType::Variant) return false;
-                    if (out.kind == SType::Object) typeName = m_types.findClass(out.cls)->pointerName;
+                    if (out.kind == SType::Variant && m.typeName != "var") return false;
+                    if (out.kind == SType::Object) {
+                        const TevcTypeDescription::Class* cls = m_types.findClass(out.cls);
+                        typeName = cls ? cls->pointerName : out.cls + "*";
+                    }
                     return true;
                 }
         const TevcTypeDescription::Property* p = m_types.findProperty(owner.cls, name);
@@ -221,14 +276,21 @@ private:
         return {type, v};
     }
 
-    Value attached(int32_t lookup, const std::string& owner)
+    // The attached object of the type `typeName` (as the document writes it) of `owner`.
+    Value attached(int32_t lookup, const std::string& owner, const std::string& typeName)
     {
         const std::string L = std::to_string(lookup);
         const std::string v = temp(SType::Attached);
         retryLoop("c->loadAttachedLookup(" + L + ", " + owner + ", &" + v + ")",
                   "c->initLoadAttachedLookup(" + L + ", OvTevPrivate::AOTCompiledContext::NoImportNamespace, " + owner + ")",
                   lookup);
-        return {SType{SType::Attached}, v};
+        return {SType{SType::Attached, m_types.attachedClassOf(m_document, typeName)}, v};
+    }
+
+    const OvTevAst::Object* componentOf(const OvTevAst::Object* object) const
+    {
+        auto it = m_components.find(object);
+        return it == m_components.end() ? nullptr : it->second;
     }
 
     Value enumKey(const Expr& e, const SType& owner)
@@ -249,6 +311,16 @@ private:
                       quoted(e.text) + ")",
                   e.lookup);
         return {SType{SType::Int}, v};
+    }
+
+    static bool isNumber(const Value& v) { return v.type.kind == SType::Double || v.type.kind == SType::Int; }
+
+    Value integer(const Value& v)
+    {
+        if (v.type.kind == SType::Int) return v;
+        if (v.type.kind == SType::Double) return {SType{SType::Int}, "OvTevPrivate::AOT::toInt32(" + v.var + ")"};
+        if (m_ok) fail("an operand is not a number");
+        return {};
     }
 
     Value number(const Value& v)
@@ -325,6 +397,7 @@ private:
         case ExprKind::Logical: {
             if (e.op == Op::Coalesce) break;
             const Value a = value(*e.operands[0], false);
+            if (m_ok && isNumber(a)) return numericLogical(e, a);
             if (!m_ok || a.type.kind != SType::Bool) break;
             const std::string t = assign(a).var;
             m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + t + ") {\n";
@@ -379,10 +452,26 @@ private:
             return {st, t};
         }
         case ExprKind::Call: return call(e);
+        case ExprKind::Array: return list(e);
         default: break;
         }
         fail("the expression has no native form");
         return {};
+    }
+
+    // `a || b` and `a && b` on numbers: a when its truth decides, else b; a number either way.
+    Value numericLogical(const Expr& e, const Value& a)
+    {
+        const Value t = assign(number(a));
+        m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + "OvTevPrivate::AOT::truthy(" + t.var + ")) {\n";
+        indent(+1);
+        const Value b = value(*e.operands[1], false);
+        if (m_ok && !isNumber(b)) fail("&& and || of a number and a value that is not one");
+        if (!m_ok) return {};
+        m_body += m_indent + t.var + " = " + number(b).var + ";\n";
+        indent(-1);
+        m_body += m_indent + "}\n";
+        return t;
     }
 
     Value name(const Expr& e, bool result)
@@ -391,6 +480,11 @@ private:
         case OvTevLookupKind::Id: {
             auto it = m_ids.find(e.text);
             if (it == m_ids.end()) break;
+            // Without the pragma, ids of the document are not known to be visible inside a component.
+            if (!m_bound && componentOf(it->second) != componentOf(m_scope)) {
+                fail("the id " + e.text + " is read across a component boundary without ComponentBehavior: Bound");
+                return {};
+            }
             const std::string v = temp(SType::Object);
             retryLoop("c->loadContextIdLookup(" + std::to_string(e.lookup) + ", &" + v + ")",
                       "c->initLoadContextIdLookup(" + std::to_string(e.lookup) + ")", e.lookup);
@@ -402,7 +496,7 @@ private:
             if (!member(SType{SType::Object, m_scopeClass, m_scope}, e.text, type, typeName)) break;
             return read(e.lookup, "", type, typeName, result);
         }
-        case OvTevLookupKind::Attached: return attached(e.lookup, "c->scopeObject");
+        case OvTevLookupKind::Attached: return attached(e.lookup, "c->scopeObject", e.text);
         case OvTevLookupKind::Global:
             if (e.text == "Orva") return {SType{SType::OrvaGlobal}, ""};
             if (e.text == "Math") return {SType{SType::MathGlobal}, ""};
@@ -424,14 +518,35 @@ private:
             fail("optional chaining");
             return {};
         }
+        // Types named through an import namespace: `T.ScrollBar` as an enumeration owner,
+        // `T.Overlay` attached to the scope object, `control.T.ScrollBar` attached to an object.
+        if (e.lookup >= 0 && e.lookupKind == OvTevLookupKind::Type) {
+            const std::string cls = m_types.classOf(m_document, e.lookupName);
+            if (cls.empty()) {
+                fail("the type " + e.lookupName + " is not known");
+                return {};
+            }
+            return {SType{SType::TypeOwner, cls}, ""};
+        }
+        if (e.lookup >= 0 && e.lookupKind == OvTevLookupKind::Attached) return attached(e.lookup, "c->scopeObject", e.lookupName);
+        if (e.lookupKind == OvTevLookupKind::MemberAttached && e.lookupName.find('.') != std::string::npos) {
+            const Value owner = value(*e.operands[0]->operands[0], false);
+            if (!m_ok) return {};
+            if (owner.type.kind != SType::Object) {
+                fail("an attached object of a value that is not an object");
+                return {};
+            }
+            return attached(e.lookup, owner.var, e.lookupName);
+        }
         const Value owner = value(*e.operands[0], false);
         if (!m_ok) return {};
         if (e.lookupKind == OvTevLookupKind::Enum &&
             (owner.type.kind == SType::TypeOwner || owner.type.kind == SType::OrvaGlobal))
             return enumKey(e, owner.type);
         if (e.lookupKind == OvTevLookupKind::MemberAttached && owner.type.kind == SType::Object)
-            return attached(e.lookup, owner.var);
-        if (e.lookupKind == OvTevLookupKind::Member && owner.type.kind == SType::Object) {
+            return attached(e.lookup, owner.var, e.text);
+        const bool knownAttached = owner.type.kind == SType::Attached && !owner.type.cls.empty();
+        if (e.lookupKind == OvTevLookupKind::Member && (owner.type.kind == SType::Object || knownAttached)) {
             SType type;
             std::string typeName;
             if (member(owner.type, e.text, type, typeName)) return read(e.lookup, owner.var, type, typeName, result);
@@ -450,23 +565,59 @@ private:
             const Value owner = value(*left.operands[0], false);
             if (!m_ok) return {};
             if (owner.type.kind != SType::Attached) {
-                fail("only the URL of a style object is joined with text");
+                fail("only the URL or path of a style object is joined with text");
                 return {};
             }
-            const Value url = read(left.lookup, owner.var, SType{SType::Url}, "", false);
+            // The URL's text, or a string property (`Ostrel.path`) as it is; a member of an
+            // attached object whose class is not described is read as a string.
+            SType memberType{left.text == "url" ? SType::Url : SType::String};
+            std::string memberTypeName;
+            if (left.text != "url" && !owner.type.cls.empty() &&
+                (!member(owner.type, left.text, memberType, memberTypeName) ||
+                 (memberType.kind != SType::String && memberType.kind != SType::Url))) {
+                fail("only a URL or a string of a style object is joined with text");
+                return {};
+            }
+            const Value base = read(left.lookup, owner.var, memberType, "", false);
             const std::string t = temp(SType::String);
-            m_body += m_indent + t + " = " + url.var + ".toString();\n";
+            if (memberType.kind == SType::Url)
+                m_body += m_indent + t + " = " + base.var + ".toString();\n";
+            else
+                m_body += m_indent + t + " = std::move(" + base.var + ");\n";
             m_body += m_indent + t + ".append(OvString(" + quoted(right.text) + "));\n";
             return {SType{SType::Url}, "OvUrl(" + t + ", OvUrl::ParsingMode(0))"};
         }
         if (e.op == Op::StrictEqual || e.op == Op::StrictNotEqual) {
-            const Value a = value(left, false);
-            const Value b = value(right, false);
-            if (!m_ok || a.type.kind != b.type.kind || (a.type.kind != SType::Int && a.type.kind != SType::Bool)) {
-                fail("=== of values other than integers");
+            Value a = value(left, false);
+            Value b = value(right, false);
+            if (!m_ok) return {};
+            if (a.type.kind != b.type.kind && isNumber(a) && isNumber(b)) {
+                // An integer against a number: both as numbers (NaN equals nothing, -0 equals +0).
+                a = number(a);
+                b = number(b);
+            }
+            if (a.type.kind != b.type.kind ||
+                (a.type.kind != SType::Int && a.type.kind != SType::Bool && a.type.kind != SType::Double)) {
+                fail("=== of values other than numbers and truth values");
                 return {};
             }
             return assign({SType{SType::Bool}, "(" + a.var + (e.op == Op::StrictEqual ? " == " : " != ") + b.var + ")"});
+        }
+        if (e.op == Op::Less || e.op == Op::Greater || e.op == Op::LessEqual || e.op == Op::GreaterEqual) {
+            // Numbers only: a NaN makes every comparison false, as in C++.
+            const Value a = assign(number(value(left, false)));
+            const Value b = number(value(right, false));
+            if (!m_ok) return {};
+            const char* cmp = e.op == Op::Less ? " < " : e.op == Op::Greater ? " > " : e.op == Op::LessEqual ? " <= " : " >= ";
+            return assign({SType{SType::Bool}, "(" + a.var + cmp + b.var + ")"});
+        }
+        if (e.op == Op::BitOr || e.op == Op::BitAnd || e.op == Op::BitXor) {
+            // Flags of enumerations: integers, a number converted by ToInt32.
+            const Value a = assign(integer(value(left, false)));
+            const Value b = integer(value(right, false));
+            if (!m_ok) return {};
+            const char* op = e.op == Op::BitOr ? " | " : e.op == Op::BitAnd ? " & " : " ^ ";
+            return assign({SType{SType::Int}, "(" + a.var + op + b.var + ")"});
         }
         const char* op = nullptr;
         switch (e.op) {
@@ -489,13 +640,42 @@ private:
         return assign({SType{SType::Double}, a.var + op + b.var});
     }
 
+    // A list of objects, or the empty list.
+    Value list(const Expr& e)
+    {
+        if (e.operands.empty()) return {SType{SType::VariantList}, "OvList<OvVariant>()"};
+        const std::string t = temp(SType::ObjectList);
+        for (const auto& element : e.operands) {
+            const Value v = value(*element, false);
+            if (!m_ok) return {};
+            if (v.type.kind != SType::Object) {
+                fail("a list of values other than objects");
+                return {};
+            }
+            m_body += m_indent + t + ".push_back(" + v.var + ");\n";
+        }
+        return {SType{SType::ObjectList}, t};
+    }
+
+    static bool isMathCall(const Expr& callee, const char* name)
+    {
+        return callee.kind == ExprKind::Member && callee.operands[0]->kind == ExprKind::Name &&
+               callee.operands[0]->text == "Math" && callee.operands[0]->lookupKind == OvTevLookupKind::Global &&
+               callee.text == name;
+    }
+
     Value call(const Expr& e)
     {
         const Expr& callee = *e.operands[0];
+        if (isMathCall(callee, "round") && e.operands.size() == 2) {
+            const Value x = assign(number(value(*e.operands[1], false)));
+            if (!m_ok) return {};
+            return assign({SType{SType::Double}, "OvTevPrivate::AOT::round(" + x.var + ")"});
+        }
         if (callee.kind != ExprKind::Member || callee.operands[0]->kind != ExprKind::Name ||
             callee.operands[0]->text != "Math" || callee.operands[0]->lookupKind != OvTevLookupKind::Global ||
             (callee.text != "max" && callee.text != "min") || e.operands.size() < 3) {
-            fail("calls other than Math.max and Math.min");
+            fail("calls other than Math.max, Math.min and Math.round");
             return {};
         }
         const std::string fn = "OvTevPrivate::AOT::" + callee.text;
@@ -515,17 +695,19 @@ private:
         return e.kind == ExprKind::Member && e.operands[0]->kind == ExprKind::Name;
     }
 
-    std::string emit(uint32_t function, const Member& member, const Value& v, bool two)
+    std::string emit(uint32_t function, const std::string& type, const Value& v, bool two)
     {
         const std::string f = std::to_string(function);
-        const std::string type = cppType(v.type.kind);
         std::string out = m_caches;
         out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
         const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
                             v.type.kind == SType::Object;
         const bool move = !direct;
         const std::string fallback = v.type.kind == SType::Object ? "nullptr" : v.type.kind == SType::Double ? "0.0" : direct ? type + "()" : type + "()";
-        (void)member;
+        // Destroys the temporary of a value without a result location.
+        const std::string destroy = type == "OvUrl" || type == "OvVariant"
+                                        ? "std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + type + "();\n"
+                                        : "std::destroy_at(std::launder(reinterpret_cast<" + type + "*>(temporary)));\n";
         if (two && direct) {
             out += type + " tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c)\n{\n" + m_decls + m_body +
                    "    return " + v.var + ";\nfail:\n    return " + fallback + ";\n}\n\n";
@@ -540,7 +722,7 @@ private:
                    "    if (result) {\n        tevc_evaluate_" + f + "(c, result);\n        return;\n    }\n"
                    "    alignas(" + type + ") unsigned char temporary[sizeof(" + type + ")];\n"
                    "    tevc_evaluate_" + f + "(c, temporary);\n"
-                   "    std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + (type == "OvUrl" ? "OvUrl" : "OvVariant") + "();\n}\n\n";
+                   "    " + destroy + "}\n\n";
         } else {
             out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n" + m_decls +
                    m_body + "    if (result) new (result) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) +
@@ -553,6 +735,9 @@ private:
     const TevcTypeDescription& m_types;
     std::string m_document;
     const std::map<std::string, const OvTevAst::Object*>& m_ids;
+    const std::map<const OvTevAst::Object*, const OvTevAst::Object*>& m_components;
+    bool m_bound;
+    bool m_needsEngine = false;
     const OvTevAst::Object* m_scope = nullptr;
     std::string m_scopeClass;
     std::string m_decls, m_body, m_caches;
@@ -571,6 +756,33 @@ void walk(const OvTevAst::Object& object, const std::function<void(const OvTevAs
     }
 }
 
+// Whether `member` of `holder` assigns to a property that holds a component.
+bool componentProperty(const OvTevAst::Object& holder, const Member& member, const TevcTypeDescription& types,
+                       const std::string& document)
+{
+    for (const Member& m : holder.members)
+        if (m.kind == MemberKind::Property && m.name == member.name) return m.typeName == "Component";
+    const auto* p = types.findProperty(types.classOf(document, holder.typeName), member.name);
+    return p && p->typeName == "OvTevComponent*";
+}
+
+// Records for every object the root of the component it belongs to (null: the document's own).
+// An object inside `Component { }` or assigned to a component-valued property starts one.
+void markComponents(const OvTevAst::Object& object, const OvTevAst::Object* component, const TevcTypeDescription& types,
+                    const std::string& document, std::map<const OvTevAst::Object*, const OvTevAst::Object*>& out)
+{
+    out[&object] = component;
+    for (const Member& m : object.members) {
+        const bool starts = componentProperty(object, m, types, document);
+        auto visit = [&](const OvTevAst::Object& child) {
+            const OvTevAst::Object* inner = object.typeName == "Component" ? &object : starts ? &child : component;
+            markComponents(child, inner, types, document, out);
+        };
+        if (m.object) visit(*m.object);
+        for (const auto& o : m.objects) visit(*o);
+    }
+}
+
 } // namespace
 
 TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevUnit& unit,
@@ -583,6 +795,11 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
         for (const Member& m : o.members)
             if (m.function >= 0 && m.expression) functions[uint32_t(m.function)] = {&o, &m};
     });
+    std::map<const OvTevAst::Object*, const OvTevAst::Object*> components;
+    markComponents(*document.root, nullptr, types, documentName, components);
+    bool bound = false;
+    for (const OvTevAst::Pragma& pragma : document.pragmas)
+        bound = bound || (pragma.name == "ComponentBehavior" && pragma.value == "Bound");
     TevcNativeTable table;
     for (uint32_t f = 0; f < unit.functions.size(); ++f) {
         auto it = functions.find(f);
@@ -590,7 +807,7 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
             table.bytecode.emplace_back(f, "no binding expression");
             continue;
         }
-        Generator generator(unit, types, documentName, ids);
+        Generator generator(unit, types, documentName, ids, components, bound);
         TevcNativeEntry entry;
         std::string why;
         if (generator.compile(f, *it->second.first, *it->second.second, entry, why))
@@ -603,9 +820,13 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
 
 std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol, const std::string& sourceName)
 {
+    bool engine = false;
+    for (const TevcNativeEntry& e : table.entries) engine = engine || e.needsEngine;
     std::string out = "// Native binding functions of " + sourceName + ", generated by tevc. Do not edit.\n"
                       "#include <orva/core/ovbytearray.h>\n#include <orva/core/ovstring.h>\n#include <orva/core/ovurl.h>\n"
-                      "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n\n#include <new>\n#include <utility>\n\n"
+                      "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n" +
+                      std::string(engine ? "#include <orva/tev/ovtevengine.h>\n" : "") +
+                      "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
                       "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
                       "namespace {\n\n";
     for (const TevcNativeEntry& e : table.entries) out += e.code;

@@ -19,6 +19,8 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
         const bool complete = !c.empty() || kind == "type";
         if (kind == "type" && !c.empty()) {
             d.types[a][b] = c;
+        } else if (kind == "attached" && complete) {
+            d.attached[a][b] = c;
         } else if (kind == "class" && complete) {
             Class& cls = d.classes[a];
             cls.base = b == "-" ? std::string() : b;
@@ -68,6 +70,14 @@ std::string TevcTypeDescription::classOf(const std::string& document, const std:
 {
     auto doc = types.find(document);
     if (doc == types.end()) return {};
+    auto it = doc->second.find(typeName);
+    return it == doc->second.end() ? std::string() : it->second;
+}
+
+std::string TevcTypeDescription::attachedClassOf(const std::string& document, const std::string& typeName) const
+{
+    auto doc = attached.find(document);
+    if (doc == attached.end()) return {};
     auto it = doc->second.find(typeName);
     return it == doc->second.end() ? std::string() : it->second;
 }

@@ -18,6 +18,7 @@ struct TevcTypeDescription {
         std::map<std::string, std::string> enumOfKey; // key -> enumeration
     };
     std::map<std::string, std::map<std::string, std::string>> types; // document -> name -> class
+    std::map<std::string, std::map<std::string, std::string>> attached; // document -> name -> attached class
     std::map<std::string, Class> classes;
 
     // Reads a description; nothing when the file cannot be read or a line is malformed.
@@ -31,4 +32,6 @@ struct TevcTypeDescription {
                                                                    const std::string& key) const;
     // The class a document's type name stands for, or empty.
     std::string classOf(const std::string& document, const std::string& typeName) const;
+    // The class of the objects a document's type name attaches, or empty.
+    std::string attachedClassOf(const std::string& document, const std::string& typeName) const;
 };

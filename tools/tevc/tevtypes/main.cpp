@@ -8,6 +8,7 @@
 // class behind it, its base classes and the classes its object-valued properties point to:
 //
 //   type <document> <name as written> <class>
+//   attached <document> <name as written> <class of its attached objects>
 //   class <class> <base class or -> <registered pointer type name>
 //   property <class> <name> <value kind> <type name> [<class pointed to>]
 //   enum <class> <enumeration> <key>
@@ -34,16 +35,27 @@
 
 namespace {
 
-const OvMetaObject* findNative(const std::string& uri, const std::string& name)
+// A native type: its class and the class of the objects it attaches (null when none).
+struct NativeClasses {
+    const OvMetaObject* metaObject = nullptr;
+    const OvMetaObject* attached = nullptr;
+};
+
+NativeClasses findNative(const std::string& uri, const std::string& name)
 {
-    if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{})) return native->metaObject;
+    if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{}))
+        return {native->metaObject, native->attachedMetaObject};
     // A plugin's types are registered when its registration runs.
-    if (!OvTevTypeRegistry::types(uri).empty() || !OvTevPrivate::runModuleRegistration(uri)) return nullptr;
+    if (!OvTevTypeRegistry::types(uri).empty() || !OvTevPrivate::runModuleRegistration(uri)) return {};
     const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{});
-    return native ? native->metaObject : nullptr;
+    return native ? NativeClasses{native->metaObject, native->attachedMetaObject} : NativeClasses{};
 }
 
-const OvMetaObject* resolve(const OvTevAst::Document& document, const std::string& written)
+// The documents given on the command line, by file stem: the module's own types.
+using Documents = std::map<std::string, const OvTevAst::Document*>;
+
+NativeClasses resolve(const OvTevAst::Document& document, const std::string& written, const Documents& documents,
+                      int depth = 0)
 {
     std::string space, local = written;
     if (auto dot = written.rfind('.'); dot != std::string::npos) {
@@ -52,9 +64,17 @@ const OvMetaObject* resolve(const OvTevAst::Document& document, const std::strin
     }
     for (auto it = document.imports.rbegin(); it != document.imports.rend(); ++it) {
         if (it->alias != space) continue;
-        if (const OvMetaObject* mo = findNative(it->uri, local)) return mo;
+        const NativeClasses found = findNative(it->uri, local);
+        if (found.metaObject) return found;
     }
-    return nullptr;
+    // A type of the module's own folder stands for the class of its document's root.
+    auto own = documents.find(written);
+    if (space.empty() && own != documents.end() && depth < 16) {
+        const OvTevAst::Document& other = *own->second;
+        NativeClasses root = resolve(other, other.root->typeName, documents, depth + 1);
+        return root;
+    }
+    return {};
 }
 
 std::string kindOf(OvMetaType type)
@@ -109,22 +129,36 @@ private:
     std::ostringstream m_out;
 };
 
-// Names written with a capital: types as enumeration owners (`Text.ElideRight`).
-void collect(const OvTevAst::Expr& expr, std::set<std::string>& names)
+bool startsUpper(const std::string& name) { return !name.empty() && std::isupper(static_cast<unsigned char>(name[0])); }
+
+// Names written with a capital: types as enumeration owners (`Text.ElideRight`), attached types
+// (`ListView.view`), also through an import namespace (`T.ScrollBar.AlwaysOn`,
+// `control.T.ScrollBar.vertical`).
+void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces, std::set<std::string>& names)
 {
-    if (expr.kind == OvTevAst::ExprKind::Name && !expr.text.empty() && std::isupper(static_cast<unsigned char>(expr.text[0])))
+    if (expr.kind == OvTevAst::ExprKind::Name && startsUpper(expr.text) && !namespaces.count(expr.text))
         names.insert(expr.text);
-    for (const auto& operand : expr.operands) collect(*operand, names);
+    if (expr.kind == OvTevAst::ExprKind::Member && startsUpper(expr.text)) {
+        const OvTevAst::Expr& object = *expr.operands[0];
+        if ((object.kind == OvTevAst::ExprKind::Name || object.kind == OvTevAst::ExprKind::Member) &&
+            namespaces.count(object.text))
+            names.insert(object.text + "." + expr.text);
+    }
+    if (expr.kind == OvTevAst::ExprKind::As) names.insert(expr.text);
+    for (const auto& operand : expr.operands) collect(*operand, namespaces, names);
 }
 
-void collect(const OvTevAst::Object& object, std::set<std::string>& names)
+void collect(const OvTevAst::Object& object, const std::set<std::string>& namespaces, std::set<std::string>& names)
 {
     names.insert(object.typeName);
     for (const OvTevAst::Member& member : object.members) {
-        if (member.expression) collect(*member.expression, names);
+        if (member.expression) collect(*member.expression, namespaces, names);
         if (member.kind == OvTevAst::MemberKind::Property && !member.typeName.empty()) names.insert(member.typeName);
-        if (member.object) collect(*member.object, names);
-        for (const auto& o : member.objects) collect(*o, names);
+        // An attached property set on an object (`T.ScrollIndicator.vertical: ...`) names its type.
+        if (const auto dot = member.name.rfind('.'); dot != std::string::npos && startsUpper(member.name))
+            names.insert(member.name.substr(0, dot));
+        if (member.object) collect(*member.object, namespaces, names);
+        for (const auto& o : member.objects) collect(*o, namespaces, names);
     }
 }
 
@@ -138,6 +172,7 @@ int main(int argc, char** argv)
     }
     Describer describer;
     std::ostringstream types;
+    std::vector<std::pair<std::string, OvTevAst::Document>> parsedDocuments;
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         std::stringstream buffer;
@@ -152,14 +187,25 @@ int main(int argc, char** argv)
             std::cerr << parsed.error->toString() << "\n";
             return 1;
         }
-        const std::string stem = std::filesystem::path(argv[i]).stem().string();
+        parsedDocuments.emplace_back(std::filesystem::path(argv[i]).stem().string(), std::move(*parsed.document));
+    }
+    Documents documents;
+    for (const auto& [stem, document] : parsedDocuments) documents.emplace(stem, &document);
+    for (const auto& [stem, document] : parsedDocuments) {
+        std::set<std::string> namespaces;
+        for (const OvTevAst::Import& import : document.imports)
+            if (!import.alias.empty()) namespaces.insert(import.alias);
         std::set<std::string> names;
-        collect(*parsed.document->root, names);
+        collect(*document.root, namespaces, names);
         for (const std::string& name : names) {
-            const OvMetaObject* mo = resolve(*parsed.document, name);
-            if (!mo) continue; // a basic type of the language, or one without native code
-            types << "type " << stem << ' ' << name << ' ' << mo->className() << '\n';
-            describer.describe(mo);
+            const NativeClasses found = resolve(document, name, documents);
+            if (!found.metaObject) continue; // a basic type of the language, or one without native code
+            types << "type " << stem << ' ' << name << ' ' << found.metaObject->className() << '\n';
+            describer.describe(found.metaObject);
+            if (found.attached) {
+                types << "attached " << stem << ' ' << name << ' ' << found.attached->className() << '\n';
+                describer.describe(found.attached);
+            }
         }
     }
     // The global namespace of enumeration keys (`Orva.AlignLeft`).

@@ -3,6 +3,7 @@
 #include <orva/core/ovobject.h>
 #include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevobjectlist.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 #include <cmath>
@@ -65,6 +66,11 @@ OvTevValue OvTevConversion::toValue(const OvVariant& v)
     if (auto p = v.get<OvList<OvVariant>>()) {
         OvTevValue::List list;
         for (const OvVariant& e : *p) list.push_back(toValue(e));
+        return OvTevValue(std::move(list));
+    }
+    if (auto p = v.get<OvTevObjectList>()) {
+        OvTevValue::List list;
+        for (OvObject* o : *p) list.push_back(o ? OvTevValue(objectRef(o)) : OvTevValue::null());
         return OvTevValue(std::move(list));
     }
     if (auto p = v.get<OvVariantMap>()) {
@@ -181,6 +187,22 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         OvList<OvVariant> one;
         if (!value.isNullish()) one.push_back(toPlainVariant(value));
         out = OvVariant(one);
+        return true;
+    }
+    if (type == OvMetaType::fromType<OvTevObjectList>()) {
+        // A list of objects (null entries stay), one object, or nothing.
+        OvTevObjectList objects;
+        if (value.type() == T::List) {
+            for (const OvTevValue& e : value.list()) {
+                if (!e.isObject() && !e.isNull()) return refuse();
+                objects.push_back(object(e));
+            }
+        } else if (value.isObject()) {
+            objects.push_back(object(value));
+        } else if (!value.isNullish()) {
+            return refuse();
+        }
+        out = OvVariant(type, &objects);
         return true;
     }
     if (type == OvMetaType::fromType<OvVariantMap>()) {

@@ -305,6 +305,13 @@ private:
             compileHead(expr); // a type named through its namespace
             return;
         }
+        if (expr.lookupKind == OvTevLookupKind::MemberAttached && expr.lookupName.find('.') != std::string::npos) {
+            // `x.T.Name`: the namespace member makes no access of its own.
+            const Expr &object = *expr.operands[0]->operands[0];
+            compile(object, isPostfix(object) ? chain : nullptr);
+            access(OvTevOp::GetAttached, expr);
+            return;
+        }
         compileObjectOf(expr, chain);
         switch (expr.lookupKind) {
         case OvTevLookupKind::MemberAttached: access(OvTevOp::GetAttached, expr); break;

@@ -95,6 +95,15 @@ private:
         return expr.kind == ExprKind::Member && isNamespace(*expr.operands[0]);
     }
 
+    // `x.T.Name` where T is an import namespace and x is not.
+    bool isQualifiedMember(const Expr &expr) const
+    {
+        if (expr.kind != ExprKind::Member || !startsUpper(expr.text))
+            return false;
+        const Expr &object = *expr.operands[0];
+        return object.kind == ExprKind::Member && m_namespaces.count(object.text) && !isNamespace(*object.operands[0]);
+    }
+
     // What a head name reads, given the member read from it next (null when none is).
     OvTevLookupKind headKind(const std::string &name, const Expr *next) const
     {
@@ -158,6 +167,13 @@ private:
                 ? OvTevLookupKind::Attached
                 : OvTevLookupKind::Type;
             add(expr, kind, object.text + "." + expr.text);
+            return;
+        }
+        // `control.T.ScrollBar`: the attached object of a type named through its namespace,
+        // one access named with the namespace.
+        if (isQualifiedMember(expr)) {
+            visit(*object.operands[0], &object);
+            add(expr, OvTevLookupKind::MemberAttached, object.text + "." + expr.text);
             return;
         }
         visit(object, &expr);

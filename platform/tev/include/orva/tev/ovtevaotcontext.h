@@ -6,6 +6,7 @@
 #include <orva/core/ovlist.h>
 #include <orva/core/ovmetatype.h>
 #include <orva/tev/ovjsengine.h>
+#include <orva/tev/ovtevobjectlist.h>
 
 #include <cmath>
 #include <cstdint>
@@ -89,6 +90,16 @@ inline int toInt32(double v)
 }
 
 inline bool truthy(double v) { return v != 0 && v == v; }
+
+// `Math.round`: halves round up; NaN and the infinities stay; a result of 0 keeps the sign of v.
+inline double round(double v)
+{
+    if (!std::isfinite(v) || v == std::trunc(v)) return v;
+    double r = std::floor(v);
+    if (v - r >= 0.5) r += 1;
+    if (r == 0 && v < 0) return -0.0;
+    return r;
+}
 
 } // namespace AOT
 } // namespace OvTevPrivate
