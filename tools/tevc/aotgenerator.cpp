@@ -643,7 +643,7 @@ private:
     // A list of objects, or the empty list.
     Value list(const Expr& e)
     {
-        if (e.operands.empty()) return {SType{SType::VariantList}, "OvList<OvVariant>()"};
+        if (e.operands.empty()) return {SType{SType::VariantList}, temp(SType::VariantList)};
         const std::string t = temp(SType::ObjectList);
         for (const auto& element : e.operands) {
             const Value v = value(*element, false);
@@ -700,6 +700,7 @@ private:
         const std::string f = std::to_string(function);
         std::string out = m_caches;
         out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
+        if (m_body.empty()) m_body = "    (void)c; // a value without accesses\n";
         const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
                             v.type.kind == SType::Object;
         const bool move = !direct;
