@@ -132,9 +132,6 @@ const OvTevNativeType* OvTevTypeRegistry::findByMetaObject(const OvMetaObject* m
 {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
-    // The type that attaches objects of this class, which need not be the class itself.
-    for (const OvTevNativeType& t : r.types)
-        if (t.attachedProperties && t.attachedMetaObject == metaObject) return &t;
     for (const OvTevNativeType& t : r.types)
         if (t.metaObject == metaObject) return &t;
     return nullptr;
