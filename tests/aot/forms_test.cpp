@@ -43,21 +43,25 @@ public:
 class FormsAttached : public OvObject {
     OV_OBJECT
 public:
-    explicit FormsAttached(OvObject* owner) : OvObject(owner), view(dynamic_cast<FormsItem*>(owner)) {}
+    explicit FormsAttached(OvObject* owner)
+        : OvObject(owner), view(dynamic_cast<FormsItem*>(owner)) {}
     FormsItem* view = nullptr;
     double size = 2.5;
-    OvString label = OvString("attached");
+    OvString label = OvString("pak:/attached");
 };
 
 template <typename C, typename T>
-OvMetaObject::PropertyData field(const char* name, T C::*member, const T* resetValue = nullptr)
-{
+OvMetaObject::PropertyData field(const char* name, T C::*member, const T* resetValue = nullptr) {
     OvMetaObject::PropertyData d;
     d.name = name;
     d.type = &OvMetaType::fromType<T>;
     d.flags |= OvMetaObject::Writable;
-    d.read = [member](const OvObject* o, void* v) { *static_cast<T*>(v) = static_cast<const C*>(o)->*member; };
-    d.write = [member](OvObject* o, const void* v) { static_cast<C*>(o)->*member = *static_cast<const T*>(v); };
+    d.read = [member](const OvObject* o, void* v) {
+        *static_cast<T*>(v) = static_cast<const C*>(o)->*member;
+    };
+    d.write = [member](OvObject* o, const void* v) {
+        static_cast<C*>(o)->*member = *static_cast<const T*>(v);
+    };
     if (resetValue) {
         const T value = *resetValue;
         d.flags |= OvMetaObject::Resettable;
@@ -81,14 +85,22 @@ const OvMetaObject FormsItem::staticMetaObject = [] {
     b.enumerator("Level", {{"Low", 1}, {"Mid", 2}, {"High", 4}}, true);
     b.enumerator("Mode", {{"Quiet", 0}, {"Loud", 7}});
     using I = FormsItem;
-    for (auto [name, member] : {std::pair{"a", &I::a}, {"b", &I::b}, {"width", &I::width}, {"height", &I::height},
-                                {"rounded", &I::rounded}, {"either", &I::either}, {"both", &I::both}, {"size", &I::size}})
+    for (auto [name, member] : {std::pair{"a", &I::a},
+                                {"b", &I::b},
+                                {"width", &I::width},
+                                {"height", &I::height},
+                                {"rounded", &I::rounded},
+                                {"either", &I::either},
+                                {"both", &I::both},
+                                {"size", &I::size}})
         b.property(field(name, member));
     b.property(field("rd", &I::rd, &resetDouble));
-    for (auto [name, member] : {std::pair{"count", &I::count}, {"flags", &I::flags}, {"mode", &I::mode}})
+    for (auto [name, member] :
+         {std::pair{"count", &I::count}, {"flags", &I::flags}, {"mode", &I::mode}})
         b.property(field(name, member));
     b.property(field("ri", &I::ri, &resetInt));
-    for (auto [name, member] : {std::pair{"less", &I::less}, {"atMost", &I::atMost}, {"notLoud", &I::notLoud}})
+    for (auto [name, member] :
+         {std::pair{"less", &I::less}, {"atMost", &I::atMost}, {"notLoud", &I::notLoud}})
         b.property(field(name, member));
     b.property(field("rb", &I::rb, &resetBool));
     b.property(field("text", &I::text));
@@ -127,16 +139,17 @@ using OvTevAotTesting::Mode;
 
 const char* const fixtureUrl = "file:///aot-fixture/FormsFixture.tev";
 
-const OvTevPrivate::CachedTevUnit* fixtureHook(const OvUrl& url)
-{
-    static const OvTevPrivate::CachedTevUnit record{forms_fixture_unit, forms_fixture_native, nullptr};
+const OvTevPrivate::CachedTevUnit* fixtureHook(const OvUrl& url) {
+    static const OvTevPrivate::CachedTevUnit record{forms_fixture_unit, forms_fixture_native,
+                                                    nullptr};
     return url == OvUrl(OvString(fixtureUrl)) ? &record : nullptr;
 }
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& b)
-{
+bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& b) {
     if (a.ok != b.ok || (a.ok && a.undefined != b.undefined)) return false;
     if (!a.ok) return true;
     const double* x = a.value.get<double>();
@@ -147,29 +160,33 @@ bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& 
 
 class Forms : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         static bool registered = false;
         if (!registered) {
             registered = true;
             OvMetaType::registerObjectPointer(&FormsItem::staticMetaObject);
             OvMetaType::registerObjectPointer(&FormsAttached::staticMetaObject);
             OvTevTypeRegistry::registerModule("Test.Forms", 1, 0);
-            OvTevTypeRegistry::registerType({"Test.Forms", "Item", {1, 0}, &FormsItem::staticMetaObject,
-                                             [] { return static_cast<OvObject*>(new FormsItem); }, {},
-                                             [](OvObject* owner) { return static_cast<OvObject*>(new FormsAttached(owner)); },
-                                             &FormsAttached::staticMetaObject});
+            OvTevNativeType item;
+            item.module = "Test.Forms";
+            item.name = "Item";
+            item.version = {1, 0};
+            item.metaObject = &FormsItem::staticMetaObject;
+            item.create = [] { return static_cast<OvObject*>(new FormsItem); };
+            item.attachedProperties = [](OvObject* owner) {
+                return static_cast<OvObject*>(new FormsAttached(owner));
+            };
+            item.attachedMetaObject = &FormsAttached::staticMetaObject;
+            OvTevTypeRegistry::registerType(std::move(item));
         }
         OvTevPrivate::RegisterTevUnitCacheHook hook{0, &fixtureHook};
         ASSERT_EQ(OvTevPrivate::tevregister(OvTevPrivate::TevUnitCacheHookRegistration, &hook), 0);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         OvTevPrivate::tevunregister(OvTevPrivate::TevUnitCacheHookRegistration,
                                     reinterpret_cast<std::uintptr_t>(&fixtureHook));
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         OvTevAotTesting::reset();
         engine = aotMakeEngine();
         std::string error;
@@ -179,24 +196,26 @@ protected:
     }
     void TearDown() override { OvTevAotTesting::reset(); }
 
-    std::map<std::string, OvTevAotTesting::BindingSite> sites(OvObject* object)
-    {
+    std::map<std::string, OvTevAotTesting::BindingSite> sites(OvObject* object) {
         std::map<std::string, OvTevAotTesting::BindingSite> out;
-        for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), object)) out[site.property] = site;
+        for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), object))
+            out[site.property] = site;
         return out;
     }
 
     // Every native binding of `object` gives what the interpreter gives.
-    void expectAgreement(OvObject* object, const std::string& state)
-    {
+    void expectAgreement(OvObject* object, const std::string& state) {
         for (const auto& [property, site] : sites(object)) {
             const auto native = OvTevAotTesting::evaluate(engine.get(), site, Mode::Native);
-            const auto interpreted = OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
+            const auto interpreted =
+                OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
             EXPECT_TRUE(native.ok) << property << " " << native.error;
             EXPECT_TRUE(identical(native, interpreted))
-                << property << " in " << state << ": native " << native.value.toString().toStdString() << " ("
-                << (native.value.typeName() ? native.value.typeName() : "invalid") << "), interpreter "
-                << interpreted.value.toString().toStdString() << " " << interpreted.error;
+                << property << " in " << state << ": native "
+                << native.value.toString().toStdString() << " ("
+                << (native.value.typeName() ? native.value.typeName() : "invalid")
+                << "), interpreter " << interpreted.value.toString().toStdString() << " "
+                << interpreted.error;
         }
     }
 
@@ -204,8 +223,7 @@ protected:
     std::unique_ptr<FormsItem> root;
 };
 
-TEST_F(Forms, NativeResultTypesAreTheFormsOfTheirValues)
-{
+TEST_F(Forms, NativeResultTypesAreTheFormsOfTheirValues) {
     const auto s = sites(root.get());
     const std::pair<const char*, OvMetaType> expected[] = {
         {"less", OvMetaType::fromType<bool>()},
@@ -229,8 +247,7 @@ TEST_F(Forms, NativeResultTypesAreTheFormsOfTheirValues)
         EXPECT_EQ(s.count(script), 0u) << script << " runs from the unit's script code";
 }
 
-TEST_F(Forms, NativeValues)
-{
+TEST_F(Forms, NativeValues) {
     // a 1.5, b -0.5, count 1.
     EXPECT_FALSE(root->less);
     EXPECT_FALSE(root->atMost);
@@ -242,15 +259,16 @@ TEST_F(Forms, NativeValues)
     EXPECT_FALSE(std::signbit(root->rounded)) << "Math.round(0.25) is +0";
 }
 
-TEST_F(Forms, ObjectsListsComponentsAndVariants)
-{
+TEST_F(Forms, ObjectsListsComponentsAndVariants) {
     EXPECT_EQ(root->size, 5.0) << "twice the attached size";
-    ASSERT_EQ(root->model.get<double>() ? *root->model.get<double>() : -1, 1.0) << "a number in the var property";
+    ASSERT_EQ(root->model.get<double>() ? *root->model.get<double>() : -1, 1.0)
+        << "a number in the var property";
     EXPECT_EQ(root->targets, (OvTevObjectList{root->other, root->other}));
     EXPECT_TRUE(root->states.isEmpty());
     EXPECT_EQ(root->parentItem, root.get()) << "the attached object's view is its owner";
-    EXPECT_EQ(root->text.toStdString(), "attached");
-    EXPECT_EQ(root->source.toString().toStdString(), "attached-image.png");
+    EXPECT_EQ(root->text.toStdString(), "pak:/attached");
+    EXPECT_EQ(root->source.toString().toStdString(), "pak:/attached-image.png")
+        << "the string and the name, as a URL";
     ASSERT_NE(root->comp, nullptr) << "the id of a Component";
     ASSERT_NE(root->delegate, nullptr) << "the inner item's delegate component";
     EXPECT_EQ(root->delegate, root->other->delegate);
@@ -258,8 +276,7 @@ TEST_F(Forms, ObjectsListsComponentsAndVariants)
     EXPECT_EQ(root->height, 1.5);
 }
 
-TEST_F(Forms, EveryNativeBindingAgreesWithTheInterpreter)
-{
+TEST_F(Forms, EveryNativeBindingAgreesWithTheInterpreter) {
     expectAgreement(root.get(), "the initial state");
     const double numbers[] = {std::nan(""), +0.0, -0.0, 2.5, -3.0};
     for (int state = 0; state < 10; ++state) {
@@ -271,8 +288,7 @@ TEST_F(Forms, EveryNativeBindingAgreesWithTheInterpreter)
     }
 }
 
-TEST_F(Forms, BindingsInsideComponentsReadOuterIdsWithTheBoundPragma)
-{
+TEST_F(Forms, BindingsInsideComponentsReadOuterIdsWithTheBoundPragma) {
     std::string error;
     std::unique_ptr<OvObject> cell(root->delegate->create(nullptr, error));
     ASSERT_NE(cell, nullptr) << error;
@@ -287,8 +303,7 @@ TEST_F(Forms, BindingsInsideComponentsReadOuterIdsWithTheBoundPragma)
     expectAgreement(handle.get(), "an inline component");
 }
 
-TEST_F(Forms, ObjectListResultIsEmptyOnAnEngineError)
-{
+TEST_F(Forms, ObjectListResultIsEmptyOnAnEngineError) {
     const auto s = sites(root.get());
     for (int k = 1; k <= 3; ++k) {
         OvTevAotTesting::reset();
@@ -310,24 +325,24 @@ TEST_F(Forms, ObjectListResultIsEmptyOnAnEngineError)
     }
 }
 
-TEST_F(Forms, ScriptFormsCastsChainsCoalescingIndexingAndRectangles)
-{
+TEST_F(Forms, ScriptFormsCastsChainsCoalescingIndexingAndRectangles) {
     auto declared = [&](const char* name) {
         const int index = root->metaObject()->indexOfProperty(name);
         EXPECT_GE(index, 0) << name;
         OvVariant v(root->metaObject()->propertyType(index));
         OvMetaObject::readProperty(root.get(), index, v.data());
+        if (const OvVariant* inner = v.get<OvVariant>()) return *inner; // a var property
         return v;
     };
     EXPECT_EQ(declared("cast").toDouble(), 3.0) << "(other as Item)?.a";
     EXPECT_EQ(declared("castMiss").toDouble(), -2.0) << "a component is not an Item: null, then ??";
-    EXPECT_EQ(declared("chainNull").toDouble(), 5.0) << "other.other is null: ?. gives undefined, ?? 5";
+    EXPECT_EQ(declared("chainNull").toDouble(), 5.0)
+        << "other.other is null: ?. gives undefined, ?? 5";
     EXPECT_EQ(declared("picked").toString().toStdString(), "three") << "record[key]";
     EXPECT_EQ(declared("rectWidth").toDouble(), 1.5) << "Orva.rect(1, 2, a, b).width";
 }
 
-TEST_F(Forms, UndefinedResetsEveryPropertyKind)
-{
+TEST_F(Forms, UndefinedResetsEveryPropertyKind) {
     // count is 1: every r* binding yields undefined and resets its property; a var stores it.
     EXPECT_EQ(root->rd, resetDouble);
     EXPECT_EQ(root->ri, resetInt);
