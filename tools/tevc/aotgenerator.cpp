@@ -11,13 +11,24 @@ namespace {
 
 struct SType {
     enum Kind {
-        None, Double, Int, Bool, String, Url, Object, Variant, Attached, TypeOwner, OrvaGlobal, MathGlobal,
+        None,
+        Double,
+        Int,
+        Bool,
+        String,
+        Url,
+        Object,
+        Variant,
+        Attached,
+        TypeOwner,
+        OrvaGlobal,
+        MathGlobal,
         ObjectList,  // a list of objects (`[a, b]`)
         VariantList, // the empty list (`[]`) for a list-valued property
     };
     SType(Kind k = None, std::string c = {}, const OvTevAst::Object* d = nullptr) : kind(k), cls(std::move(c)), decl(d) {}
     Kind kind;
-    std::string cls;              // Object, TypeOwner, Attached: the class (may be empty for Attached)
+    std::string cls; // Object, TypeOwner, Attached: the class (may be empty for Attached)
     const OvTevAst::Object* decl; // Object of this document: its declared properties
 };
 
@@ -36,8 +47,10 @@ const char* cppType(SType::Kind kind)
     case SType::Url: return "OvUrl";
     case SType::Variant: return "OvVariant";
     case SType::Object: case SType::Attached: return "OvObject*";
-    case SType::ObjectList: return "OvList<OvObject*>";
-    case SType::VariantList: return "OvList<OvVariant>";
+    case SType::ObjectList:
+        return "OvList<OvObject*>";
+    case SType::VariantList:
+        return "OvList<OvVariant>";
     default: return nullptr;
     }
 }
@@ -69,10 +82,10 @@ class Generator {
 public:
     Generator(const OvTevUnit& unit, const TevcTypeDescription& types, const std::string& document,
               const std::map<std::string, const OvTevAst::Object*>& ids,
-              const std::map<const OvTevAst::Object*, const OvTevAst::Object*>& components, bool bound)
-        : m_unit(unit), m_types(types), m_document(document), m_ids(ids), m_components(components), m_bound(bound)
-    {
-    }
+              const std::map<const OvTevAst::Object*, const OvTevAst::Object*>& components,
+              bool bound)
+        : m_unit(unit), m_types(types), m_document(document), m_ids(ids), m_components(components),
+          m_bound(bound) {}
 
     // Compiles the binding of `member` on `object`; false with the reason when it has no native form.
     bool compile(uint32_t function, const OvTevAst::Object& object, const Member& member, TevcNativeEntry& entry,
@@ -85,7 +98,8 @@ public:
         if (!m_ok) return why = m_why, false;
         // The target's own type decides between a number and an integer.
         SType::Kind target = targetKind(object, member.name);
-        if (v.type.kind == SType::VariantList && targetTypeName(object, member.name) != "OvList<OvVariant>")
+        if (v.type.kind == SType::VariantList &&
+            targetTypeName(object, member.name) != "OvList<OvVariant>")
             return why = "an empty list for a property that holds no list", false;
         if (isVar(object, member.name)) v = wrapInVariant(v);
         if (target == SType::Int && v.type.kind == SType::Double) {
@@ -108,7 +122,8 @@ public:
         const bool chain = isChain(*member.expression);
         const bool managed = v.type.kind == SType::Variant || v.type.kind == SType::Url ||
                              v.type.kind == SType::ObjectList || v.type.kind == SType::VariantList;
-        entry.twoFunctions = managed || ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
+        entry.twoFunctions =
+            managed || ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
         entry.needsEngine = m_needsEngine;
         entry.code = emit(function, entry.resultType, v, entry.twoFunctions);
         return true;
@@ -117,36 +132,39 @@ public:
 private:
     static constexpr const char* componentClass = "OvTevComponent";
 
-    std::string classOf(const OvTevAst::Object& object) const
-    {
+    std::string classOf(const OvTevAst::Object& object) const {
         if (object.typeName == "Component") return componentClass;
         return m_types.classOf(m_document, object.typeName);
     }
 
     // The registered type name of the target property, or empty.
-    std::string targetTypeName(const OvTevAst::Object& object, const std::string& name) const
-    {
+    std::string targetTypeName(const OvTevAst::Object& object, const std::string& name) const {
         for (const Member& m : object.members)
-            if (m.kind == MemberKind::Property && m.name == name) return m.typeName == "var" ? "OvVariant" : std::string();
+            if (m.kind == MemberKind::Property && m.name == name)
+                return m.typeName == "var" ? "OvVariant" : std::string();
         if (const auto* p = m_types.findProperty(m_scopeClass, name)) return p->typeName;
         return {};
     }
 
-    bool isVar(const OvTevAst::Object& object, const std::string& name) const
-    {
+    bool isVar(const OvTevAst::Object& object, const std::string& name) const {
         return targetTypeName(object, name) == "OvVariant";
     }
 
     // A typed value for a `var` property: the variant the language's value becomes there.
-    Value wrapInVariant(const Value& v)
-    {
+    Value wrapInVariant(const Value& v) {
         switch (v.type.kind) {
-        case SType::Double: case SType::Int: return assign({SType{SType::Variant}, "OvVariant(double(" + v.var + "))"});
-        case SType::Bool: return assign({SType{SType::Variant}, "OvVariant(" + v.var + ")"});
-        case SType::String: return assign({SType{SType::Variant}, "OvVariant(std::move(" + v.var + "))"});
+        case SType::Double:
+        case SType::Int:
+            return assign({SType{SType::Variant}, "OvVariant(double(" + v.var + "))"});
+        case SType::Bool:
+            return assign({SType{SType::Variant}, "OvVariant(" + v.var + ")"});
+        case SType::String:
+            return assign({SType{SType::Variant}, "OvVariant(std::move(" + v.var + "))"});
         case SType::Object:
-            return assign({SType{SType::Variant}, "OvVariant(static_cast<OvObject*>(" + v.var + "))"});
-        default: return v;
+            return assign(
+                {SType{SType::Variant}, "OvVariant(static_cast<OvObject*>(" + v.var + "))"});
+        default:
+            return v;
         }
     }
 
@@ -277,8 +295,7 @@ private:
     }
 
     // The attached object of the type `typeName` (as the document writes it) of `owner`.
-    Value attached(int32_t lookup, const std::string& owner, const std::string& typeName)
-    {
+    Value attached(int32_t lookup, const std::string& owner, const std::string& typeName) {
         const std::string L = std::to_string(lookup);
         const std::string v = temp(SType::Attached);
         retryLoop("c->loadAttachedLookup(" + L + ", " + owner + ", &" + v + ")",
@@ -287,8 +304,7 @@ private:
         return {SType{SType::Attached, m_types.attachedClassOf(m_document, typeName)}, v};
     }
 
-    const OvTevAst::Object* componentOf(const OvTevAst::Object* object) const
-    {
+    const OvTevAst::Object* componentOf(const OvTevAst::Object* object) const {
         auto it = m_components.find(object);
         return it == m_components.end() ? nullptr : it->second;
     }
@@ -313,12 +329,14 @@ private:
         return {SType{SType::Int}, v};
     }
 
-    static bool isNumber(const Value& v) { return v.type.kind == SType::Double || v.type.kind == SType::Int; }
+    static bool isNumber(const Value& v) {
+        return v.type.kind == SType::Double || v.type.kind == SType::Int;
+    }
 
-    Value integer(const Value& v)
-    {
+    Value integer(const Value& v) {
         if (v.type.kind == SType::Int) return v;
-        if (v.type.kind == SType::Double) return {SType{SType::Int}, "OvTevPrivate::AOT::toInt32(" + v.var + ")"};
+        if (v.type.kind == SType::Double)
+            return {SType{SType::Int}, "OvTevPrivate::AOT::toInt32(" + v.var + ")"};
         if (m_ok) fail("an operand is not a number");
         return {};
     }
@@ -452,7 +470,8 @@ private:
             return {st, t};
         }
         case ExprKind::Call: return call(e);
-        case ExprKind::Array: return list(e);
+        case ExprKind::Array:
+            return list(e);
         default: break;
         }
         fail("the expression has no native form");
@@ -460,10 +479,10 @@ private:
     }
 
     // `a || b` and `a && b` on numbers: a when its truth decides, else b; a number either way.
-    Value numericLogical(const Expr& e, const Value& a)
-    {
+    Value numericLogical(const Expr& e, const Value& a) {
         const Value t = assign(number(a));
-        m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + "OvTevPrivate::AOT::truthy(" + t.var + ")) {\n";
+        m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + "OvTevPrivate::AOT::truthy(" +
+                  t.var + ")) {\n";
         indent(+1);
         const Value b = value(*e.operands[1], false);
         if (m_ok && !isNumber(b)) fail("&& and || of a number and a value that is not one");
@@ -480,9 +499,11 @@ private:
         case OvTevLookupKind::Id: {
             auto it = m_ids.find(e.text);
             if (it == m_ids.end()) break;
-            // Without the pragma, ids of the document are not known to be visible inside a component.
+            // Without the pragma, ids of the document are not known to be visible inside a
+            // component.
             if (!m_bound && componentOf(it->second) != componentOf(m_scope)) {
-                fail("the id " + e.text + " is read across a component boundary without ComponentBehavior: Bound");
+                fail("the id " + e.text +
+                     " is read across a component boundary without ComponentBehavior: Bound");
                 return {};
             }
             const std::string v = temp(SType::Object);
@@ -496,7 +517,8 @@ private:
             if (!member(SType{SType::Object, m_scopeClass, m_scope}, e.text, type, typeName)) break;
             return read(e.lookup, "", type, typeName, result);
         }
-        case OvTevLookupKind::Attached: return attached(e.lookup, "c->scopeObject", e.text);
+        case OvTevLookupKind::Attached:
+            return attached(e.lookup, "c->scopeObject", e.text);
         case OvTevLookupKind::Global:
             if (e.text == "Orva") return {SType{SType::OrvaGlobal}, ""};
             if (e.text == "Math") return {SType{SType::MathGlobal}, ""};
@@ -528,8 +550,10 @@ private:
             }
             return {SType{SType::TypeOwner, cls}, ""};
         }
-        if (e.lookup >= 0 && e.lookupKind == OvTevLookupKind::Attached) return attached(e.lookup, "c->scopeObject", e.lookupName);
-        if (e.lookupKind == OvTevLookupKind::MemberAttached && e.lookupName.find('.') != std::string::npos) {
+        if (e.lookup >= 0 && e.lookupKind == OvTevLookupKind::Attached)
+            return attached(e.lookup, "c->scopeObject", e.lookupName);
+        if (e.lookupKind == OvTevLookupKind::MemberAttached &&
+            e.lookupName.find('.') != std::string::npos) {
             const Value owner = value(*e.operands[0]->operands[0], false);
             if (!m_ok) return {};
             if (owner.type.kind != SType::Object) {
@@ -546,7 +570,8 @@ private:
         if (e.lookupKind == OvTevLookupKind::MemberAttached && owner.type.kind == SType::Object)
             return attached(e.lookup, owner.var, e.text);
         const bool knownAttached = owner.type.kind == SType::Attached && !owner.type.cls.empty();
-        if (e.lookupKind == OvTevLookupKind::Member && (owner.type.kind == SType::Object || knownAttached)) {
+        if (e.lookupKind == OvTevLookupKind::Member &&
+            (owner.type.kind == SType::Object || knownAttached)) {
             SType type;
             std::string typeName;
             if (member(owner.type, e.text, type, typeName)) return read(e.lookup, owner.var, type, typeName, result);
@@ -597,18 +622,23 @@ private:
                 b = number(b);
             }
             if (a.type.kind != b.type.kind ||
-                (a.type.kind != SType::Int && a.type.kind != SType::Bool && a.type.kind != SType::Double)) {
+                (a.type.kind != SType::Int && a.type.kind != SType::Bool &&
+                 a.type.kind != SType::Double)) {
                 fail("=== of values other than numbers and truth values");
                 return {};
             }
             return assign({SType{SType::Bool}, "(" + a.var + (e.op == Op::StrictEqual ? " == " : " != ") + b.var + ")"});
         }
-        if (e.op == Op::Less || e.op == Op::Greater || e.op == Op::LessEqual || e.op == Op::GreaterEqual) {
+        if (e.op == Op::Less || e.op == Op::Greater || e.op == Op::LessEqual ||
+            e.op == Op::GreaterEqual) {
             // Numbers only: a NaN makes every comparison false, as in C++.
             const Value a = assign(number(value(left, false)));
             const Value b = number(value(right, false));
             if (!m_ok) return {};
-            const char* cmp = e.op == Op::Less ? " < " : e.op == Op::Greater ? " > " : e.op == Op::LessEqual ? " <= " : " >= ";
+            const char* cmp = e.op == Op::Less        ? " < "
+                              : e.op == Op::Greater   ? " > "
+                              : e.op == Op::LessEqual ? " <= "
+                                                      : " >= ";
             return assign({SType{SType::Bool}, "(" + a.var + cmp + b.var + ")"});
         }
         if (e.op == Op::BitOr || e.op == Op::BitAnd || e.op == Op::BitXor) {
@@ -641,8 +671,7 @@ private:
     }
 
     // A list of objects, or the empty list.
-    Value list(const Expr& e)
-    {
+    Value list(const Expr& e) {
         if (e.operands.empty()) return {SType{SType::VariantList}, temp(SType::VariantList)};
         const std::string t = temp(SType::ObjectList);
         for (const auto& element : e.operands) {
@@ -657,11 +686,10 @@ private:
         return {SType{SType::ObjectList}, t};
     }
 
-    static bool isMathCall(const Expr& callee, const char* name)
-    {
+    static bool isMathCall(const Expr& callee, const char* name) {
         return callee.kind == ExprKind::Member && callee.operands[0]->kind == ExprKind::Name &&
-               callee.operands[0]->text == "Math" && callee.operands[0]->lookupKind == OvTevLookupKind::Global &&
-               callee.text == name;
+               callee.operands[0]->text == "Math" &&
+               callee.operands[0]->lookupKind == OvTevLookupKind::Global && callee.text == name;
     }
 
     Value call(const Expr& e)
@@ -695,8 +723,7 @@ private:
         return e.kind == ExprKind::Member && e.operands[0]->kind == ExprKind::Name;
     }
 
-    std::string emit(uint32_t function, const std::string& type, const Value& v, bool two)
-    {
+    std::string emit(uint32_t function, const std::string& type, const Value& v, bool two) {
         const std::string f = std::to_string(function);
         std::string out = m_caches;
         out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
@@ -706,9 +733,10 @@ private:
         const bool move = !direct;
         const std::string fallback = v.type.kind == SType::Object ? "nullptr" : v.type.kind == SType::Double ? "0.0" : direct ? type + "()" : type + "()";
         // Destroys the temporary of a value without a result location.
-        const std::string destroy = type == "OvUrl" || type == "OvVariant"
-                                        ? "std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + type + "();\n"
-                                        : "std::destroy_at(std::launder(reinterpret_cast<" + type + "*>(temporary)));\n";
+        const std::string destroy =
+            type == "OvUrl" || type == "OvVariant"
+                ? "std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + type + "();\n"
+                : "std::destroy_at(std::launder(reinterpret_cast<" + type + "*>(temporary)));\n";
         if (two && direct) {
             out += type + " tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c)\n{\n" + m_decls + m_body +
                    "    return " + v.var + ";\nfail:\n    return " + fallback + ";\n}\n\n";
@@ -719,11 +747,19 @@ private:
             out += "void tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* storage)\n{\n" + m_decls +
                    m_body + "    new (storage) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) + ");\n    return;\nfail:\n"
                    "    new (storage) " + type + "();\n}\n\n";
-            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
-                   "    if (result) {\n        tevc_evaluate_" + f + "(c, result);\n        return;\n    }\n"
-                   "    alignas(" + type + ") unsigned char temporary[sizeof(" + type + ")];\n"
-                   "    tevc_evaluate_" + f + "(c, temporary);\n"
-                   "    " + destroy + "}\n\n";
+            out += "void tevc_native_" + f +
+                   "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
+                   "    if (result) {\n        tevc_evaluate_" +
+                   f +
+                   "(c, result);\n        return;\n    }\n"
+                   "    alignas(" +
+                   type + ") unsigned char temporary[sizeof(" + type +
+                   ")];\n"
+                   "    tevc_evaluate_" +
+                   f +
+                   "(c, temporary);\n"
+                   "    " +
+                   destroy + "}\n\n";
         } else {
             out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n" + m_decls +
                    m_body + "    if (result) new (result) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) +
@@ -758,29 +794,32 @@ void walk(const OvTevAst::Object& object, const std::function<void(const OvTevAs
 }
 
 // Whether `member` of `holder` assigns to a property that holds a component.
-bool componentProperty(const OvTevAst::Object& holder, const Member& member, const TevcTypeDescription& types,
-                       const std::string& document)
-{
+bool componentProperty(const OvTevAst::Object& holder, const Member& member,
+                       const TevcTypeDescription& types, const std::string& document) {
     for (const Member& m : holder.members)
-        if (m.kind == MemberKind::Property && m.name == member.name) return m.typeName == "Component";
+        if (m.kind == MemberKind::Property && m.name == member.name)
+            return m.typeName == "Component";
     const auto* p = types.findProperty(types.classOf(document, holder.typeName), member.name);
     return p && p->typeName == "OvTevComponent*";
 }
 
 // Records for every object the root of the component it belongs to (null: the document's own).
 // An object inside `Component { }` or assigned to a component-valued property starts one.
-void markComponents(const OvTevAst::Object& object, const OvTevAst::Object* component, const TevcTypeDescription& types,
-                    const std::string& document, std::map<const OvTevAst::Object*, const OvTevAst::Object*>& out)
-{
+void markComponents(const OvTevAst::Object& object, const OvTevAst::Object* component,
+                    const TevcTypeDescription& types, const std::string& document,
+                    std::map<const OvTevAst::Object*, const OvTevAst::Object*>& out) {
     out[&object] = component;
     for (const Member& m : object.members) {
         const bool starts = componentProperty(object, m, types, document);
         auto visit = [&](const OvTevAst::Object& child) {
-            const OvTevAst::Object* inner = object.typeName == "Component" ? &object : starts ? &child : component;
+            const OvTevAst::Object* inner = object.typeName == "Component" ? &object
+                                            : starts                       ? &child
+                                                                           : component;
             markComponents(child, inner, types, document, out);
         };
         if (m.object) visit(*m.object);
-        for (const auto& o : m.objects) visit(*o);
+        for (const auto& o : m.objects)
+            visit(*o);
     }
 }
 
@@ -822,14 +861,18 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
 std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol, const std::string& sourceName)
 {
     bool engine = false;
-    for (const TevcNativeEntry& e : table.entries) engine = engine || e.needsEngine;
-    std::string out = "// Native binding functions of " + sourceName + ", generated by tevc. Do not edit.\n"
-                      "#include <orva/core/ovbytearray.h>\n#include <orva/core/ovstring.h>\n#include <orva/core/ovurl.h>\n"
-                      "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n" +
-                      std::string(engine ? "#include <orva/tev/ovtevengine.h>\n" : "") +
-                      "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
-                      "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
-                      "namespace {\n\n";
+    for (const TevcNativeEntry& e : table.entries)
+        engine = engine || e.needsEngine;
+    std::string out =
+        "// Native binding functions of " + sourceName +
+        ", generated by tevc. Do not edit.\n"
+        "#include <orva/core/ovbytearray.h>\n#include <orva/core/ovstring.h>\n#include "
+        "<orva/core/ovurl.h>\n"
+        "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n" +
+        std::string(engine ? "#include <orva/tev/ovtevengine.h>\n" : "") +
+        "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
+        "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
+        "namespace {\n\n";
     for (const TevcNativeEntry& e : table.entries) out += e.code;
     out += "} // namespace\n\nextern const OvTevPrivate::AOTCompiledFunction " + symbol + "[];\n";
     out += "const OvTevPrivate::AOTCompiledFunction " + symbol + "[] = {\n";

@@ -12,8 +12,8 @@
 
 struct TevcNativeEntry {
     uint32_t function = 0;
-    std::string resultType; // double, int, bool, OvString, OvUrl, OvVariant, OvObject*, OvTevComponent*,
-                            // OvList<OvObject*>, OvList<OvVariant>
+    std::string resultType; // double, int, bool, OvString, OvUrl, OvVariant, OvObject*,
+                            // OvTevComponent*, OvList<OvObject*>, OvList<OvVariant>
     bool twoFunctions = false;
     bool needsEngine = false; // the code names the engine's types (components)
     std::string code; // the function(s), named tevc_native_<function>

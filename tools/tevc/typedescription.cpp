@@ -74,8 +74,8 @@ std::string TevcTypeDescription::classOf(const std::string& document, const std:
     return it == doc->second.end() ? std::string() : it->second;
 }
 
-std::string TevcTypeDescription::attachedClassOf(const std::string& document, const std::string& typeName) const
-{
+std::string TevcTypeDescription::attachedClassOf(const std::string& document,
+                                                 const std::string& typeName) const {
     auto doc = attached.find(document);
     if (doc == attached.end()) return {};
     auto it = doc->second.find(typeName);

@@ -18,7 +18,8 @@ struct TevcTypeDescription {
         std::map<std::string, std::string> enumOfKey; // key -> enumeration
     };
     std::map<std::string, std::map<std::string, std::string>> types; // document -> name -> class
-    std::map<std::string, std::map<std::string, std::string>> attached; // document -> name -> attached class
+    std::map<std::string, std::map<std::string, std::string>>
+        attached; // document -> name -> attached class
     std::map<std::string, Class> classes;
 
     // Reads a description; nothing when the file cannot be read or a line is malformed.

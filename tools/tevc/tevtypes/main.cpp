@@ -41,12 +41,12 @@ struct NativeClasses {
     const OvMetaObject* attached = nullptr;
 };
 
-NativeClasses findNative(const std::string& uri, const std::string& name)
-{
+NativeClasses findNative(const std::string& uri, const std::string& name) {
     if (const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{}))
         return {native->metaObject, native->attachedMetaObject};
     // A plugin's types are registered when its registration runs.
-    if (!OvTevTypeRegistry::types(uri).empty() || !OvTevPrivate::runModuleRegistration(uri)) return {};
+    if (!OvTevTypeRegistry::types(uri).empty() || !OvTevPrivate::runModuleRegistration(uri))
+        return {};
     const OvTevNativeType* native = OvTevTypeRegistry::find(uri, name, OvTevVersion{});
     return native ? NativeClasses{native->metaObject, native->attachedMetaObject} : NativeClasses{};
 }
@@ -54,9 +54,8 @@ NativeClasses findNative(const std::string& uri, const std::string& name)
 // The documents given on the command line, by file stem: the module's own types.
 using Documents = std::map<std::string, const OvTevAst::Document*>;
 
-NativeClasses resolve(const OvTevAst::Document& document, const std::string& written, const Documents& documents,
-                      int depth = 0)
-{
+NativeClasses resolve(const OvTevAst::Document& document, const std::string& written,
+                      const Documents& documents, int depth = 0) {
     std::string space, local = written;
     if (auto dot = written.rfind('.'); dot != std::string::npos) {
         space = written.substr(0, dot);
@@ -129,36 +128,43 @@ private:
     std::ostringstream m_out;
 };
 
-bool startsUpper(const std::string& name) { return !name.empty() && std::isupper(static_cast<unsigned char>(name[0])); }
+bool startsUpper(const std::string& name) {
+    return !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
+}
 
 // Names written with a capital: types as enumeration owners (`Text.ElideRight`), attached types
 // (`ListView.view`), also through an import namespace (`T.ScrollBar.AlwaysOn`,
 // `control.T.ScrollBar.vertical`).
-void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces, std::set<std::string>& names)
-{
-    if (expr.kind == OvTevAst::ExprKind::Name && startsUpper(expr.text) && !namespaces.count(expr.text))
+void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces,
+             std::set<std::string>& names) {
+    if (expr.kind == OvTevAst::ExprKind::Name && startsUpper(expr.text) &&
+        !namespaces.count(expr.text))
         names.insert(expr.text);
     if (expr.kind == OvTevAst::ExprKind::Member && startsUpper(expr.text)) {
         const OvTevAst::Expr& object = *expr.operands[0];
-        if ((object.kind == OvTevAst::ExprKind::Name || object.kind == OvTevAst::ExprKind::Member) &&
+        if ((object.kind == OvTevAst::ExprKind::Name ||
+             object.kind == OvTevAst::ExprKind::Member) &&
             namespaces.count(object.text))
             names.insert(object.text + "." + expr.text);
     }
     if (expr.kind == OvTevAst::ExprKind::As) names.insert(expr.text);
-    for (const auto& operand : expr.operands) collect(*operand, namespaces, names);
+    for (const auto& operand : expr.operands)
+        collect(*operand, namespaces, names);
 }
 
-void collect(const OvTevAst::Object& object, const std::set<std::string>& namespaces, std::set<std::string>& names)
-{
+void collect(const OvTevAst::Object& object, const std::set<std::string>& namespaces,
+             std::set<std::string>& names) {
     names.insert(object.typeName);
     for (const OvTevAst::Member& member : object.members) {
         if (member.expression) collect(*member.expression, namespaces, names);
         if (member.kind == OvTevAst::MemberKind::Property && !member.typeName.empty()) names.insert(member.typeName);
         // An attached property set on an object (`T.ScrollIndicator.vertical: ...`) names its type.
-        if (const auto dot = member.name.rfind('.'); dot != std::string::npos && startsUpper(member.name))
+        if (const auto dot = member.name.rfind('.');
+            dot != std::string::npos && startsUpper(member.name))
             names.insert(member.name.substr(0, dot));
         if (member.object) collect(*member.object, namespaces, names);
-        for (const auto& o : member.objects) collect(*o, namespaces, names);
+        for (const auto& o : member.objects)
+            collect(*o, namespaces, names);
     }
 }
 
@@ -187,10 +193,12 @@ int main(int argc, char** argv)
             std::cerr << parsed.error->toString() << "\n";
             return 1;
         }
-        parsedDocuments.emplace_back(std::filesystem::path(argv[i]).stem().string(), std::move(*parsed.document));
+        parsedDocuments.emplace_back(std::filesystem::path(argv[i]).stem().string(),
+                                     std::move(*parsed.document));
     }
     Documents documents;
-    for (const auto& [stem, document] : parsedDocuments) documents.emplace(stem, &document);
+    for (const auto& [stem, document] : parsedDocuments)
+        documents.emplace(stem, &document);
     for (const auto& [stem, document] : parsedDocuments) {
         std::set<std::string> namespaces;
         for (const OvTevAst::Import& import : document.imports)
@@ -199,11 +207,13 @@ int main(int argc, char** argv)
         collect(*document.root, namespaces, names);
         for (const std::string& name : names) {
             const NativeClasses found = resolve(document, name, documents);
-            if (!found.metaObject) continue; // a basic type of the language, or one without native code
+            if (!found.metaObject)
+                continue; // a basic type of the language, or one without native code
             types << "type " << stem << ' ' << name << ' ' << found.metaObject->className() << '\n';
             describer.describe(found.metaObject);
             if (found.attached) {
-                types << "attached " << stem << ' ' << name << ' ' << found.attached->className() << '\n';
+                types << "attached " << stem << ' ' << name << ' ' << found.attached->className()
+                      << '\n';
                 describer.describe(found.attached);
             }
         }

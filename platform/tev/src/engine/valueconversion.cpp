@@ -70,7 +70,8 @@ OvTevValue OvTevConversion::toValue(const OvVariant& v)
     }
     if (auto p = v.get<OvTevObjectList>()) {
         OvTevValue::List list;
-        for (OvObject* o : *p) list.push_back(o ? OvTevValue(objectRef(o)) : OvTevValue::null());
+        for (OvObject* o : *p)
+            list.push_back(o ? OvTevValue(objectRef(o)) : OvTevValue::null());
         return OvTevValue(std::move(list));
     }
     if (auto p = v.get<OvVariantMap>()) {

@@ -305,9 +305,10 @@ private:
             compileHead(expr); // a type named through its namespace
             return;
         }
-        if (expr.lookupKind == OvTevLookupKind::MemberAttached && expr.lookupName.find('.') != std::string::npos) {
+        if (expr.lookupKind == OvTevLookupKind::MemberAttached &&
+            expr.lookupName.find('.') != std::string::npos) {
             // `x.T.Name`: the namespace member makes no access of its own.
-            const Expr &object = *expr.operands[0]->operands[0];
+            const Expr& object = *expr.operands[0]->operands[0];
             compile(object, isPostfix(object) ? chain : nullptr);
             access(OvTevOp::GetAttached, expr);
             return;

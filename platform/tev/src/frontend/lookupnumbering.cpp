@@ -96,12 +96,11 @@ private:
     }
 
     // `x.T.Name` where T is an import namespace and x is not.
-    bool isQualifiedMember(const Expr &expr) const
-    {
-        if (expr.kind != ExprKind::Member || !startsUpper(expr.text))
-            return false;
-        const Expr &object = *expr.operands[0];
-        return object.kind == ExprKind::Member && m_namespaces.count(object.text) && !isNamespace(*object.operands[0]);
+    bool isQualifiedMember(const Expr& expr) const {
+        if (expr.kind != ExprKind::Member || !startsUpper(expr.text)) return false;
+        const Expr& object = *expr.operands[0];
+        return object.kind == ExprKind::Member && m_namespaces.count(object.text) &&
+               !isNamespace(*object.operands[0]);
     }
 
     // What a head name reads, given the member read from it next (null when none is).

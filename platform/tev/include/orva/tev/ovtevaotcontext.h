@@ -92,8 +92,7 @@ inline int toInt32(double v)
 inline bool truthy(double v) { return v != 0 && v == v; }
 
 // `Math.round`: halves round up; NaN and the infinities stay; a result of 0 keeps the sign of v.
-inline double round(double v)
-{
+inline double round(double v) {
     if (!std::isfinite(v) || v == std::trunc(v)) return v;
     double r = std::floor(v);
     if (v - r >= 0.5) r += 1;
