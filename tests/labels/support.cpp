@@ -62,8 +62,7 @@ bool drawnElided(OvSornText* text, double devicePixelRatio) {
     const auto alignment = text->horizontalAlignment();
     auto draw = [&] {
         return OvSornSoftwareRenderer::render(text, text->x() + text->width(),
-                                              text->y() + text->height(), devicePixelRatio,
-                                              0xffffffffu);
+                                              text->y() + text->height(), devicePixelRatio, 0);
     };
     text->setHorizontalAlignment(OvSornText::AlignLeft);
     const OvImage asItIs = draw();

@@ -47,6 +47,7 @@ OvSornIconLabel::OvSornIconLabel(OvSornItem* parent)
     : OvSornItem(parent), m_image(new OvSornImage(this)), m_label(new OvSornText(this))
 {
     m_label->setColor(m_color);
+    m_label->setElide(OvSornText::ElideRight);
     for (OvSornItem* part : {static_cast<OvSornItem*>(m_image), static_cast<OvSornItem*>(m_label)})
         for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
             OvObject::connect(part, itemSignal(s), this, [this](void**) { layout(); });
@@ -167,13 +168,18 @@ void OvSornIconLabel::layout()
     const bool icon = showsIcon(), text = showsText();
     const double iw = icon ? (m_icon.width > 0 ? m_icon.width : m_image->implicitWidth()) : 0;
     const double ih = icon ? (m_icon.height > 0 ? m_icon.height : m_image->implicitHeight()) : 0;
-    const double tw = text ? m_label->implicitWidth() : 0;
     const double th = text ? m_label->implicitHeight() : 0;
     const double gap = icon && text ? m_spacing : 0;
     const bool under = m_display == TextUnderIcon;
-    const double cw = under ? std::max(iw, tw) : iw + gap + tw;
     const double ch = under ? ih + gap + th : std::max(ih, th);
-    setImplicitSize(m_leftPadding + cw + m_rightPadding, ch);
+    const double fullTw = text ? m_label->implicitWidth() : 0;
+    setImplicitSize(
+        m_leftPadding + (under ? std::max(iw, fullTw) : iw + gap + fullTw) + m_rightPadding, ch);
+
+    // Narrower than that, the text gets the room the paddings and the icon leave, elided.
+    const double room = width() - m_leftPadding - m_rightPadding - (under ? 0 : iw + gap);
+    const double tw = room < fullTw ? std::max(room, 0.0) : fullTw;
+    const double cw = under ? std::max(iw, tw) : iw + gap + tw;
 
     // Where the arrangement starts inside the label's paddings.
     const double freeW = width() - m_leftPadding - m_rightPadding - cw, freeH = height() - ch;

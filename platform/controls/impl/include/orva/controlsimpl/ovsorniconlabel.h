@@ -6,7 +6,8 @@
 // `spacing` apart, the icon leading (trailing when `mirrored`); under each other, the icon is
 // on top. The arrangement is placed by `alignment` (Orva.AlignmentFlag; centred by default;
 // left and right swap when mirrored) in the label less its `leftPadding` and `rightPadding`.
-// The implicit size is that of the arrangement plus those paddings. The icon is drawn at
+// The implicit size is that of the arrangement plus those paddings; a label narrower than that
+// gives the text the room that is left and elides it on the right. The icon is drawn at
 // `icon.width` by `icon.height` when they are set, else at its picture's size, as the picture
 // is (`icon.color` does not tint it); the text in `font` and `color`.
 
