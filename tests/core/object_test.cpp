@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,49 @@ TEST(OvMetaObject, ConnectionsChangedDuringEmission)
     later = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("later"); });
     c.setLabel(OvString("x"));
     EXPECT_EQ(calls, std::vector<std::string>{"first"}); // disconnected slot skipped, new one not yet called
+}
+
+// Ended connections are dropped from the sender's lists in batches; what remains keeps its
+// order, whichever way connections end (handle, context, a slot of the running emission).
+TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder)
+{
+    Circle c;
+    const int label = c.metaObject()->indexOfSignal("labelChanged");
+    const int width = c.metaObject()->indexOfSignal("widthChanged");
+    std::vector<int> calls;
+    std::vector<OvConnection> handles;
+    std::vector<std::unique_ptr<OvObject>> contexts;
+    for (int i = 0; i < 40; ++i) {
+        contexts.push_back(std::make_unique<OvObject>());
+        handles.push_back(OvObject::connect(&c, label, contexts.back().get(), [&calls, i](void**) { calls.push_back(i); }));
+        OvObject::connect(&c, width, nullptr, [&calls](void**) { calls.push_back(-1); });
+    }
+    for (int i = 0; i < 40; i += 2) EXPECT_TRUE(OvObject::disconnect(handles[i]));
+    for (int i = 1; i < 20; i += 4) contexts[i].reset();
+    // A last slot that, while the emission runs, ends connections it has already called.
+    OvObject::connect(&c, label, nullptr, [&](void**) {});
+    OvObject::connect(&c, label, nullptr, [&](void**) {
+        calls.push_back(100);
+        for (int i = 21; i < 39; i += 2) OvObject::disconnect(handles[i]);
+    });
+    std::vector<int> expected;
+    for (int i = 1; i < 40; i += 2)
+        if ((i >= 20 || (i - 1) % 4 != 0)) expected.push_back(i);
+    expected.push_back(100);
+    c.setLabel(OvString("x"));
+    EXPECT_EQ(calls, expected);
+
+    calls.clear();
+    c.setLabel(OvString("y"));
+    expected.erase(std::remove_if(expected.begin(), expected.end(), [](int i) { return i > 20 && i < 39; }), expected.end());
+    EXPECT_EQ(calls, expected);
+    EXPECT_TRUE(c.isSignalConnected(width));
+    EXPECT_TRUE(OvObject::disconnect(&c, width));
+    EXPECT_FALSE(c.isSignalConnected(width));
+    EXPECT_TRUE(c.isSignalConnected(label));
+    calls.clear();
+    c.setWidth(3);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST(OvMetaObject, SenderDestroyedInsideASlot)

@@ -7,24 +7,17 @@ namespace {
 
 using Propagator = OvSornAttachedPropertyPropagator;
 
-// Every initialized propagator, in the order of initialization, and by the object it is
-// attached to. Attached objects live on the engine's thread; nothing here is locked.
+// Every initialized propagator by the object it is attached to, in the order of
+// initialization. Attached objects live on the engine's thread; nothing here is locked.
 struct Registry {
-    std::vector<Propagator*> all;
     std::unordered_map<const OvObject*, std::vector<Propagator*>> byAttachee;
     Propagator::AncestorFunction ancestor = nullptr;
+    Propagator::ChildrenFunction children = nullptr;
 };
 Registry& registry()
 {
     static Registry* r = new Registry; // attached objects may outlive static destruction
     return *r;
-}
-
-bool isAncestorOrSelf(const OvObject* ancestor, const OvObject* object)
-{
-    for (const OvObject* o = object; o; o = Propagator::ancestorOf(o))
-        if (o == ancestor) return true;
-    return false;
 }
 
 } // namespace
@@ -43,7 +36,6 @@ OvSornAttachedPropertyPropagator::~OvSornAttachedPropertyPropagator()
 {
     if (!m_family) return;
     Registry& r = registry();
-    std::erase(r.all, this);
     if (auto it = r.byAttachee.find(m_attachee); it != r.byAttachee.end()) {
         std::erase(it->second, this);
         if (it->second.empty()) r.byAttachee.erase(it);
@@ -64,6 +56,34 @@ void OvSornAttachedPropertyPropagator::setAncestorFunction(AncestorFunction func
     registry().ancestor = function;
 }
 
+void OvSornAttachedPropertyPropagator::setChildrenFunction(ChildrenFunction function)
+{
+    registry().children = function;
+}
+
+template <typename Visit> void OvSornAttachedPropertyPropagator::forEachBelow(OvObject* object, bool withObject, Visit visit)
+{
+    if (!object) return;
+    const ChildrenFunction childrenOf = registry().children;
+    std::vector<OvObject*> pending, children;
+    if (withObject) {
+        if (visit(object)) pending.push_back(object);
+    } else {
+        pending.push_back(object);
+    }
+    while (!pending.empty()) {
+        OvObject* o = pending.back();
+        pending.pop_back();
+        children.clear();
+        if (childrenOf)
+            childrenOf(o, children);
+        else
+            children = o->children();
+        for (OvObject* c : children)
+            if (ancestorOf(c) == o && visit(c)) pending.push_back(c);
+    }
+}
+
 OvObject* OvSornAttachedPropertyPropagator::ancestorOf(const OvObject* object)
 {
     if (!object) return nullptr;
@@ -81,28 +101,37 @@ void OvSornAttachedPropertyPropagator::initialize(const OvMetaObject* family)
     if (m_family || !family) return;
     m_family = family;
     Registry& r = registry();
-    r.all.push_back(this);
     r.byAttachee[m_attachee].push_back(this);
 
     setAttachedParent(findAttachedParent());
-    // Attached objects below that so far linked past this object now link to it.
-    const std::vector<Propagator*> candidates = r.all;
-    for (Propagator* p : candidates) {
-        if (p == this || p->m_family != m_family || p->m_attachedParent == this) continue;
-        if (!isAncestorOrSelf(m_attachee, p->m_attachee)) continue;
-        if (p->findAttachedParent() == this) p->setAttachedParent(this);
-    }
+    // Attached objects below that so far linked past this object now link to it; below one of
+    // this family, everything links to that one or lower.
+    forEachBelow(m_attachee, false, [&](OvObject* o) {
+        auto it = r.byAttachee.find(o);
+        if (it == r.byAttachee.end()) return true;
+        bool sameFamily = false;
+        for (Propagator* p : std::vector<Propagator*>(it->second)) {
+            if (p == this || p->m_family != m_family) continue;
+            sameFamily = true;
+            if (p->m_attachedParent != this && p->findAttachedParent() == this) p->setAttachedParent(this);
+        }
+        return !sameFamily;
+    });
 }
 
 void OvSornAttachedPropertyPropagator::ancestorChanged(OvObject* object)
 {
     if (!object) return;
-    const std::vector<Propagator*> candidates = registry().all;
-    for (Propagator* p : candidates) {
-        if (!isAncestorOrSelf(object, p->m_attachee)) continue;
-        Propagator* parent = p->findAttachedParent();
-        if (parent != p->m_attachedParent) p->setAttachedParent(parent);
-    }
+    const Registry& r = registry();
+    forEachBelow(object, true, [&](OvObject* o) {
+        auto it = r.byAttachee.find(o);
+        if (it == r.byAttachee.end()) return true;
+        for (Propagator* p : std::vector<Propagator*>(it->second)) {
+            Propagator* parent = p->findAttachedParent();
+            if (parent != p->m_attachedParent) p->setAttachedParent(parent);
+        }
+        return true;
+    });
 }
 
 void OvSornAttachedPropertyPropagator::onAttachedParentSet(Propagator*, Propagator*) {}

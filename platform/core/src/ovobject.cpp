@@ -12,6 +12,38 @@ public:
     bool alive = true;
 };
 
+struct OvObject::SignalConnections {
+    std::vector<std::shared_ptr<OvMetaObjectConnection>> list;
+    std::size_t ended = 0; // entries of `list` no longer alive
+};
+
+OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const
+{
+    if (signalIndex < 0 || std::size_t(signalIndex) >= m_signals.size()) return nullptr;
+    return const_cast<SignalConnections*>(&m_signals[std::size_t(signalIndex)]);
+}
+
+// Ends a live connection of a live sender.
+void OvObject::endConnection(OvMetaObjectConnection& c)
+{
+    c.alive = false;
+    auto* s = const_cast<OvObject*>(c.sender);
+    SignalConnections& list = s->m_signals[std::size_t(c.signal)];
+    ++list.ended;
+    s->dropEndedConnections(list);
+}
+
+void OvObject::dropEndedConnections(SignalConnections& list)
+{
+    if (list.ended * 2 <= list.list.size()) return;
+    if (m_emitting > 0) {
+        m_endedPending = true; // the running emission walks the lists by index
+        return;
+    }
+    std::erase_if(list.list, [](const auto& x) { return !x->alive; });
+    list.ended = 0;
+}
+
 const OvMetaObject OvObject::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvObject", nullptr);
     b.signal("destroyed", {&OvMetaType::fromType<OvObject*>});
@@ -33,9 +65,10 @@ OvObject::~OvObject()
     emitSignal(0, argv);
     m_life->object = nullptr;
 
-    for (auto& c : m_outgoing) c->alive = false;
+    for (SignalConnections& signal : m_signals)
+        for (auto& c : signal.list) c->alive = false;
     for (auto& weak : m_incoming)
-        if (auto c = weak.lock()) c->alive = false;
+        if (auto c = weak.lock(); c && c->alive) endConnection(*c);
 
     // Children are destroyed in order; each removes itself from the list.
     while (!m_children.empty()) {
@@ -147,12 +180,18 @@ OvConnection OvObject::connect(const OvObject* sender, int signalIndex, const Ov
     if (!signal || signal->kind != OvMetaObject::Signal) return handle;
     auto c = std::make_shared<OvMetaObjectConnection>(OvMetaObjectConnection{sender, signalIndex, context, std::move(slot)});
     auto* s = const_cast<OvObject*>(sender);
-    if (s->m_emitting == 0)
-        std::erase_if(s->m_outgoing, [](const auto& x) { return !x->alive; });
-    s->m_outgoing.push_back(c);
+    if (s->m_signals.size() <= std::size_t(signalIndex)) s->m_signals.resize(std::size_t(signalIndex) + 1);
+    s->m_signals[std::size_t(signalIndex)].list.push_back(c);
     if (context) {
         auto* r = const_cast<OvObject*>(context);
-        std::erase_if(r->m_incoming, [](const auto& w) { return w.expired(); });
+        // Ended entries are dropped whenever the list has doubled since the last time.
+        if (r->m_incoming.size() >= r->m_incomingCheckAt) {
+            std::erase_if(r->m_incoming, [](const auto& w) {
+                auto l = w.lock();
+                return !l || !l->alive;
+            });
+            r->m_incomingCheckAt = std::max<std::size_t>(16, 2 * r->m_incoming.size());
+        }
         r->m_incoming.push_back(c);
     }
     s->connectNotify(signal);
@@ -172,7 +211,7 @@ bool OvObject::disconnect(const OvConnection& connection)
 {
     auto& c = connection.d;
     if (!c || !c->alive) return false;
-    c->alive = false;
+    endConnection(*c);
     auto* s = const_cast<OvObject*>(c->sender);
     s->disconnectNotify(s->metaObject()->method(c->signal));
     return true;
@@ -181,20 +220,26 @@ bool OvObject::disconnect(const OvConnection& connection)
 bool OvObject::disconnect(const OvObject* sender, int signalIndex)
 {
     if (!sender) return false;
+    auto* s = const_cast<OvObject*>(sender);
     bool any = false;
-    for (auto& c : sender->m_outgoing) {
-        if (c->alive && (signalIndex < 0 || c->signal == signalIndex)) {
+    for (std::size_t i = 0; i < s->m_signals.size(); ++i) {
+        if (signalIndex >= 0 && std::size_t(signalIndex) != i) continue;
+        SignalConnections& list = s->m_signals[i];
+        for (auto& c : list.list) {
+            if (!c->alive) continue;
             c->alive = false;
+            ++list.ended;
             any = true;
         }
+        s->dropEndedConnections(list);
     }
     return any;
 }
 
 bool OvObject::isSignalConnected(int signalIndex) const
 {
-    return std::any_of(m_outgoing.begin(), m_outgoing.end(),
-                       [&](const auto& c) { return c->alive && c->signal == signalIndex; });
+    const SignalConnections* list = connectionsOf(signalIndex);
+    return list && list->ended < list->list.size();
 }
 
 void OvObject::destroyed(OvObject* object)
@@ -205,18 +250,20 @@ void OvObject::destroyed(OvObject* object)
 
 void OvObject::emitSignal(int absoluteIndex, void** argv)
 {
-    if (m_outgoing.empty()) return;
+    SignalConnections* signal = connectionsOf(absoluteIndex);
+    if (!signal || signal->list.empty()) return;
     // Connections made during the emission are not called by it; the sender may die in a slot.
-    const std::size_t count = m_outgoing.size();
+    const std::size_t count = signal->list.size();
     std::shared_ptr<OvObjectLife> life = m_life;
     ++m_emitting;
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<OvMetaObjectConnection> c = m_outgoing[i];
-        if (!c->alive || c->signal != absoluteIndex) continue;
+        std::shared_ptr<OvMetaObjectConnection> c = m_signals[std::size_t(absoluteIndex)].list[i];
+        if (!c->alive) continue;
         c->slot(argv);
         if (!life->object) return; // the sender was destroyed by the slot
     }
-    --m_emitting;
-    if (m_emitting == 0 && m_outgoing.size() > 16)
-        std::erase_if(m_outgoing, [](const auto& x) { return !x->alive; });
+    if (--m_emitting == 0 && m_endedPending) {
+        m_endedPending = false;
+        for (SignalConnections& s : m_signals) dropEndedConnections(s);
+    }
 }

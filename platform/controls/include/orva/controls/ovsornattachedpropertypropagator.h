@@ -25,6 +25,10 @@ public:
     using AncestorFunction = OvObject* (*)(const OvObject* object);
     static void setAncestorFunction(AncestorFunction function);
     static OvObject* ancestorOf(const OvObject* object);
+    // The objects whose ancestor `object` may be, each once: OvObject::children() unless the
+    // layer that installs an ancestor function installs its counterpart. Null restores it.
+    using ChildrenFunction = void (*)(const OvObject* object, std::vector<OvObject*>& out);
+    static void setChildrenFunction(ChildrenFunction function);
 
     // Re-links the attached objects of `object` and of everything below it after its
     // ancestor changed.
@@ -43,6 +47,9 @@ protected:
 private:
     void setAttachedParent(OvSornAttachedPropertyPropagator* parent);
     OvSornAttachedPropertyPropagator* findAttachedParent() const;
+    // Calls `visit` for `object` (when `withObject`) and every object below it in the ancestor
+    // relation; `visit` returns false to skip what lies below the object it was given.
+    template <typename Visit> static void forEachBelow(OvObject* object, bool withObject, Visit visit);
 
     OvObject* m_attachee = nullptr;
     const OvMetaObject* m_family = nullptr; // null until initialized

@@ -126,15 +126,23 @@ private:
     friend class OvMetaObject;
     void removeChild(OvObject* child);
     void emitSignal(int absoluteIndex, void** argv);
+    // The connections of one signal, in the order they were made; dead ones are dropped once
+    // they are the majority and no emission runs.
+    struct SignalConnections;
+    SignalConnections* connectionsOf(int signalIndex) const;
+    static void endConnection(OvMetaObjectConnection& connection);
+    void dropEndedConnections(SignalConnections& list);
 
     OvObject* m_parent = nullptr;
     std::vector<OvObject*> m_children;
     OvString m_objectName;
     std::unique_ptr<OvDynamicMetaObjectData> m_dynamic;
     std::shared_ptr<OvObjectLife> m_life;
-    std::vector<std::shared_ptr<OvMetaObjectConnection>> m_outgoing;
-    std::vector<std::weak_ptr<OvMetaObjectConnection>> m_incoming;
+    std::vector<SignalConnections> m_signals; // by absolute signal index, as far as connected
+    std::vector<std::weak_ptr<OvMetaObjectConnection>> m_incoming; // made with this as context
+    std::size_t m_incomingCheckAt = 16; // the size at which ended ones are next dropped
     int m_emitting = 0;
+    bool m_endedPending = false; // ended connections to drop once no emission runs
     bool m_beingDestroyed = false;
 };
 
