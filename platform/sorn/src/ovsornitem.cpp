@@ -1,6 +1,7 @@
 #include <orva/sorn/ovsornitem.h>
 
 #include <orva/sorn/ovsorntransform.h>
+#include <orva/sorn/ovsornwindow.h>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,8 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "data");
     for (const char* s : {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
                           "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
-                          "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged"})
+                          "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged",
+                          "windowChanged"})
         b.signal(s);
     using I = OvSornItem;
     b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
@@ -93,7 +95,10 @@ OvSornItem::~OvSornItem()
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         m_parentItem->notify(ChildrenChanged);
     }
-    for (OvSornItem* child : m_children) child->m_parentItem = nullptr;
+    for (OvSornItem* child : m_children) {
+        child->m_parentItem = nullptr;
+        child->updateWindow();
+    }
     for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
 }
 
@@ -124,7 +129,29 @@ void OvSornItem::setParentItem(OvSornItem* parent)
     }
     notify(ParentChanged);
     if (wasEnabled != isEnabled()) notifyEnabledTree();
+    updateWindow();
     if (parentChangeObserver) parentChangeObserver(this);
+}
+
+void OvSornItem::stackAfter(const OvSornItem* sibling)
+{
+    if (!m_parentItem || !sibling || sibling == this || sibling->m_parentItem != m_parentItem) return;
+    auto& siblings = m_parentItem->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.insert(std::find(siblings.begin(), siblings.end(), sibling) + 1, this);
+    m_parentItem->notify(ChildrenChanged);
+}
+
+// A window shows itself; other items inherit their parent's window. The walk stops at items
+// whose window stays, so only a subtree that really moves between windows is visited.
+void OvSornItem::updateWindow()
+{
+    OvSornWindow* window = ovobject_cast<OvSornWindow*>(this);
+    if (!window && m_parentItem) window = m_parentItem->m_window;
+    if (window == m_window) return;
+    m_window = window;
+    notify(WindowChanged);
+    for (OvSornItem* child : m_children) child->updateWindow();
 }
 
 namespace {

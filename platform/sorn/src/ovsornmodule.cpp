@@ -1,9 +1,13 @@
-// The scene module `OrvaSorn`: its versions and the item types documents create, registered
-// when the library loads.
+// The scene module `OrvaSorn` and the window module `OrvaSorn.Window`: their versions, the item
+// types documents create and the attached types, registered when the library loads.
 
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornlistview.h>
+#include <orva/sorn/ovsornrepeater.h>
+#include <orva/sorn/ovsornrow.h>
+#include <orva/sorn/ovsornwindow.h>
 #include <orva/sorn/ovsornrectangle.h>
 #include <orva/sorn/ovsornrotation.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
@@ -16,7 +20,8 @@
 
 namespace {
 
-template <typename T>
+// `Attached` names the class of the attached objects the type's name gives, if any.
+template <typename T, typename Attached = void>
 void registerItemType(const char* module)
 {
     const OvMetaObject* mo = &T::staticMetaObject;
@@ -26,6 +31,10 @@ void registerItemType(const char* module)
     type.version = OvTevVersion{2, 0};
     type.metaObject = mo;
     type.create = [] { return static_cast<OvObject*>(new T); };
+    if constexpr (!std::is_void_v<Attached>) {
+        type.attachedProperties = &Attached::attachedProperties;
+        type.attachedMetaObject = &Attached::staticMetaObject;
+    }
     OvTevTypeRegistry::registerType(type);
     type.version = OvTevVersion{6, 0};
     OvTevTypeRegistry::registerType(std::move(type));
@@ -74,8 +83,26 @@ void registerTypes()
     registerItemType<OvSornTranslate>(module);
     registerItemType<OvSornRotation>(module);
     registerItemType<OvSornShaderEffectSource>(module);
+    registerItemType<OvSornRow>(module);
+    registerItemType<OvSornRepeater>(module);
+    registerItemType<OvSornFlickable>(module);
+    registerItemType<OvSornListView, OvSornListViewAttached>(module);
+    // Native bindings find enumerations by the pointer types of their classes.
+    OvMetaType::fromType<OvSornFlickable*>().id();
+    OvMetaType::fromType<OvSornItemView*>().id();
+    OvMetaType::fromType<OvSornListView*>().id();
 }
 
-const bool registered = (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn", &registerTypes), true);
+void registerWindowModule()
+{
+    const char* module = "OrvaSorn.Window";
+    OvTevTypeRegistry::registerModule(module, 2, 0);
+    OvTevTypeRegistry::registerModule(module, 6, 0);
+    registerItemType<OvSornWindow, OvSornWindowAttached>(module);
+    OvMetaType::fromType<OvSornWindow*>().id();
+}
+
+const bool registered = (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn", &registerTypes),
+                         OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Window", &registerWindowModule), true);
 
 } // namespace

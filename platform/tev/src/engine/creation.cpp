@@ -160,7 +160,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         std::vector<OvTevDeclaredProperties::Declaration> declarations;
         for (const OvTevUnit::Property& p : spec.properties)
             declarations.push_back({unit.string(p.name), declaredType(context, text(unit, p.type)),
-                                    (p.flags & OvTevUnit::Readonly) != 0});
+                                    (p.flags & OvTevUnit::Readonly) != 0, (p.flags & OvTevUnit::Required) != 0});
         const std::string className =
             index == 0 && compiled->url.isValid() ? compiled->url.fileName().toStdString() : std::string(object->metaObject()->className()) + "_decl";
         OvTevDeclaredProperties::install(object, className, declarations);
@@ -306,7 +306,8 @@ void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings, std::ve
 OvObject* OvTevEnginePrivate::instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
                                           OvTevContext* outer, OvObject* parent, std::string& error,
                                           OvTevContext** contextOut,
-                                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties)
+                                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
+                                          OvObject* contextObject)
 {
     std::vector<OvTevBinding*> newBindings;
     std::vector<OvObject*> completed;
@@ -314,7 +315,21 @@ OvObject* OvTevEnginePrivate::instantiate(std::shared_ptr<OvTevCompiledComponent
     OvObject* root = createDocument(compiled, rootIndex, outer, parent, error, newBindings, completed, &context);
     if (!root) return nullptr;
     if (contextOut) *contextOut = context;
-    for (const auto& [name, value] : initialProperties) {
+    std::vector<std::pair<std::string, OvTevValue>> initial = initialProperties;
+    if (contextObject) {
+        context->contextObject = contextObject;
+        const OvMetaObject* mo = root->metaObject();
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const OvMetaObject::PropertyData* p = mo->property(i);
+            OvVariant value;
+            if (!(p->flags & OvMetaObject::Required) ||
+                std::any_of(initial.begin(), initial.end(), [&](const auto& v) { return v.first == p->name; }) ||
+                !ovTevReadProperty(contextObject, p->name, value))
+                continue;
+            initial.emplace_back(p->name, OvTevConversion::toValue(value));
+        }
+    }
+    for (const auto& [name, value] : initial) {
         OvTevPropertyTarget target;
         std::string why;
         if (!resolveTarget(context, root, name, target, why) || !write(target, value, compiled->url, why)) {

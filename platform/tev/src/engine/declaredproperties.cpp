@@ -14,7 +14,7 @@ OvTevDeclaredProperties* OvTevDeclaredProperties::install(OvObject* object, cons
         p.name = d.name;
         p.typeValue = d.type;
         p.notifySignal = static_cast<int>(i);
-        p.flags |= OvMetaObject::Writable;
+        p.flags |= OvMetaObject::Writable | (d.required ? unsigned(OvMetaObject::Required) : 0u);
         const OvMetaType type = d.type;
         p.read = [self, i, type](const OvObject*, void* value) {
             type.destruct(value);

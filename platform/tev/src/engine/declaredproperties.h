@@ -15,6 +15,7 @@ public:
         std::string name;
         OvMetaType type;
         bool readonly = false;
+        bool required = false;
     };
 
     // Installs the declarations on `object`, above any meta-object it already has.

@@ -50,6 +50,7 @@ public:
     std::shared_ptr<int> life = std::make_shared<int>(0); // components created here watch it
     std::unordered_map<std::string, OvPointer<OvObject>> ids;
     OvPointer<OvObject> root;
+    OvPointer<OvObject> contextObject; // its properties are names of the context
     std::vector<std::unique_ptr<OvTevBinding>> bindings;
     std::map<std::string, OvTevResolvedType, std::less<>> typeCache;
 
@@ -155,7 +156,8 @@ struct OvTevEnginePrivate {
     // Makes a document's objects in a new context; the root is returned.
     OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex, OvTevContext* outer,
                           OvObject* parent, std::string& error, OvTevContext** contextOut,
-                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties);
+                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
+                          OvObject* contextObject = nullptr);
 
     // Finds where `path` of `object` leads (plain, grouped or attached).
     bool resolveTarget(OvTevContext* context, OvObject* object, std::string_view path, OvTevPropertyTarget& target,

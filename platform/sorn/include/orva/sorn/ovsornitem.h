@@ -10,6 +10,7 @@
 
 class OvSornPainter;
 class OvSornTransform;
+class OvSornWindow;
 
 class OvSornItem : public OvObject {
     OV_OBJECT
@@ -18,7 +19,7 @@ public:
     enum Signal {
         ParentChanged, ChildrenChanged, XChanged, YChanged, ZChanged, WidthChanged, HeightChanged,
         ImplicitWidthChanged, ImplicitHeightChanged, VisibleChanged, OpacityChanged, ScaleChanged,
-        ClipChanged, EnabledChanged, TransformChanged, SignalCount
+        ClipChanged, EnabledChanged, TransformChanged, WindowChanged, SignalCount
     };
 
     // The item becomes a child of `parent` both as object (owned by it) and as item.
@@ -32,6 +33,13 @@ public:
     // attached objects below it).
     static void setParentChangeObserver(void (*observer)(OvSornItem* item));
     const std::vector<OvSornItem*>& childItems() const { return m_children; }
+    // Moves the item right behind `sibling` among their parent's children (drawn and laid out
+    // after it); nothing happens when the two have different parents.
+    void stackAfter(const OvSornItem* sibling);
+
+    // The window that shows the item: the nearest window among the item and its parent items,
+    // or null. WindowChanged tells when it changes.
+    OvSornWindow* window() const { return m_window; }
 
     double x() const { return m_x; }
     void setX(double x);
@@ -92,12 +100,15 @@ public:
 
 protected:
     void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    // Takes the window from the parent item (a window is its own) and tells the subtree.
+    void updateWindow();
 
 private:
     void notifyEnabledTree();
     void removeTransform(OvSornTransform* transform);
 
     OvSornItem* m_parentItem = nullptr;
+    OvSornWindow* m_window = nullptr;
     std::vector<OvSornItem*> m_children;
     std::vector<OvSornTransform*> m_transforms;
     std::vector<OvConnection> m_transformConnections;

@@ -28,10 +28,15 @@ public:
     ~OvTevComponent() override;
 
     OvUrl url() const;
+    OvTevEngine* engine() const { return m_engine; }
     // Makes the objects; `parent` owns the root. Initial properties are set before bindings
     // run (required properties must be among them). Null on failure, with `error` set.
+    // A context object (a view's model entry) lends its properties to the new objects: the
+    // bindings find them by name, and each required property of the root that is not among
+    // the initial properties takes the context object's property of the same name, if any.
     OvObject* create(OvObject* parent, std::string& error,
-                     const std::vector<std::pair<std::string, OvTevValue>>& initialProperties = {});
+                     const std::vector<std::pair<std::string, OvTevValue>>& initialProperties = {},
+                     OvObject* contextObject = nullptr);
 
 private:
     OvTevEngine* m_engine;

@@ -1,0 +1,39 @@
+#pragma once
+// Makes one instance of its delegate per model entry and puts them into its own parent item,
+// right after itself, in model order. A new model or delegate replaces every instance.
+
+#include <orva/sorn/ovsornitem.h>
+#include <orva/tev/ovtevparserstatus.h>
+
+class OvTevComponent;
+
+class OvSornRepeater : public OvSornItem, public OvTevParserStatus {
+    OV_OBJECT
+public:
+    enum Signal { ModelChanged, DelegateChanged, CountChanged, SignalCount };
+
+    explicit OvSornRepeater(OvSornItem* parent = nullptr);
+    ~OvSornRepeater() override;
+
+    // A count, a list or an object (see OvSornModelEntry::entriesOf).
+    OvVariant model() const { return m_model; }
+    void setModel(const OvVariant& model);
+    OvTevComponent* delegate() const { return m_delegate; }
+    void setDelegate(OvTevComponent* delegate);
+    int count() const { return int(m_items.size()); }
+    // The instance made for entry `index`, or null.
+    OvSornItem* itemAt(int index) const;
+
+    void componentComplete() override;
+
+private:
+    void regenerate();
+    void clear();
+    void followParent();
+    void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+
+    OvVariant m_model;
+    OvPointer<OvTevComponent> m_delegate;
+    std::vector<OvPointer<OvSornItem>> m_items;
+    bool m_complete = false;
+};

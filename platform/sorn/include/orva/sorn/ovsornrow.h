@@ -1,0 +1,25 @@
+#pragma once
+// A positioner that places its visible child items side by side, left to right in child
+// order, `spacing` apart. Its implicit size is that of the row: the widths and gaps added up,
+// the largest height.
+
+#include <orva/sorn/ovsornitem.h>
+
+class OvSornRow : public OvSornItem {
+    OV_OBJECT
+public:
+    enum Signal { SpacingChanged, SignalCount };
+
+    explicit OvSornRow(OvSornItem* parent = nullptr);
+
+    double spacing() const { return m_spacing; }
+    void setSpacing(double spacing);
+
+private:
+    void watchChildren();
+    void layout();
+
+    double m_spacing = 0;
+    std::vector<OvConnection> m_childConnections;
+    bool m_layingOut = false;
+};
