@@ -45,7 +45,8 @@ void OvSornRow::layout()
     double x = 0, height = 0;
     bool first = true;
     for (OvSornItem* child : childItems()) {
-        if (!child->isVisible()) continue;
+        // Hidden and empty items take no place (the repeater among the items it made).
+        if (!child->isVisible() || !(child->width() > 0) || !(child->height() > 0)) continue;
         if (!first) x += m_spacing;
         first = false;
         child->setX(x);

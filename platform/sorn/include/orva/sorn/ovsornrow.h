@@ -1,6 +1,6 @@
 #pragma once
-// A positioner that places its visible child items side by side, left to right in child
-// order, `spacing` apart. Its implicit size is that of the row: the widths and gaps added up,
+// A positioner that places its visible child items of some size side by side, left to right in
+// child order, `spacing` apart. Its implicit size is that of the row: the widths and gaps added up,
 // the largest height.
 
 #include <orva/sorn/ovsornitem.h>
