@@ -10,8 +10,7 @@ namespace {
 
 using ListViews = ViewDocument;
 
-TEST_F(ListViews, DelegatesGetTheirRequiredPropertiesAndTheView)
-{
+TEST_F(ListViews, DelegatesGetTheirRequiredPropertiesAndTheView) {
     struct Case {
         const char* model;
         std::vector<std::string> modelData; // as printed
@@ -20,17 +19,21 @@ TEST_F(ListViews, DelegatesGetTheirRequiredPropertiesAndTheView)
     const Case cases[] = {
         {"3", {"0", "1", "2"}, {"0", "1", "2"}},
         {"[\"a\", 7]", {"\"a\"", "7"}, {"0", "1"}},
-        {"[{text: \"x\"}, {text: \"y\"}]", {"[object Object]", "[object Object]"}, {"\"x\"", "\"y\""}},
-        {"[one, two]", {"Text", "Text"}, {"\"one\"", "\"two\""}},
+        {"[{text: \"x\"}, {text: \"y\"}]",
+         {"[object Object]", "[object Object]"},
+         {"\"x\"", "\"y\""}},
+        {"[one, two]", {"OvSornText", "OvSornText"}, {"\"one\"", "\"two\""}},
     };
     for (const Case& c : cases) {
-        make(std::string("Item { Text { id: one; text: \"one\" }\n Text { id: two; text: \"two\" }\n"
-                         " ListView { id: list; width: 120; height: 50; model: ") +
-             c.model +
-             "\n  delegate: Item {\n"
-             "   required property var model\n   required property int index\n   required property var modelData\n"
-             "   property var fromModel: model.text !== undefined ? model.text : model.index\n"
-             "   width: ListView.view.width; height: 10 + index } } }");
+        make(
+            std::string("Item { Text { id: one; text: \"one\" }\n Text { id: two; text: \"two\" }\n"
+                        " ListView { id: list; width: 120; height: 50; model: ") +
+            c.model +
+            "\n  delegate: Item {\n"
+            "   required property var model\n   required property int index\n   required property "
+            "var modelData\n"
+            "   property var fromModel: model.text !== undefined ? model.text : model.index\n"
+            "   width: ListView.view.width; height: 10 + index } } }");
         auto* list = byId<OvSornListView>("list");
         ASSERT_TRUE(list) << c.model;
         ASSERT_EQ(list->count(), int(c.modelData.size())) << c.model;
@@ -47,14 +50,14 @@ TEST_F(ListViews, DelegatesGetTheirRequiredPropertiesAndTheView)
         }
         // The delegates follow the view's width.
         list->setWidth(90);
-        for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemAt(i)->width(), 90) << c.model;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->itemAt(i)->width(), 90) << c.model;
         EXPECT_TRUE(messages.empty()) << c.model << ": " << messages;
         messages.clear();
     }
 }
 
-TEST_F(ListViews, DelegatesWithoutRequiredPropertiesFindTheEntryByName)
-{
+TEST_F(ListViews, DelegatesWithoutRequiredPropertiesFindTheEntryByName) {
     make("ListView { id: list; model: [\"p\", \"q\"]\n"
          " delegate: Text { text: modelData + index; width: 30; height: 8 } }");
     auto* list = byId<OvSornListView>("list");
@@ -66,9 +69,9 @@ TEST_F(ListViews, DelegatesWithoutRequiredPropertiesFindTheEntryByName)
     EXPECT_TRUE(messages.empty()) << messages;
 }
 
-TEST_F(ListViews, ContentSizeAndImplicitSizeFromTheContent)
-{
-    make("ListView { id: list; implicitHeight: contentHeight; implicitWidth: contentWidth; spacing: 4\n"
+TEST_F(ListViews, ContentSizeAndImplicitSizeFromTheContent) {
+    make("ListView { id: list; implicitHeight: contentHeight; implicitWidth: contentWidth; "
+         "spacing: 4\n"
          " model: 3; delegate: Item { width: 20 + index; height: 10 } }");
     auto* list = byId<OvSornListView>("list");
     EXPECT_EQ(list->contentHeight(), 38);
@@ -99,9 +102,9 @@ TEST_F(ListViews, ContentSizeAndImplicitSizeFromTheContent)
     EXPECT_EQ(list->currentItem(), nullptr);
 }
 
-TEST_F(ListViews, SettingsTheControlsReadByName)
-{
-    make("ListView { id: list; orientation: ListView.Horizontal; boundsBehavior: Flickable.StopAtBounds\n"
+TEST_F(ListViews, SettingsTheControlsReadByName) {
+    make("ListView { id: list; orientation: ListView.Horizontal; boundsBehavior: "
+         "Flickable.StopAtBounds\n"
          " snapMode: ListView.SnapToItem; flickableDirection: Flickable.AutoFlickIfNeeded\n"
          " highlightRangeMode: ListView.ApplyRange; interactive: false; clip: true }");
     auto* list = byId<OvSornListView>("list");
@@ -118,9 +121,9 @@ TEST_F(ListViews, SettingsTheControlsReadByName)
     EXPECT_EQ(list->currentIndex(), -1);
 }
 
-TEST_F(ListViews, ObjectListWithoutDelegateShowsTheItemsThemselves)
-{
-    make("Item { Item { id: holder; Rectangle { id: a; width: 30; height: 5 } Rectangle { id: b; width: 40; height: 5 } }\n"
+TEST_F(ListViews, ObjectListWithoutDelegateShowsTheItemsThemselves) {
+    make("Item { Item { id: holder; Rectangle { id: a; width: 30; height: 5 } Rectangle { id: b; "
+         "width: 40; height: 5 } }\n"
          " ListView { id: list; orientation: ListView.Horizontal; spacing: 2; model: [a, b] } }");
     auto* list = byId<OvSornListView>("list");
     auto* a = byId<OvSornItem>("a");
@@ -140,8 +143,7 @@ TEST_F(ListViews, ObjectListWithoutDelegateShowsTheItemsThemselves)
 const char* tabs = "ListView { id: list; width: 200; height: 20; orientation: ListView.Horizontal\n"
                    " model: 10; delegate: Item { width: 50; height: 20 } }";
 
-TEST_F(ListViews, ApplyRangeKeepsTheCurrentItemInTheBand)
-{
+TEST_F(ListViews, ApplyRangeKeepsTheCurrentItemInTheBand) {
     make(tabs);
     auto* list = byId<OvSornListView>("list");
     list->setHighlightRangeMode(OvSornItemView::ApplyRange);
@@ -165,8 +167,7 @@ TEST_F(ListViews, ApplyRangeKeepsTheCurrentItemInTheBand)
     EXPECT_EQ(list->contentX(), 150 - 48);
 }
 
-TEST_F(ListViews, WithoutARangeTheCurrentItemIsMadeVisible)
-{
+TEST_F(ListViews, WithoutARangeTheCurrentItemIsMadeVisible) {
     make(tabs);
     auto* list = byId<OvSornListView>("list");
     list->setCurrentIndex(5);
@@ -180,8 +181,7 @@ TEST_F(ListViews, WithoutARangeTheCurrentItemIsMadeVisible)
     EXPECT_EQ(list->currentItem(), nullptr);
 }
 
-TEST_F(ListViews, StrictRangeMovesOverTheMoveDurationOnTheSceneClock)
-{
+TEST_F(ListViews, StrictRangeMovesOverTheMoveDurationOnTheSceneClock) {
     make(tabs);
     auto* list = byId<OvSornListView>("list");
     list->setHighlightRangeMode(OvSornItemView::StrictlyEnforceRange);
@@ -206,8 +206,7 @@ TEST_F(ListViews, StrictRangeMovesOverTheMoveDurationOnTheSceneClock)
     EXPECT_EQ(list->contentX(), 450);
 }
 
-TEST_F(ListViews, ADelegateThatIsNoItemIsReportedAndLeavesItsPlaceEmpty)
-{
+TEST_F(ListViews, ADelegateThatIsNoItemIsReportedAndLeavesItsPlaceEmpty) {
     make("ListView { id: list; model: 2; delegate: Translate { x: 1 } }");
     auto* list = byId<OvSornListView>("list");
     EXPECT_EQ(list->count(), 2);

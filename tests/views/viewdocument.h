@@ -10,29 +10,28 @@
 
 class ViewDocument : public ::testing::Test {
 protected:
-    ViewDocument()
-    {
+    ViewDocument() {
         engine.setMessageHandler([this](const std::string& m) { messages += m + "\n"; });
     }
     // `imports` come before the document; OrvaSorn is always imported.
-    OvObject* make(const std::string& body, const std::string& imports = {})
-    {
+    OvObject* make(const std::string& body, const std::string& imports = {}) {
         std::string error;
-        owned.reset(engine.createFromSource("import OrvaSorn\n" + imports + body, OvUrl("file:///views-test/doc.tev"), error));
+        owned.reset(engine.createFromSource("import OrvaSorn\n" + imports + body,
+                                            OvUrl("file:///views-test/doc.tev"), error));
         EXPECT_TRUE(owned) << error;
         return owned.get();
     }
-    template <typename T> T* byId(const char* id) { return dynamic_cast<T*>(engine.objectById(owned.get(), id)); }
-    std::string print(OvObject* scope, const std::string& expression)
-    {
+    template <typename T> T* byId(const char* id) {
+        return dynamic_cast<T*>(engine.objectById(owned.get(), id));
+    }
+    std::string print(OvObject* scope, const std::string& expression) {
         OvTevValue v;
         std::string error;
         if (!engine.evaluate(scope, expression, v, error)) return "error: " + error;
         return ovTevDisplayValue(v);
     }
     std::string print(const std::string& expression) { return print(owned.get(), expression); }
-    void set(OvObject* object, const std::string& path, const OvTevValue& value)
-    {
+    void set(OvObject* object, const std::string& path, const OvTevValue& value) {
         std::string error;
         EXPECT_TRUE(engine.setProperty(object, path, value, error)) << path << ": " << error;
     }

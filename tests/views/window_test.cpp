@@ -10,8 +10,7 @@ using Windows = ViewDocument;
 
 const std::string windowImport = "import OrvaSorn.Window\n";
 
-TEST_F(Windows, ItemsReadTheHeightOfTheirWindow)
-{
+TEST_F(Windows, ItemsReadTheHeightOfTheirWindow) {
     make("Window { id: window; width: 300; height: 200\n"
          " Item { id: inner; property int h: Window.height; property int w: Window.width\n"
          "  property bool mine: Window.window === window\n"
@@ -38,9 +37,9 @@ TEST_F(Windows, ItemsReadTheHeightOfTheirWindow)
     EXPECT_TRUE(messages.empty()) << messages;
 }
 
-TEST_F(Windows, OutsideAWindowThereIsNone)
-{
-    make("Item { id: root; property bool none: Window.window === null; property int h: Window.height\n"
+TEST_F(Windows, OutsideAWindowThereIsNone) {
+    make("Item { id: root; property bool none: Window.window === null; property int h: "
+         "Window.height\n"
          " Item { id: child; property bool none: Window.window === null } }",
          windowImport);
     auto* root = byId<OvSornItem>("root");
@@ -64,8 +63,7 @@ TEST_F(Windows, OutsideAWindowThereIsNone)
     EXPECT_TRUE(messages.empty()) << messages;
 }
 
-TEST_F(Windows, TheWindowOutlivedByItsItemsLeavesThemWithoutOne)
-{
+TEST_F(Windows, TheWindowOutlivedByItsItemsLeavesThemWithoutOne) {
     make("Item { id: root; property bool none: Window.window === null }", windowImport);
     auto* root = byId<OvSornItem>("root");
     {
@@ -78,8 +76,7 @@ TEST_F(Windows, TheWindowOutlivedByItsItemsLeavesThemWithoutOne)
     EXPECT_EQ(print("none"), "true");
 }
 
-TEST_F(Windows, TheOverlayIsFoundFromAnyItemAndLiesAboveTheContent)
-{
+TEST_F(Windows, TheOverlayIsFoundFromAnyItemAndLiesAboveTheContent) {
     OvSornWindow window;
     auto* item = new OvSornItem(window.contentItem());
     auto* deeper = new OvSornItem(item);
@@ -100,8 +97,7 @@ TEST_F(Windows, TheOverlayIsFoundFromAnyItemAndLiesAboveTheContent)
     EXPECT_EQ(window.childItems().back(), window.overlay());
 }
 
-TEST_F(Windows, OneWindowIsActiveAtATime)
-{
+TEST_F(Windows, OneWindowIsActiveAtATime) {
     make("Item { Window { id: a; property bool on: active } Window { id: b } }", windowImport);
     auto* a = byId<OvSornWindow>("a");
     auto* b = byId<OvSornWindow>("b");

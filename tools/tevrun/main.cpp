@@ -8,6 +8,7 @@
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornsoftwarerenderer.h>
+#include <orva/sorn/ovsornwindow.h>
 #include <orva/tev/ovtevengine.h>
 
 #include <algorithm>
@@ -63,10 +64,36 @@ void warnOfMissingProperty(OvTevEngine& engine, OvObject* root, const std::strin
                      owner.empty() ? "the root object" : owner.c_str(), name.c_str());
 }
 
-bool runRender(OvObject* root, const TevRunAction& action, double dpr)
+// A root item is shown by a window (a root window shows itself), sized by the first --size
+// or else by the item, so that what items read of their window is real.
+OvSornWindow* showInWindow(OvObject* root, const TevRunOptions& options, std::unique_ptr<OvSornWindow>& made)
 {
     auto* item = ovobject_cast<OvSornItem*>(root);
-    if (!item) {
+    if (!item) return nullptr;
+    auto* window = ovobject_cast<OvSornWindow*>(item);
+    if (!window) {
+        made = std::make_unique<OvSornWindow>();
+        window = made.get();
+        window->setWidth(item->width());
+        window->setHeight(item->height());
+        item->setParentItem(window->contentItem());
+    }
+    for (const TevRunAction& action : options.actions) {
+        if (action.kind == TevRunAction::Render && action.width > 0) {
+            window->setWidth(action.width);
+            window->setHeight(action.height);
+            break;
+        }
+    }
+    window->setActive(true);
+    return window;
+}
+
+// Draws the window that shows the root item: the item and what lies in the window's overlay.
+bool runRender(OvObject* root, const OvSornWindow* window, const TevRunAction& action, double dpr)
+{
+    auto* item = ovobject_cast<OvSornItem*>(root);
+    if (!item || !window) {
         std::fprintf(stderr, "--render: the document's root is not an item\n");
         return false;
     }
@@ -76,7 +103,7 @@ bool runRender(OvObject* root, const TevRunAction& action, double dpr)
         std::fprintf(stderr, "--render: the root item has no size; give one with --size WxH\n");
         return false;
     }
-    OvImage image = OvSornSoftwareRenderer::render(item, width, height, dpr, 0xFFFFFFFFu);
+    OvImage image = OvSornSoftwareRenderer::render(window, width, height, dpr, 0xFFFFFFFFu);
     if (!OvImageWriter::writePng(image, action.output)) {
         std::fprintf(stderr, "--render: cannot write %s\n", action.output.c_str());
         return false;
@@ -107,6 +134,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    std::unique_ptr<OvSornWindow> madeWindow;
+    OvSornWindow* window = showInWindow(root.get(), options, madeWindow);
+
     int status = 0;
     for (const TevRunAction& action : options.actions) {
         switch (action.kind) {
@@ -129,7 +159,7 @@ int main(int argc, char** argv)
             break;
         }
         case TevRunAction::Render:
-            if (!runRender(root.get(), action, options.devicePixelRatio)) status = 1;
+            if (!runRender(root.get(), window, action, options.devicePixelRatio)) status = 1;
             break;
         }
     }

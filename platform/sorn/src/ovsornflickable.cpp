@@ -3,9 +3,9 @@
 #include <cmath>
 
 namespace {
-template <typename T> bool change(T& field, T value)
-{
-    if (field == value || (std::is_floating_point_v<T> && std::isnan(double(field)) && std::isnan(double(value))))
+template <typename T> bool change(T& field, T value) {
+    if (field == value ||
+        (std::is_floating_point_v<T> && std::isnan(double(field)) && std::isnan(double(value))))
         return false;
     field = value;
     return true;
@@ -16,24 +16,33 @@ const OvMetaObject OvSornFlickable::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornFlickable", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Flickable");
     b.classInfo("DefaultProperty", "contentData");
-    b.enumerator("BoundsBehaviorFlag", {{"StopAtBounds", StopAtBounds}, {"DragOverBounds", DragOverBounds},
-                                        {"OvershootBounds", OvershootBounds}, {"DragAndOvershootBounds", DragAndOvershootBounds}},
+    b.enumerator("BoundsBehaviorFlag",
+                 {{"StopAtBounds", StopAtBounds},
+                  {"DragOverBounds", DragOverBounds},
+                  {"OvershootBounds", OvershootBounds},
+                  {"DragAndOvershootBounds", DragAndOvershootBounds}},
                  true);
-    b.enumerator("FlickableDirection", {{"AutoFlickDirection", AutoFlickDirection}, {"HorizontalFlick", HorizontalFlick},
-                                        {"VerticalFlick", VerticalFlick}, {"HorizontalAndVerticalFlick", HorizontalAndVerticalFlick},
+    b.enumerator("FlickableDirection", {{"AutoFlickDirection", AutoFlickDirection},
+                                        {"HorizontalFlick", HorizontalFlick},
+                                        {"VerticalFlick", VerticalFlick},
+                                        {"HorizontalAndVerticalFlick", HorizontalAndVerticalFlick},
                                         {"AutoFlickIfNeeded", AutoFlickIfNeeded}});
-    for (const char* s : {"contentWidthChanged", "contentHeightChanged", "contentXChanged", "contentYChanged",
-                          "interactiveChanged", "boundsBehaviorChanged", "flickableDirectionChanged"})
+    for (const char* s :
+         {"contentWidthChanged", "contentHeightChanged", "contentXChanged", "contentYChanged",
+          "interactiveChanged", "boundsBehaviorChanged", "flickableDirectionChanged"})
         b.signal(s);
     using F = OvSornFlickable;
-    b.property<F, OvSornItem*>("contentItem", &F::contentItem, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<F, double>("contentWidth", &F::contentWidth, &F::setContentWidth, "contentWidthChanged");
-    b.property<F, double>("contentHeight", &F::contentHeight, &F::setContentHeight, "contentHeightChanged");
+    b.property<F, OvSornItem*>("contentItem", &F::contentItem, nullptr, nullptr, nullptr,
+                               OvMetaObject::Constant);
+    b.property<F, double>("contentWidth", &F::contentWidth, &F::setContentWidth,
+                          "contentWidthChanged");
+    b.property<F, double>("contentHeight", &F::contentHeight, &F::setContentHeight,
+                          "contentHeightChanged");
     b.property<F, double>("contentX", &F::contentX, &F::setContentX, "contentXChanged");
     b.property<F, double>("contentY", &F::contentY, &F::setContentY, "contentYChanged");
     b.property<F, bool>("interactive", &F::isInteractive, &F::setInteractive, "interactiveChanged");
-    b.property<F, int>("boundsBehavior", &F::boundsBehavior, &F::setBoundsBehavior, "boundsBehaviorChanged", nullptr,
-                       OvMetaObject::EnumOrFlag);
+    b.property<F, int>("boundsBehavior", &F::boundsBehavior, &F::setBoundsBehavior,
+                       "boundsBehaviorChanged", nullptr, OvMetaObject::EnumOrFlag);
     b.property<F, int>("flickableDirection", &F::flickableDirection, &F::setFlickableDirection,
                        "flickableDirectionChanged", nullptr, OvMetaObject::EnumOrFlag);
     b.property<F, OvTevListProperty<OvObject>>("contentData", &F::contentData);
@@ -41,62 +50,54 @@ const OvMetaObject OvSornFlickable::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornFlickable, OvSornItem)
 
-OvSornFlickable::OvSornFlickable(OvSornItem* parent) : OvSornItem(parent), m_contentItem(new OvSornItem(this))
-{
+OvSornFlickable::OvSornFlickable(OvSornItem* parent)
+    : OvSornItem(parent), m_contentItem(new OvSornItem(this)) {
     const int offset = OvSornItem::staticMetaObject.methodOffset();
     for (int signal : {WidthChanged, HeightChanged})
         OvObject::connect(this, offset + signal, this, [this](void**) { placeContent(); });
 }
 
-void OvSornFlickable::setContentWidth(double width)
-{
+void OvSornFlickable::setContentWidth(double width) {
     if (change(m_contentWidth, width)) {
         placeContent();
         notifyFlickable(ContentWidthChanged);
     }
 }
 
-void OvSornFlickable::setContentHeight(double height)
-{
+void OvSornFlickable::setContentHeight(double height) {
     if (change(m_contentHeight, height)) {
         placeContent();
         notifyFlickable(ContentHeightChanged);
     }
 }
 
-void OvSornFlickable::setContentX(double x)
-{
+void OvSornFlickable::setContentX(double x) {
     if (change(m_contentX, x)) {
         placeContent();
         notifyFlickable(ContentXChanged);
     }
 }
 
-void OvSornFlickable::setContentY(double y)
-{
+void OvSornFlickable::setContentY(double y) {
     if (change(m_contentY, y)) {
         placeContent();
         notifyFlickable(ContentYChanged);
     }
 }
 
-void OvSornFlickable::setInteractive(bool interactive)
-{
+void OvSornFlickable::setInteractive(bool interactive) {
     if (change(m_interactive, interactive)) notifyFlickable(InteractiveChanged);
 }
 
-void OvSornFlickable::setBoundsBehavior(int behavior)
-{
+void OvSornFlickable::setBoundsBehavior(int behavior) {
     if (change(m_boundsBehavior, behavior)) notifyFlickable(BoundsBehaviorChanged);
 }
 
-void OvSornFlickable::setFlickableDirection(int direction)
-{
+void OvSornFlickable::setFlickableDirection(int direction) {
     if (change(m_flickableDirection, direction)) notifyFlickable(FlickableDirectionChanged);
 }
 
-void OvSornFlickable::placeContent()
-{
+void OvSornFlickable::placeContent() {
     m_contentItem->setX(-m_contentX);
     m_contentItem->setY(-m_contentY);
     m_contentItem->setWidth(m_contentWidth >= 0 ? m_contentWidth : width());

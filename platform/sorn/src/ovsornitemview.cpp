@@ -9,72 +9,68 @@
 
 const OvMetaObject OvSornItemView::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornItemView", &OvSornFlickable::staticMetaObject);
-    b.enumerator("HighlightRangeMode", {{"NoHighlightRange", NoHighlightRange}, {"ApplyRange", ApplyRange},
+    b.enumerator("HighlightRangeMode", {{"NoHighlightRange", NoHighlightRange},
+                                        {"ApplyRange", ApplyRange},
                                         {"StrictlyEnforceRange", StrictlyEnforceRange}});
-    for (const char* s : {"modelChanged", "delegateChanged", "countChanged", "currentIndexChanged", "currentItemChanged",
-                          "highlightRangeChanged", "highlightMoveDurationChanged"})
+    for (const char* s :
+         {"modelChanged", "delegateChanged", "countChanged", "currentIndexChanged",
+          "currentItemChanged", "highlightRangeChanged", "highlightMoveDurationChanged"})
         b.signal(s);
     using V = OvSornItemView;
     b.property<V, OvVariant>("model", &V::model, &V::setModel, "modelChanged");
     b.property<V, OvTevComponent*>("delegate", &V::delegate, &V::setDelegate, "delegateChanged");
     b.property<V, int>("count", &V::count, nullptr, "countChanged");
-    b.property<V, int>("currentIndex", &V::currentIndex, &V::setCurrentIndex, "currentIndexChanged");
+    b.property<V, int>("currentIndex", &V::currentIndex, &V::setCurrentIndex,
+                       "currentIndexChanged");
     b.property<V, OvSornItem*>("currentItem", &V::currentItem, nullptr, "currentItemChanged");
-    b.property<V, int>("highlightRangeMode", &V::highlightRangeMode, &V::setHighlightRangeMode, "highlightRangeChanged",
-                       nullptr, OvMetaObject::EnumOrFlag);
-    b.property<V, double>("preferredHighlightBegin", &V::preferredHighlightBegin, &V::setPreferredHighlightBegin,
-                          "highlightRangeChanged");
-    b.property<V, double>("preferredHighlightEnd", &V::preferredHighlightEnd, &V::setPreferredHighlightEnd,
-                          "highlightRangeChanged");
-    b.property<V, int>("highlightMoveDuration", &V::highlightMoveDuration, &V::setHighlightMoveDuration,
-                       "highlightMoveDurationChanged");
-    b.method(
-        "itemAt",
-        [](OvObject* o, void** argv) {
-            OvSornItem* item = static_cast<V*>(o)->itemAt(*static_cast<int*>(argv[1]));
-            if (argv[0]) *static_cast<OvSornItem**>(argv[0]) = item;
-        },
-        &OvMetaType::fromType<OvSornItem*>, {&OvMetaType::fromType<int>});
+    b.property<V, int>("highlightRangeMode", &V::highlightRangeMode, &V::setHighlightRangeMode,
+                       "highlightRangeChanged", nullptr, OvMetaObject::EnumOrFlag);
+    b.property<V, double>("preferredHighlightBegin", &V::preferredHighlightBegin,
+                          &V::setPreferredHighlightBegin, "highlightRangeChanged");
+    b.property<V, double>("preferredHighlightEnd", &V::preferredHighlightEnd,
+                          &V::setPreferredHighlightEnd, "highlightRangeChanged");
+    b.property<V, int>("highlightMoveDuration", &V::highlightMoveDuration,
+                       &V::setHighlightMoveDuration, "highlightMoveDurationChanged");
+    b.method("itemAt",
+             [](OvObject* o, void** argv) {
+                 OvSornItem* item = static_cast<V*>(o)->itemAt(*static_cast<int*>(argv[1]));
+                 if (argv[0]) *static_cast<OvSornItem**>(argv[0]) = item;
+             },
+             &OvMetaType::fromType<OvSornItem*>, {&OvMetaType::fromType<int>});
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornItemView, OvSornFlickable)
 
-OvSornItemView::OvSornItemView(OvSornItem* parent) : OvSornFlickable(parent)
-{
+OvSornItemView::OvSornItemView(OvSornItem* parent) : OvSornFlickable(parent) {
     const int offset = OvSornItem::staticMetaObject.methodOffset();
     for (int signal : {WidthChanged, HeightChanged})
         OvObject::connect(this, offset + signal, this, [this](void**) { relayout(); });
 }
 
-OvSornItemView::~OvSornItemView()
-{
+OvSornItemView::~OvSornItemView() {
     OvObject::disconnect(m_move.clock);
     clear();
 }
 
-void OvSornItemView::setModel(const OvVariant& model)
-{
+void OvSornItemView::setModel(const OvVariant& model) {
     if (model == m_model) return;
     m_model = model;
     notifyView(ModelChanged);
     regenerate();
 }
 
-void OvSornItemView::setDelegate(OvTevComponent* delegate)
-{
+void OvSornItemView::setDelegate(OvTevComponent* delegate) {
     if (delegate == m_delegate.data()) return;
     m_delegate = delegate;
     notifyView(DelegateChanged);
     regenerate();
 }
 
-OvSornItem* OvSornItemView::itemAt(int index) const
-{
+OvSornItem* OvSornItemView::itemAt(int index) const {
     return index >= 0 && index < count() ? m_items[std::size_t(index)].data() : nullptr;
 }
 
-void OvSornItemView::setCurrentIndex(int index)
-{
+void OvSornItemView::setCurrentIndex(int index) {
     m_currentIndexSet = true;
     if (index == m_currentIndex) return;
     m_currentIndex = index;
@@ -83,46 +79,41 @@ void OvSornItemView::setCurrentIndex(int index)
     followCurrent(true);
 }
 
-void OvSornItemView::setHighlightRangeMode(int mode)
-{
+void OvSornItemView::setHighlightRangeMode(int mode) {
     if (mode == m_rangeMode) return;
     m_rangeMode = mode;
     notifyView(HighlightRangeChanged);
     followCurrent(false);
 }
 
-void OvSornItemView::setPreferredHighlightBegin(double begin)
-{
+void OvSornItemView::setPreferredHighlightBegin(double begin) {
     if (begin == m_rangeBegin) return;
     m_rangeBegin = begin;
     notifyView(HighlightRangeChanged);
     followCurrent(false);
 }
 
-void OvSornItemView::setPreferredHighlightEnd(double end)
-{
+void OvSornItemView::setPreferredHighlightEnd(double end) {
     if (end == m_rangeEnd) return;
     m_rangeEnd = end;
     notifyView(HighlightRangeChanged);
     followCurrent(false);
 }
 
-void OvSornItemView::setHighlightMoveDuration(int milliseconds)
-{
+void OvSornItemView::setHighlightMoveDuration(int milliseconds) {
     if (milliseconds == m_moveDuration) return;
     m_moveDuration = milliseconds;
     notifyView(HighlightMoveDurationChanged);
 }
 
-void OvSornItemView::componentComplete()
-{
+void OvSornItemView::componentComplete() {
     m_complete = true;
     regenerate();
 }
 
-void OvSornItemView::clear()
-{
-    for (const OvConnection& c : m_itemConnections) OvObject::disconnect(c);
+void OvSornItemView::clear() {
+    for (const OvConnection& c : m_itemConnections)
+        OvObject::disconnect(c);
     m_itemConnections.clear();
     std::vector<OvPointer<OvSornItem>> items = std::move(m_items);
     std::vector<bool> owned = std::move(m_owned);
@@ -131,13 +122,14 @@ void OvSornItemView::clear()
     for (std::size_t i = 0; i < items.size(); ++i) {
         OvSornItem* item = items[i].data();
         if (!item) continue;
-        if (owned[i]) delete item;
-        else if (item->parentItem() == contentItem()) item->setParentItem(nullptr); // an entry shown as itself
+        if (owned[i])
+            delete item;
+        else if (item->parentItem() == contentItem())
+            item->setParentItem(nullptr); // an entry shown as itself
     }
 }
 
-void OvSornItemView::regenerate()
-{
+void OvSornItemView::regenerate() {
     if (!m_complete) return; // the whole document is set up first
     const int before = count();
     OvSornItem* oldCurrent = currentItem();
@@ -169,19 +161,18 @@ void OvSornItemView::regenerate()
 }
 
 // A new size of an item moves the items after it.
-void OvSornItemView::watchItems()
-{
+void OvSornItemView::watchItems() {
     const int offset = OvSornItem::staticMetaObject.methodOffset();
     for (const OvPointer<OvSornItem>& p : m_items) {
         if (OvSornItem* item = p.data()) {
             for (int signal : {WidthChanged, HeightChanged})
-                m_itemConnections.push_back(OvObject::connect(item, offset + signal, this, [this](void**) { relayout(); }));
+                m_itemConnections.push_back(
+                    OvObject::connect(item, offset + signal, this, [this](void**) { relayout(); }));
         }
     }
 }
 
-void OvSornItemView::relayout()
-{
+void OvSornItemView::relayout() {
     if (!m_complete || m_layingOut) return;
     m_layingOut = true;
     layoutItems();
@@ -189,26 +180,32 @@ void OvSornItemView::relayout()
     if (m_rangeMode != NoHighlightRange) followCurrent(false);
 }
 
-void OvSornItemView::followCurrent(bool animate)
-{
+void OvSornItemView::followCurrent(bool animate) {
     const OvSornItem* current = currentItem();
     if (!m_complete || !current) return;
     const double start = itemStart(current), extent = itemExtent(current);
     const double position = m_move.clock ? m_move.to : viewPosition();
     double target = position;
     switch (m_rangeMode) {
-    case StrictlyEnforceRange: target = start - m_rangeBegin; break;
+    case StrictlyEnforceRange:
+        target = start - m_rangeBegin;
+        break;
     case ApplyRange:
-        if (start < position + m_rangeBegin) target = start - m_rangeBegin;
-        else if (start + extent > position + m_rangeEnd) target = start + extent - m_rangeEnd;
+        if (start < position + m_rangeBegin)
+            target = start - m_rangeBegin;
+        else if (start + extent > position + m_rangeEnd)
+            target = start + extent - m_rangeEnd;
         break;
     default:
-        if (start < position) target = start;
-        else if (start + extent > position + viewExtent()) target = start + extent - viewExtent();
+        if (start < position)
+            target = start;
+        else if (start + extent > position + viewExtent())
+            target = start + extent - viewExtent();
         break;
     }
     // Only the strict range may move the content past its ends.
-    if (m_rangeMode != StrictlyEnforceRange) target = std::clamp(target, 0.0, std::max(0.0, contentExtent() - viewExtent()));
+    if (m_rangeMode != StrictlyEnforceRange)
+        target = std::clamp(target, 0.0, std::max(0.0, contentExtent() - viewExtent()));
     if (std::isnan(target)) return;
     OvObject::disconnect(m_move.clock);
     m_move.clock = OvConnection();
@@ -221,12 +218,12 @@ void OvSornItemView::followCurrent(bool animate)
     m_move.elapsed = 0;
     m_move.duration = m_moveDuration;
     OvSornAnimationClock* clock = OvSornAnimationClock::instance();
-    m_move.clock = OvObject::connect(clock, clock->metaObject()->indexOfSignal("advanced"), this,
-                                     [this](void** argv) { stepMove(*static_cast<double*>(argv[1])); });
+    m_move.clock =
+        OvObject::connect(clock, clock->metaObject()->indexOfSignal("advanced"), this,
+                          [this](void** argv) { stepMove(*static_cast<double*>(argv[1])); });
 }
 
-void OvSornItemView::stepMove(double milliseconds)
-{
+void OvSornItemView::stepMove(double milliseconds) {
     m_move.elapsed += milliseconds;
     const double t = std::min(1.0, m_move.elapsed / m_move.duration);
     const double from = m_move.from, to = m_move.to;

@@ -6,44 +6,43 @@ const OvMetaObject OvSornListView::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornListView", &OvSornItemView::staticMetaObject);
     b.classInfo("TEV.Element", "ListView");
     b.enumerator("Orientation", {{"Horizontal", Horizontal}, {"Vertical", Vertical}});
-    b.enumerator("SnapMode", {{"NoSnap", NoSnap}, {"SnapToItem", SnapToItem}, {"SnapOneItem", SnapOneItem}});
-    for (const char* s : {"orientationChanged", "spacingChanged", "snapModeChanged"}) b.signal(s);
+    b.enumerator("SnapMode",
+                 {{"NoSnap", NoSnap}, {"SnapToItem", SnapToItem}, {"SnapOneItem", SnapOneItem}});
+    for (const char* s : {"orientationChanged", "spacingChanged", "snapModeChanged"})
+        b.signal(s);
     using L = OvSornListView;
-    b.property<L, int>("orientation", &L::orientation, &L::setOrientation, "orientationChanged", nullptr,
-                       OvMetaObject::EnumOrFlag);
+    b.property<L, int>("orientation", &L::orientation, &L::setOrientation, "orientationChanged",
+                       nullptr, OvMetaObject::EnumOrFlag);
     b.property<L, double>("spacing", &L::spacing, &L::setSpacing, "spacingChanged");
-    b.property<L, int>("snapMode", &L::snapMode, &L::setSnapMode, "snapModeChanged", nullptr, OvMetaObject::EnumOrFlag);
+    b.property<L, int>("snapMode", &L::snapMode, &L::setSnapMode, "snapModeChanged", nullptr,
+                       OvMetaObject::EnumOrFlag);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornListView, OvSornItemView)
 
 OvSornListView::OvSornListView(OvSornItem* parent) : OvSornItemView(parent) {}
 
-void OvSornListView::setOrientation(int orientation)
-{
+void OvSornListView::setOrientation(int orientation) {
     if (orientation == m_orientation) return;
     m_orientation = orientation;
     notifyList(OrientationChanged);
     relayout();
 }
 
-void OvSornListView::setSpacing(double spacing)
-{
+void OvSornListView::setSpacing(double spacing) {
     if (spacing == m_spacing) return;
     m_spacing = spacing;
     notifyList(SpacingChanged);
     relayout();
 }
 
-void OvSornListView::setSnapMode(int mode)
-{
+void OvSornListView::setSnapMode(int mode) {
     if (mode == m_snapMode) return;
     m_snapMode = mode;
     notifyList(SnapModeChanged);
 }
 
-OvSornListView* OvSornListView::viewOf(const OvSornItem* item)
-{
+OvSornListView* OvSornListView::viewOf(const OvSornItem* item) {
     if (!item) return nullptr;
     // While an instance is being made it is owned by the content item but not yet placed.
     const OvObject* holder = item->parentItem() ? item->parentItem() : item->parent();
@@ -51,8 +50,7 @@ OvSornListView* OvSornListView::viewOf(const OvSornItem* item)
     return view && view->contentItem() == holder ? view : nullptr;
 }
 
-void OvSornListView::layoutItems()
-{
+void OvSornListView::layoutItems() {
     double along = 0, across = 0;
     bool first = true;
     for (const OvPointer<OvSornItem>& p : items()) {
@@ -76,62 +74,57 @@ void OvSornListView::layoutItems()
     setContentHeight(vertical() ? along : across);
 }
 
-double OvSornListView::viewPosition() const
-{
+double OvSornListView::viewPosition() const {
     return vertical() ? contentY() : contentX();
 }
 
-void OvSornListView::setViewPosition(double position)
-{
-    if (vertical()) setContentY(position);
-    else setContentX(position);
+void OvSornListView::setViewPosition(double position) {
+    if (vertical())
+        setContentY(position);
+    else
+        setContentX(position);
 }
 
-double OvSornListView::viewExtent() const
-{
+double OvSornListView::viewExtent() const {
     return vertical() ? height() : width();
 }
 
-double OvSornListView::contentExtent() const
-{
+double OvSornListView::contentExtent() const {
     return vertical() ? contentHeight() : contentWidth();
 }
 
-double OvSornListView::itemStart(const OvSornItem* item) const
-{
+double OvSornListView::itemStart(const OvSornItem* item) const {
     return vertical() ? item->y() : item->x();
 }
 
-double OvSornListView::itemExtent(const OvSornItem* item) const
-{
+double OvSornListView::itemExtent(const OvSornItem* item) const {
     return vertical() ? item->height() : item->width();
 }
 
 const OvMetaObject OvSornListViewAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornListViewAttached", &OvObject::staticMetaObject);
     b.signal("viewChanged");
-    b.property<OvSornListViewAttached, OvSornListView*>("view", &OvSornListViewAttached::view, nullptr, "viewChanged");
+    b.property<OvSornListViewAttached, OvSornListView*>("view", &OvSornListViewAttached::view,
+                                                        nullptr, "viewChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornListViewAttached, OvObject)
 
-OvSornListViewAttached::OvSornListViewAttached(OvObject* owner) : OvObject(owner)
-{
+OvSornListViewAttached::OvSornListViewAttached(OvObject* owner) : OvObject(owner) {
     m_owner = ovobject_cast<OvSornItem*>(owner);
     if (m_owner) {
-        OvObject::connect(owner, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ParentChanged, this,
-                          [this](void**) { update(); });
+        OvObject::connect(owner,
+                          OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ParentChanged,
+                          this, [this](void**) { update(); });
     }
     m_view = OvSornListView::viewOf(m_owner.data());
 }
 
-OvObject* OvSornListViewAttached::attachedProperties(OvObject* owner)
-{
+OvObject* OvSornListViewAttached::attachedProperties(OvObject* owner) {
     return new OvSornListViewAttached(owner);
 }
 
-void OvSornListViewAttached::update()
-{
+void OvSornListViewAttached::update() {
     OvSornListView* view = OvSornListView::viewOf(m_owner.data());
     if (view == m_view.data()) return;
     m_view = view;

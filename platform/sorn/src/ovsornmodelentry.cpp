@@ -10,25 +10,22 @@ const OvMetaObject OvSornModelEntry::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornModelEntry", &OvObject::staticMetaObject);
     using E = OvSornModelEntry;
     b.property<E, int>("index", &E::index, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<E, OvVariant>("modelData", &E::modelData, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<E, OvVariant>("modelData", &E::modelData, nullptr, nullptr, nullptr,
+                             OvMetaObject::Constant);
     b.property<E, OvVariant>("model", &E::model, nullptr, nullptr, nullptr, OvMetaObject::Constant);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornModelEntry, OvObject)
 
 OvSornModelEntry::OvSornModelEntry(int index, OvVariant value, OvObject* parent)
-    : OvObject(parent), m_index(index), m_value(std::move(value))
-{
-}
+    : OvObject(parent), m_index(index), m_value(std::move(value)) {}
 
-OvVariant OvSornModelEntry::model() const
-{
+OvVariant OvSornModelEntry::model() const {
     if (m_value.toObject() || m_value.get<OvVariantMap>()) return m_value;
     return OvVariant(static_cast<OvObject*>(const_cast<OvSornModelEntry*>(this)));
 }
 
-std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model)
-{
+std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model) {
     std::vector<OvVariant> entries;
     if (const auto* list = model.get<OvList<OvVariant>>()) {
         entries.assign(list->begin(), list->end());
@@ -37,22 +34,26 @@ std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model)
     } else if (bool ok = false; model.metaType() != OvMetaType::fromType<OvString>()) {
         const double n = model.toDouble(&ok);
         if (!ok || !(n >= 1)) return entries;
-        const int count = n >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(n);
+        const int count =
+            n >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(n);
         entries.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i) entries.emplace_back(i);
+        for (int i = 0; i < count; ++i)
+            entries.emplace_back(i);
     }
     return entries;
 }
 
-OvSornItem* OvSornModelEntry::createDelegate(OvTevComponent* delegate, OvObject* owner, int index, const OvVariant& value)
-{
+OvSornItem* OvSornModelEntry::createDelegate(OvTevComponent* delegate, OvObject* owner, int index,
+                                             const OvVariant& value) {
     if (!delegate) return nullptr;
     auto* entry = new OvSornModelEntry(index, value);
     std::string error;
     OvObject* made = delegate->create(owner, error, {}, entry);
     auto* item = ovobject_cast<OvSornItem*>(made);
     if (!item) {
-        if (made) error = std::string("a delegate must be an item, not ") + made->metaObject()->className();
+        if (made)
+            error =
+                std::string("a delegate must be an item, not ") + made->metaObject()->className();
         delete made;
         delete entry;
         if (delegate->engine()) delegate->engine()->report(error);

@@ -6,19 +6,18 @@ const OvMetaObject OvSornRow::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRow", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Row");
     b.signal("spacingChanged");
-    b.property<OvSornRow, double>("spacing", &OvSornRow::spacing, &OvSornRow::setSpacing, "spacingChanged");
+    b.property<OvSornRow, double>("spacing", &OvSornRow::spacing, &OvSornRow::setSpacing,
+                                  "spacingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRow, OvSornItem)
 
-OvSornRow::OvSornRow(OvSornItem* parent) : OvSornItem(parent)
-{
+OvSornRow::OvSornRow(OvSornItem* parent) : OvSornItem(parent) {
     const int childrenChanged = OvSornItem::staticMetaObject.methodOffset() + ChildrenChanged;
     OvObject::connect(this, childrenChanged, this, [this](void**) { watchChildren(); });
 }
 
-void OvSornRow::setSpacing(double spacing)
-{
+void OvSornRow::setSpacing(double spacing) {
     if (spacing == m_spacing) return;
     m_spacing = spacing;
     OvMetaObject::activate(this, &staticMetaObject, SpacingChanged, nullptr);
@@ -26,20 +25,20 @@ void OvSornRow::setSpacing(double spacing)
 }
 
 // A child's size or visibility moves the children after it.
-void OvSornRow::watchChildren()
-{
-    for (const OvConnection& c : m_childConnections) OvObject::disconnect(c);
+void OvSornRow::watchChildren() {
+    for (const OvConnection& c : m_childConnections)
+        OvObject::disconnect(c);
     m_childConnections.clear();
     const int offset = OvSornItem::staticMetaObject.methodOffset();
     for (OvSornItem* child : childItems()) {
         for (int signal : {WidthChanged, HeightChanged, VisibleChanged})
-            m_childConnections.push_back(OvObject::connect(child, offset + signal, this, [this](void**) { layout(); }));
+            m_childConnections.push_back(
+                OvObject::connect(child, offset + signal, this, [this](void**) { layout(); }));
     }
     layout();
 }
 
-void OvSornRow::layout()
-{
+void OvSornRow::layout() {
     if (m_layingOut) return; // a child that resizes as it moves is placed once
     m_layingOut = true;
     double x = 0, height = 0;

@@ -3,14 +3,12 @@
 #include <cmath>
 
 namespace {
-OvPointer<OvSornWindow>& activeWindow()
-{
+OvPointer<OvSornWindow>& activeWindow() {
     static OvPointer<OvSornWindow> window;
     return window;
 }
 
-int signalOf(const OvMetaObject& mo, int local)
-{
+int signalOf(const OvMetaObject& mo, int local) {
     return mo.methodOffset() + local;
 }
 } // namespace
@@ -29,8 +27,7 @@ const OvMetaObject OvSornWindow::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornWindow, OvSornItem)
 
 OvSornWindow::OvSornWindow(OvSornItem* parent)
-    : OvSornItem(parent), m_contentItem(new OvSornItem(this)), m_overlay(new OvSornItem(this))
-{
+    : OvSornItem(parent), m_contentItem(new OvSornItem(this)), m_overlay(new OvSornItem(this)) {
     updateWindow();
     const int width = signalOf(OvSornItem::staticMetaObject, WidthChanged);
     const int height = signalOf(OvSornItem::staticMetaObject, HeightChanged);
@@ -38,32 +35,27 @@ OvSornWindow::OvSornWindow(OvSornItem* parent)
     OvObject::connect(this, height, this, [this](void**) { followSize(); });
 }
 
-OvSornWindow::~OvSornWindow()
-{
+OvSornWindow::~OvSornWindow() {
     if (activeWindow().data() == this) activeWindow() = nullptr;
 }
 
-void OvSornWindow::followSize()
-{
+void OvSornWindow::followSize() {
     for (OvSornItem* layer : {m_contentItem, m_overlay}) {
         layer->setWidth(width());
         layer->setHeight(height());
     }
 }
 
-OvSornItem* OvSornWindow::overlayOf(const OvSornItem* item)
-{
+OvSornItem* OvSornWindow::overlayOf(const OvSornItem* item) {
     OvSornWindow* window = item ? item->window() : nullptr;
     return window ? window->overlay() : nullptr;
 }
 
-bool OvSornWindow::isActive() const
-{
+bool OvSornWindow::isActive() const {
     return activeWindow().data() == this;
 }
 
-void OvSornWindow::setActive(bool active)
-{
+void OvSornWindow::setActive(bool active) {
     OvSornWindow* previous = activeWindow().data();
     if (active == (previous == this)) return;
     activeWindow() = active ? this : nullptr;
@@ -73,7 +65,8 @@ void OvSornWindow::setActive(bool active)
 
 const OvMetaObject OvSornWindowAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornWindowAttached", &OvObject::staticMetaObject);
-    for (const char* s : {"windowChanged", "widthChanged", "heightChanged"}) b.signal(s);
+    for (const char* s : {"windowChanged", "widthChanged", "heightChanged"})
+        b.signal(s);
     using A = OvSornWindowAttached;
     b.property<A, OvSornWindow*>("window", &A::window, nullptr, "windowChanged");
     b.property<A, int>("width", &A::width, nullptr, "widthChanged");
@@ -82,50 +75,50 @@ const OvMetaObject OvSornWindowAttached::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornWindowAttached, OvObject)
 
-OvSornWindowAttached::OvSornWindowAttached(OvObject* owner) : OvObject(owner)
-{
+OvSornWindowAttached::OvSornWindowAttached(OvObject* owner) : OvObject(owner) {
     OvObject* o = owner;
-    while (o && !ovobject_cast<OvSornItem*>(o)) o = o->parent();
+    while (o && !ovobject_cast<OvSornItem*>(o))
+        o = o->parent();
     m_item = ovobject_cast<OvSornItem*>(o);
     if (m_item) {
-        OvObject::connect(m_item.data(), signalOf(OvSornItem::staticMetaObject, OvSornItem::WindowChanged), this,
+        OvObject::connect(m_item.data(),
+                          signalOf(OvSornItem::staticMetaObject, OvSornItem::WindowChanged), this,
                           [this](void**) { ownerWindowChanged(); });
     }
     ownerWindowChanged();
 }
 
-OvObject* OvSornWindowAttached::attachedProperties(OvObject* owner)
-{
+OvObject* OvSornWindowAttached::attachedProperties(OvObject* owner) {
     return new OvSornWindowAttached(owner);
 }
 
-int OvSornWindowAttached::width() const
-{
+int OvSornWindowAttached::width() const {
     OvSornWindow* w = m_window.data();
     return w ? int(std::lround(w->width())) : 0;
 }
 
-int OvSornWindowAttached::height() const
-{
+int OvSornWindowAttached::height() const {
     OvSornWindow* w = m_window.data();
     return w ? int(std::lround(w->height())) : 0;
 }
 
-void OvSornWindowAttached::ownerWindowChanged()
-{
+void OvSornWindowAttached::ownerWindowChanged() {
     OvSornWindow* window = m_item ? m_item->window() : nullptr;
     if (window == m_window.data() && !m_windowConnections.empty()) return;
     const int oldWidth = width(), oldHeight = height();
     const bool changed = window != m_window.data();
-    for (const OvConnection& c : m_windowConnections) OvObject::disconnect(c);
+    for (const OvConnection& c : m_windowConnections)
+        OvObject::disconnect(c);
     m_windowConnections.clear();
     m_window = window;
     if (window) {
         const OvMetaObject& item = OvSornItem::staticMetaObject;
-        m_windowConnections.push_back(OvObject::connect(window, signalOf(item, OvSornItem::WidthChanged), this,
-                                                        [this](void**) { notify(WidthChanged); }));
-        m_windowConnections.push_back(OvObject::connect(window, signalOf(item, OvSornItem::HeightChanged), this,
-                                                        [this](void**) { notify(HeightChanged); }));
+        m_windowConnections.push_back(
+            OvObject::connect(window, signalOf(item, OvSornItem::WidthChanged), this,
+                              [this](void**) { notify(WidthChanged); }));
+        m_windowConnections.push_back(
+            OvObject::connect(window, signalOf(item, OvSornItem::HeightChanged), this,
+                              [this](void**) { notify(HeightChanged); }));
     }
     if (changed) notify(WindowChanged);
     if (width() != oldWidth) notify(WidthChanged);

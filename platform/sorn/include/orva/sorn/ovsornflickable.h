@@ -9,14 +9,28 @@
 class OvSornFlickable : public OvSornItem {
     OV_OBJECT
 public:
-    enum BoundsBehaviorFlag { StopAtBounds = 0x0, DragOverBounds = 0x1, OvershootBounds = 0x2, DragAndOvershootBounds = 0x3 };
+    enum BoundsBehaviorFlag {
+        StopAtBounds = 0x0,
+        DragOverBounds = 0x1,
+        OvershootBounds = 0x2,
+        DragAndOvershootBounds = 0x3
+    };
     enum FlickableDirection {
-        AutoFlickDirection = 0x0, HorizontalFlick = 0x1, VerticalFlick = 0x2, HorizontalAndVerticalFlick = 0x3,
+        AutoFlickDirection = 0x0,
+        HorizontalFlick = 0x1,
+        VerticalFlick = 0x2,
+        HorizontalAndVerticalFlick = 0x3,
         AutoFlickIfNeeded = 0xc
     };
     enum Signal {
-        ContentWidthChanged, ContentHeightChanged, ContentXChanged, ContentYChanged, InteractiveChanged,
-        BoundsBehaviorChanged, FlickableDirectionChanged, SignalCount
+        ContentWidthChanged,
+        ContentHeightChanged,
+        ContentXChanged,
+        ContentYChanged,
+        InteractiveChanged,
+        BoundsBehaviorChanged,
+        FlickableDirectionChanged,
+        SignalCount
     };
 
     explicit OvSornFlickable(OvSornItem* parent = nullptr);
@@ -41,7 +55,9 @@ public:
     OvTevListProperty<OvObject> contentData() const { return m_contentItem->data(); }
 
 private:
-    void notifyFlickable(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    void notifyFlickable(Signal signal) {
+        OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
+    }
     void placeContent();
 
     OvSornItem* m_contentItem;

@@ -15,8 +15,14 @@ class OvSornItemView : public OvSornFlickable, public OvTevParserStatus {
 public:
     enum HighlightRangeMode { NoHighlightRange, ApplyRange, StrictlyEnforceRange };
     enum Signal {
-        ModelChanged, DelegateChanged, CountChanged, CurrentIndexChanged, CurrentItemChanged, HighlightRangeChanged,
-        HighlightMoveDurationChanged, SignalCount
+        ModelChanged,
+        DelegateChanged,
+        CountChanged,
+        CurrentIndexChanged,
+        CurrentItemChanged,
+        HighlightRangeChanged,
+        HighlightMoveDurationChanged,
+        SignalCount
     };
 
     explicit OvSornItemView(OvSornItem* parent = nullptr);
@@ -67,7 +73,9 @@ private:
     // Moves the content so that the current item lies as the range mode asks.
     void followCurrent(bool animate);
     void stepMove(double milliseconds);
-    void notifyView(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    void notifyView(Signal signal) {
+        OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
+    }
 
     OvVariant m_model;
     OvPointer<OvTevComponent> m_delegate;

@@ -36,7 +36,9 @@ protected:
 
 private:
     bool vertical() const { return m_orientation != Horizontal; }
-    void notifyList(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    void notifyList(Signal signal) {
+        OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
+    }
 
     int m_orientation = Vertical;
     double m_spacing = 0;

@@ -27,7 +27,8 @@ public:
     static std::vector<OvVariant> entriesOf(const OvVariant& model);
     // Makes the delegate instance for an entry, owned by `owner`. Null when it cannot be made
     // or is not an item; the delegate's engine then reports why.
-    static OvSornItem* createDelegate(OvTevComponent* delegate, OvObject* owner, int index, const OvVariant& value);
+    static OvSornItem* createDelegate(OvTevComponent* delegate, OvObject* owner, int index,
+                                      const OvVariant& value);
 
 private:
     int m_index;
