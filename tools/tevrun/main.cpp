@@ -66,8 +66,8 @@ void warnOfMissingProperty(OvTevEngine& engine, OvObject* root, const std::strin
 
 // A root item is shown by a window (a root window shows itself), sized by the first --size
 // or else by the item, so that what items read of their window is real.
-OvSornWindow* showInWindow(OvObject* root, const TevRunOptions& options, std::unique_ptr<OvSornWindow>& made)
-{
+OvSornWindow* showInWindow(OvObject* root, const TevRunOptions& options,
+                           std::unique_ptr<OvSornWindow>& made) {
     auto* item = ovobject_cast<OvSornItem*>(root);
     if (!item) return nullptr;
     auto* window = ovobject_cast<OvSornWindow*>(item);
@@ -90,8 +90,7 @@ OvSornWindow* showInWindow(OvObject* root, const TevRunOptions& options, std::un
 }
 
 // Draws the window that shows the root item: the item and what lies in the window's overlay.
-bool runRender(OvObject* root, const OvSornWindow* window, const TevRunAction& action, double dpr)
-{
+bool runRender(OvObject* root, const OvSornWindow* window, const TevRunAction& action, double dpr) {
     auto* item = ovobject_cast<OvSornItem*>(root);
     if (!item || !window) {
         std::fprintf(stderr, "--render: the document's root is not an item\n");

@@ -1,29 +1,27 @@
 // The scene module `OrvaSorn` and the window module `OrvaSorn.Window`: their versions, the item
 // types documents create and the attached types, registered when the library loads.
 
+#include <orva/gui/ovrect.h>
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornlistview.h>
-#include <orva/sorn/ovsornrepeater.h>
-#include <orva/sorn/ovsornrow.h>
-#include <orva/sorn/ovsornwindow.h>
 #include <orva/sorn/ovsornrectangle.h>
+#include <orva/sorn/ovsornrepeater.h>
 #include <orva/sorn/ovsornrotation.h>
+#include <orva/sorn/ovsornrow.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/sorn/ovsorntranslate.h>
 #include <orva/sorn/ovsornvaluesupport.h>
-#include <orva/gui/ovrect.h>
+#include <orva/sorn/ovsornwindow.h>
 #include <orva/tev/ovtevtyperegistry.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 namespace {
 
 // `Attached` names the class of the attached objects the type's name gives, if any.
-template <typename T, typename Attached = void>
-void registerItemType(const char* module)
-{
+template <typename T, typename Attached = void> void registerItemType(const char* module) {
     const OvMetaObject* mo = &T::staticMetaObject;
     OvTevNativeType type;
     type.module = module;
@@ -93,8 +91,7 @@ void registerTypes()
     OvMetaType::fromType<OvSornListView*>().id();
 }
 
-void registerWindowModule()
-{
+void registerWindowModule() {
     const char* module = "OrvaSorn.Window";
     OvTevTypeRegistry::registerModule(module, 2, 0);
     OvTevTypeRegistry::registerModule(module, 6, 0);
@@ -102,7 +99,8 @@ void registerWindowModule()
     OvMetaType::fromType<OvSornWindow*>().id();
 }
 
-const bool registered = (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn", &registerTypes),
-                         OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Window", &registerWindowModule), true);
+const bool registered =
+    (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn", &registerTypes),
+     OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Window", &registerWindowModule), true);
 
 } // namespace

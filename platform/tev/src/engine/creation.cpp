@@ -160,7 +160,8 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         std::vector<OvTevDeclaredProperties::Declaration> declarations;
         for (const OvTevUnit::Property& p : spec.properties)
             declarations.push_back({unit.string(p.name), declaredType(context, text(unit, p.type)),
-                                    (p.flags & OvTevUnit::Readonly) != 0, (p.flags & OvTevUnit::Required) != 0});
+                                    (p.flags & OvTevUnit::Readonly) != 0,
+                                    (p.flags & OvTevUnit::Required) != 0});
         const std::string className =
             index == 0 && compiled->url.isValid() ? compiled->url.fileName().toStdString() : std::string(object->metaObject()->className()) + "_decl";
         OvTevDeclaredProperties::install(object, className, declarations);
@@ -303,12 +304,11 @@ void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings, std::ve
         if (auto* status = dynamic_cast<OvTevParserStatus*>(object)) status->componentComplete();
 }
 
-OvObject* OvTevEnginePrivate::instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
-                                          OvTevContext* outer, OvObject* parent, std::string& error,
-                                          OvTevContext** contextOut,
-                                          const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
-                                          OvObject* contextObject)
-{
+OvObject* OvTevEnginePrivate::instantiate(
+    std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex, OvTevContext* outer,
+    OvObject* parent, std::string& error, OvTevContext** contextOut,
+    const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
+    OvObject* contextObject) {
     std::vector<OvTevBinding*> newBindings;
     std::vector<OvObject*> completed;
     OvTevContext* context = nullptr;
@@ -323,7 +323,8 @@ OvObject* OvTevEnginePrivate::instantiate(std::shared_ptr<OvTevCompiledComponent
             const OvMetaObject::PropertyData* p = mo->property(i);
             OvVariant value;
             if (!(p->flags & OvMetaObject::Required) ||
-                std::any_of(initial.begin(), initial.end(), [&](const auto& v) { return v.first == p->name; }) ||
+                std::any_of(initial.begin(), initial.end(),
+                            [&](const auto& v) { return v.first == p->name; }) ||
                 !ovTevReadProperty(contextObject, p->name, value))
                 continue;
             initial.emplace_back(p->name, OvTevConversion::toValue(value));

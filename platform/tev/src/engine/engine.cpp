@@ -56,15 +56,15 @@ OvUrl OvTevComponent::url() const
     return m_compiled->url;
 }
 
-OvObject* OvTevComponent::create(OvObject* parent, std::string& error,
-                                 const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
-                                 OvObject* contextObject)
-{
+OvObject*
+OvTevComponent::create(OvObject* parent, std::string& error,
+                       const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
+                       OvObject* contextObject) {
     // An inline component sees the ids of the document it was written in while that lives.
     OvTevContext* outer = m_creationContext;
     if (m_creationContextLife.expired()) outer = nullptr;
-    return m_engine->d_func()->instantiate(m_compiled, m_rootObject, outer, parent, error, nullptr, initialProperties,
-                                           contextObject);
+    return m_engine->d_func()->instantiate(m_compiled, m_rootObject, outer, parent, error, nullptr,
+                                           initialProperties, contextObject);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,8 +154,9 @@ struct OvTevEnginePrivate {
                            std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
                            bool componentRoot = false);
     // Makes a document's objects in a new context; the root is returned.
-    OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex, OvTevContext* outer,
-                          OvObject* parent, std::string& error, OvTevContext** contextOut,
+    OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
+                          OvTevContext* outer, OvObject* parent, std::string& error,
+                          OvTevContext** contextOut,
                           const std::vector<std::pair<std::string, OvTevValue>>& initialProperties,
                           OvObject* contextObject = nullptr);
 

@@ -51,7 +51,8 @@ bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out,
         return true;
     }
     for (OvTevContext* c = m_context; c; c = c->outer) {
-        if (OvObject* entry = c->contextObject.data(); entry && readProperty(entry, site.name, out)) return true;
+        if (OvObject* entry = c->contextObject.data(); entry && readProperty(entry, site.name, out))
+            return true;
         if (OvObject* root = c->root.data(); root && root != m_scope && readProperty(root, site.name, out)) return true;
     }
     error = "ReferenceError: " + std::string(site.name) + " is not defined";
