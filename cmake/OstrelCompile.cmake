@@ -11,6 +11,21 @@ if(OSTREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The fuzz build: every library instrumented for coverage and the sanitizers, so that a fuzzer
+# sees (and checks) the code it drives; the fuzz targets alone link libFuzzer.
+if(OSTREL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "OSTREL_FUZZ needs clang (scripts/bootstrap --fuzz chooses it)")
+  endif()
+  if(OSTREL_SANITIZE OR OSTREL_TSAN)
+    message(FATAL_ERROR "OSTREL_FUZZ brings its own sanitizers")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+# GCC only: keeps libraries with inline statics unloadable.
+set(OSTREL_NO_GNU_UNIQUE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 if(OSTREL_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

@@ -70,5 +70,5 @@ foreach(t IN ITEMS ostrel_units ostrel_unit_registry)
   target_link_libraries(${t} PRIVATE Orva6Core Orva6Tev ostrel_warnings)
   set_target_properties(${t} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     POSITION_INDEPENDENT_CODE ON)
-  target_compile_options(${t} PRIVATE -fno-gnu-unique)
+  target_compile_options(${t} PRIVATE ${OSTREL_NO_GNU_UNIQUE})
 endforeach()

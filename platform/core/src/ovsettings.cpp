@@ -72,6 +72,11 @@ OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName) {
     parse(text);
 }
 
+OvSettings::OvSettings(const OvString& fileName, std::string_view text)
+    : m_fileName(fileName), m_loaded(true) {
+    parse(text);
+}
+
 void OvSettings::parse(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string path = m_fileName.toStdString();

@@ -1,5 +1,6 @@
 #include <orva/core/ovwarning.h>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -17,9 +18,16 @@ Warned& warned() {
     return *w;
 }
 
+std::atomic<OvWarningHandler> handler{nullptr};
+
 } // namespace
 
+OvWarningHandler ovSetWarningHandler(OvWarningHandler newHandler) {
+    return handler.exchange(newHandler);
+}
+
 void ovWarning(std::string_view message) {
+    if (OvWarningHandler h = handler.load()) return h(message);
     std::fprintf(stderr, "warning: %.*s\n", int(message.size()), message.data());
 }
 

@@ -7,12 +7,16 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 class OvSettings {
 public:
     // Reads the file now; an unreadable file (or one that is no regular file, or is larger
     // than maxFileBytes) gives empty settings, with a warning unless it does not exist.
     explicit OvSettings(const OvString& fileName);
+
+    // Settings from text already read; `fileName` names it in warnings.
+    OvSettings(const OvString& fileName, std::string_view text);
 
     static constexpr std::size_t maxFileBytes = 1 << 20;
 

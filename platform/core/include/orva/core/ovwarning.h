@@ -3,8 +3,12 @@
 
 #include <string_view>
 
-// Prints "warning: <message>".
+// Prints "warning: <message>" (or hands the message to the installed handler).
 void ovWarning(std::string_view message);
+
+// Where warnings go instead of stderr (null: stderr again); returns the previous handler.
+using OvWarningHandler = void (*)(std::string_view message);
+OvWarningHandler ovSetWarningHandler(OvWarningHandler handler);
 
 // Prints the warning only the first time `key` (a file or folder, say) is warned about in
 // this process; returns whether it printed.
