@@ -1,0 +1,167 @@
+#include "imagenames.h"
+
+#include <orva/tev/ovtevbytecode.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <span>
+
+namespace {
+
+using Unit = OvTevUnit;
+
+// The constants a function's code refers to, in the order the code does.
+std::vector<const Unit::Constant*> constantsOf(const Unit& unit, uint32_t function) {
+    std::vector<const Unit::Constant*> constants;
+    if (function >= unit.functions.size()) return constants;
+    const Unit::Function& f = unit.functions[function];
+    if (f.codeOffset > unit.code.size() || f.codeSize > unit.code.size() - f.codeOffset)
+        return constants;
+    const std::span<const uint8_t> code(unit.code.data() + f.codeOffset, f.codeSize);
+    OvTevInstruction instruction;
+    for (std::size_t at = 0; at < code.size() && ovTevDecode(code, at, instruction);
+         at += instruction.size) {
+        const OvTevOpInfo& info = ovTevOpInfo(instruction.op);
+        for (int i = 0; i < info.operandCount; ++i)
+            if (info.operands[i] == OvTevOperand::Constant &&
+                std::size_t(instruction.operands[i]) < unit.constants.size())
+                constants.push_back(&unit.constants[std::size_t(instruction.operands[i])]);
+    }
+    return constants;
+}
+
+const Unit::Assignment* assignment(const Unit& unit, uint32_t object, const std::string& property) {
+    for (const Unit::Assignment& a : unit.objects[object].assignments)
+        if (unit.string(a.property) == property) return &a;
+    return nullptr;
+}
+
+// How the control reaches an object: the properties (or child types) from the root down.
+std::string itemPath(const Unit& unit, uint32_t object) {
+    const Unit::Object& o = unit.objects[object];
+    if (o.parent == Unit::none) return {};
+    std::string name = unit.string(o.type);
+    for (const Unit::Assignment& a : unit.objects[o.parent].assignments) {
+        const bool holds =
+            (a.kind == Unit::ValueKind::Object && a.value == object) ||
+            (a.kind == Unit::ValueKind::ObjectList &&
+             std::find(a.objects.begin(), a.objects.end(), object) != a.objects.end());
+        if (holds) name = unit.string(a.property);
+    }
+    const std::string above = itemPath(unit, o.parent);
+    return above.empty() ? name : above + " › " + name;
+}
+
+std::string joined(const std::vector<std::string>& words, const char* separator) {
+    std::string text;
+    for (const std::string& w : words)
+        text += (text.empty() ? "" : separator) + w;
+    return text;
+}
+
+struct ShippedFile {
+    std::string words; // the state suffix without its first hyphen; empty for the base file
+    std::string extension;
+};
+
+// A file name of the set split into base-and-words and extension, without the scale.
+bool splitFileName(const std::string& file, std::string& stem, std::string& extension) {
+    for (const char* e : {".9.png", ".png", ".webp"}) {
+        if (file.size() > std::string(e).size() && file.ends_with(e)) {
+            stem = file.substr(0, file.size() - std::string(e).size());
+            extension = e;
+            if (const std::size_t at = stem.rfind('@'); at != std::string::npos) stem.resize(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string shippedCell(const std::string& base, const std::vector<std::string>& manifest) {
+    std::set<std::string> sets, extensions;
+    for (const std::string& file : manifest) {
+        std::string stem, extension;
+        if (!splitFileName(file, stem, extension)) continue;
+        if (stem == base)
+            sets.insert("(none)");
+        else if (stem.starts_with(base + "-"))
+            sets.insert(stem.substr(base.size() + 1));
+        else
+            continue;
+        extensions.insert(extension);
+    }
+    if (sets.empty()) return "none";
+    std::vector<std::string> words(sets.begin(), sets.end());
+    std::vector<std::string> kinds;
+    for (const std::string& e : extensions)
+        kinds.push_back("`" + e + "`");
+    return joined(kinds, ", ") + "; " + std::to_string(words.size()) + ": " + joined(words, ", ");
+}
+
+} // namespace
+
+ControlImages controlImages(const OvTevUnit& unit, const std::string& control) {
+    ControlImages result{control, {}};
+    for (uint32_t i = 0; i < unit.objects.size(); ++i) {
+        const Unit::Object& selector = unit.objects[i];
+        const std::string type = unit.string(selector.type);
+        if (selector.parent == Unit::none || selector.onProperty == Unit::none ||
+            unit.string(selector.onProperty) != "source" || !type.ends_with("Selector"))
+            continue;
+        ImageReference reference;
+        reference.item = itemPath(unit, selector.parent);
+        reference.itemType = unit.string(unit.objects[selector.parent].type);
+        if (const Unit::Assignment* source = assignment(unit, selector.parent, "source")) {
+            std::vector<const Unit::Constant*> constants;
+            if (source->kind == Unit::ValueKind::Function)
+                constants = constantsOf(unit, source->value);
+            else if (source->kind == Unit::ValueKind::Constant &&
+                     source->value < unit.constants.size())
+                constants.push_back(&unit.constants[source->value]);
+            for (const Unit::Constant* c : constants)
+                if (c->kind == Unit::ConstantKind::String)
+                    reference.bases.push_back(unit.string(c->string));
+        }
+        if (const Unit::Assignment* states = assignment(unit, i, "states");
+            states && states->kind == Unit::ValueKind::Function) {
+            for (const Unit::Constant* c : constantsOf(unit, states->value))
+                if (c->kind == Unit::ConstantKind::Keys)
+                    for (uint32_t key : c->keys)
+                        reference.states.push_back(unit.string(key));
+        }
+        result.images.push_back(std::move(reference));
+    }
+    return result;
+}
+
+std::string imageNamesMarkdown(const std::vector<ControlImages>& controls,
+                               const std::vector<std::string>& manifest) {
+    std::string text =
+        "# Image names of the controls\n\n"
+        "Generated at build time from the compiled control sources (see docs/images.md); do not\n"
+        "edit. For each control: the image items that pick a picture by state, the base name each\n"
+        "asks for, its state words in the order the control lists them, and the files of the "
+        "default\n"
+        "set for that base (the state-word sets in file-name order, at each of the four scales).\n";
+    for (const ControlImages& control : controls) {
+        text += "\n## " + control.control + "\n\n";
+        if (control.images.empty()) {
+            text += "No image picked by state.\n";
+            continue;
+        }
+        text += "| item | base name | state words | default set |\n|---|---|---|---|\n";
+        for (const ImageReference& image : control.images) {
+            std::vector<std::string> bases, cells;
+            for (const std::string& b : image.bases) {
+                bases.push_back("`" + b + "`");
+                cells.push_back(shippedCell(b, manifest));
+            }
+            text += "| " + image.item + " (" + image.itemType + ") | " +
+                    (bases.empty() ? "?" : joined(bases, " or ")) + " | " +
+                    (image.states.empty() ? "none" : joined(image.states, ", ")) + " | " +
+                    joined(cells, " / ") + " |\n";
+        }
+    }
+    return text;
+}

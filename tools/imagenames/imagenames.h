@@ -1,0 +1,29 @@
+#pragma once
+// The pictures each control asks for, read from its compiled unit: every image item with a
+// selector on its `source`, the base names its `source` binding names and the state words of
+// the selector's `states` list, in the list's order. Written out as the tables of the
+// designer's guide.
+
+#include <orva/tev/ovtevunit.h>
+
+#include <string>
+#include <vector>
+
+struct ImageReference {
+    std::string item;     // where the control holds it: "background", "indicator › Image"
+    std::string itemType; // "NinePatchImage", "Image", "AnimatedImage"
+    std::vector<std::string> bases;  // the string constants of the `source` binding
+    std::vector<std::string> states; // the selector's state words, in list order
+};
+
+struct ControlImages {
+    std::string control;
+    std::vector<ImageReference> images;
+};
+
+ControlImages controlImages(const OvTevUnit& unit, const std::string& control);
+
+// The guide's tables: per control its references, each with the state-word sets of the files
+// the default set ships for its base (`manifest`: the set's file names, one per entry).
+std::string imageNamesMarkdown(const std::vector<ControlImages>& controls,
+                               const std::vector<std::string>& manifest);
