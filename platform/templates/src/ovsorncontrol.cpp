@@ -1,22 +1,13 @@
 #include <orva/templates/ovsorncontrol.h>
 
+#include <atomic>
 #include <cmath>
-
-#ifdef ORVA_TEMPLATES_THEME
-#include <orva/controls/ovsorntheme.h>
-static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
-              int(OvSornControl::CheckBoxScope) == OvSornTheme::CheckBox &&
-              int(OvSornControl::GroupBoxScope) == OvSornTheme::GroupBox &&
-              int(OvSornControl::LabelScope) == OvSornTheme::Label &&
-              int(OvSornControl::RadioButtonScope) == OvSornTheme::RadioButton &&
-              int(OvSornControl::SwitchScope) == OvSornTheme::Switch &&
-              int(OvSornControl::TabBarScope) == OvSornTheme::TabBar &&
-              int(OvSornControl::ToolBarScope) == OvSornTheme::ToolBar);
-#endif
 
 namespace {
 
 using C = OvSornControl;
+
+std::atomic<C::ThemeHook> themeHook{nullptr};
 
 void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal)
 {
@@ -97,16 +88,17 @@ OvSornControl::~OvSornControl()
     for (OvConnection& c : m_contentWatch) OvObject::disconnect(c);
 }
 
-void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette) {
-#ifdef ORVA_TEMPLATES_THEME
-    if (const OvSornTheme* theme = OvSornTheme::instance()) {
-        const auto themeScope = static_cast<OvSornTheme::Scope>(scope);
-        if (auto f = theme->font(themeScope)) font = *f;
-        palette->setPalette(theme->palette(themeScope));
-    }
-#else
-    (void)scope, (void)font, (void)palette;
-#endif
+void OvSornControl::setThemeHook(ThemeHook hook)
+{
+    themeHook.store(hook);
+}
+
+void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette)
+{
+    const ThemeHook hook = themeHook.load();
+    const Theme theme = hook ? hook(scope) : Theme{};
+    if (theme.font) font = *theme.font;
+    palette->setPalette(theme.palette);
 }
 
 void OvSornControl::applyTheme() {

@@ -13,6 +13,8 @@
 #include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornpalette.h>
 
+#include <optional>
+
 class OvSornControl : public OvSornItem {
     OV_OBJECT
 public:
@@ -38,6 +40,16 @@ public:
     };
     // Gives `font` and `palette` the theme's values for `scope`, where the theme has them.
     static void readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette);
+
+    // What a control takes from the theme for its scope: the font, if the theme sets one, and
+    // the palette. The controls layer, which keeps the theme, installs the hook; without one a
+    // control has no font of its own and the default palette.
+    struct Theme {
+        std::optional<OvFont> font;
+        OvPalette palette;
+    };
+    using ThemeHook = Theme (*)(ThemeScope scope);
+    static void setThemeHook(ThemeHook hook);
 
     explicit OvSornControl(OvSornItem* parent = nullptr);
     ~OvSornControl() override;
