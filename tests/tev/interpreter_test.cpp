@@ -32,6 +32,8 @@ protected:
         root.set("z", -0.0);
         root.set("model", model.ref());
         root.set("role", u"name");
+        bar.set("active", true);
+        other.attached["T.ScrollBar"] = &bar;
         resolver.scope = &root;
         resolver.ids["root"] = &root;
         resolver.enums["Font"] = {{"DemiBold", 63}, {"Normal", 50}};
@@ -46,7 +48,7 @@ protected:
         return interpreter->evaluate(0, resolver);
     }
 
-    FixtureObject root, other, model;
+    FixtureObject root, other, model, bar;
     FixtureResolver resolver;
     OvTevUnit unit;
     std::optional<OvTevInterpreter> interpreter;
@@ -102,6 +104,9 @@ TEST_F(TevInterpreter, Expressions)
         // enumerations and casts
         {"Font.DemiBold", "number 63"}, {"Font.DemiBold === 63", "true"}, {"Orva.AlignLeft | Orva.AlignVCenter", "number 129"},
         {"o as T.Popup", "object"}, {"root as T.Popup", "null"}, {"a as T.Popup", "null"},
+        {"(o as T.Popup)?.width ?? 0", "number 5"}, {"(root as T.Popup)?.width ?? 0", "number 0"},
+        // an attached object through a namespace, of an object in hand
+        {"o.T.ScrollBar.active", "true"}, {"root.o.T.ScrollBar.active && a", "number 2"},
         {"isNaN(t)", "true"}, {"isFinite(a)", "true"},
     };
     for (const auto &[expression, expected] : cases) {
