@@ -290,11 +290,14 @@ TEST_F(Forms, EveryNativeBindingAgreesWithTheInterpreter) {
 
 TEST_F(Forms, BindingsInsideComponentsReadOuterIdsWithTheBoundPragma) {
     std::string error;
-    std::unique_ptr<OvObject> cell(root->delegate->create(nullptr, error));
+    EXPECT_EQ(root->delegate->create(nullptr, error), nullptr);
+    EXPECT_NE(error.find("Required property index was not initialized"), std::string::npos) << error;
+    error.clear();
+    std::unique_ptr<OvObject> cell(root->delegate->create(nullptr, error, {{"index", OvTevValue(2)}}));
     ASSERT_NE(cell, nullptr) << error;
     const auto s = sites(cell.get());
-    ASSERT_EQ(s.count("a"), 1u) << "root.a + inner.a runs natively";
-    EXPECT_EQ(static_cast<FormsItem*>(cell.get())->a, 4.5);
+    ASSERT_EQ(s.count("a"), 1u) << "root.a + inner.a + index runs natively";
+    EXPECT_EQ(static_cast<FormsItem*>(cell.get())->a, 6.5);
     expectAgreement(cell.get(), "a delegate");
 
     std::unique_ptr<OvObject> handle(root->comp->create(nullptr, error));

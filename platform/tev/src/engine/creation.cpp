@@ -330,6 +330,21 @@ OvObject* OvTevEnginePrivate::instantiate(
             initial.emplace_back(p->name, OvTevConversion::toValue(value));
         }
     }
+    // A required property of the root gets its value from the document or from the creator.
+    const OvTevUnit& unit = compiled->unit;
+    const OvTevUnit::Object& spec = unit.objects[rootIndex];
+    for (const OvTevUnit::Property& p : spec.properties) {
+        if (!(p.flags & OvTevUnit::Required)) continue;
+        const std::string name = unit.string(p.name);
+        bool given = false;
+        for (const auto& v : initial) given = given || v.first == name;
+        for (const OvTevUnit::Assignment& a : spec.assignments) given = given || unit.string(a.property) == name;
+        if (!given) {
+            error = where(*compiled, p.line, p.column) + "Required property " + name + " was not initialized";
+            delete root;
+            return nullptr;
+        }
+    }
     for (const auto& [name, value] : initial) {
         OvTevPropertyTarget target;
         std::string why;
