@@ -291,9 +291,11 @@ TEST_F(Forms, EveryNativeBindingAgreesWithTheInterpreter) {
 TEST_F(Forms, BindingsInsideComponentsReadOuterIdsWithTheBoundPragma) {
     std::string error;
     EXPECT_EQ(root->delegate->create(nullptr, error), nullptr);
-    EXPECT_NE(error.find("Required property index was not initialized"), std::string::npos) << error;
+    EXPECT_NE(error.find("Required property index was not initialized"), std::string::npos)
+        << error;
     error.clear();
-    std::unique_ptr<OvObject> cell(root->delegate->create(nullptr, error, {{"index", OvTevValue(2)}}));
+    std::unique_ptr<OvObject> cell(
+        root->delegate->create(nullptr, error, {{"index", OvTevValue(2)}}));
     ASSERT_NE(cell, nullptr) << error;
     const auto s = sites(cell.get());
     ASSERT_EQ(s.count("a"), 1u) << "root.a + inner.a + index runs natively";

@@ -136,30 +136,30 @@ TEST(TevLookupNumbering, CallsAndNesting)
                   expected[i]);
 }
 
-TEST(TevLookupNumbering, TypesNamedThroughANamespace)
-{
+TEST(TevLookupNumbering, TypesNamedThroughANamespace) {
     // One entry per type named with its namespace: an enumeration owner, an attached type of the
     // scope object, and an attached type of an object in hand (the namespace makes no entry).
-    struct Case
-    {
-        const char *expression;
-        std::vector<const char *> entries;
+    struct Case {
+        const char* expression;
+        std::vector<const char*> entries;
     };
     const Case cases[] = {
-        {"control.policy === T.ScrollBar.AlwaysOn", {"id control", "member policy", "type T.ScrollBar", "enum AlwaysOn"}},
+        {"control.policy === T.ScrollBar.AlwaysOn",
+         {"id control", "member policy", "type T.ScrollBar", "enum AlwaysOn"}},
         {"T.Overlay.overlay", {"attached T.Overlay", "member overlay"}},
         {"control.T.ScrollBar.horizontal.active",
          {"id control", "member-attached T.ScrollBar", "member horizontal", "member active"}},
         {"T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent",
          {"type T.Popup", "enum CloseOnEscape", "type T.Popup", "enum CloseOnPressOutsideParent"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         std::string document = expressionDocument(c.expression);
         document.replace(document.find("id: root"), 8, "id: control");
         const OvTevUnit unit = compileDocument(document);
         ASSERT_EQ(unit.lookups.size(), c.entries.size()) << c.expression;
         for (size_t i = 0; i < unit.lookups.size(); ++i)
-            EXPECT_EQ(std::string(ovTevLookupKindName(unit.lookups[i].kind)) + " " + unit.string(unit.lookups[i].name),
+            EXPECT_EQ(std::string(ovTevLookupKindName(unit.lookups[i].kind)) + " " +
+                          unit.string(unit.lookups[i].name),
                       c.entries[i])
                 << c.expression;
     }
