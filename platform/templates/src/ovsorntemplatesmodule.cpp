@@ -3,6 +3,7 @@
 #include <orva/sorn/ovsorntext.h>
 #include <orva/templates/ovorvanamespace.h>
 #include <orva/templates/ovsornanimation.h>
+#include <orva/templates/ovsornapplicationwindow.h>
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
@@ -96,6 +97,7 @@ void registerTemplates()
     registerType<OvSornGroupBox>(templatesUri, "GroupBox", {2, 0});
     registerType<OvSornMenuSeparator>(templatesUri, "MenuSeparator", {2, 1});
     registerType<OvSornToolSeparator>(templatesUri, "ToolSeparator", {2, 1});
+    registerType<OvSornApplicationWindow>(templatesUri, "ApplicationWindow", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not
