@@ -40,8 +40,13 @@ Layout makeLayout(const OvSornText& t, double width) {
     const OvFont& f = t.font();
     const OvString family = f.family().isEmpty() ? OvString("Sans") : f.family();
     pango_font_description_set_family(font, family.toStdString().c_str());
-    pango_font_description_set_absolute_size(font, std::max(ovSornFontPixelSize(f), 1.0) * PANGO_SCALE);
-    pango_font_description_set_weight(font, f.weight() >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    // Pango keeps sizes as int in 1/1024 pixel: far larger sizes overflow it and leave the
+    // font unusable, so the size is held to a range text can be laid out in.
+    constexpr double maxPixelSize = 16384;
+    pango_font_description_set_absolute_size(
+        font, std::clamp(ovSornFontPixelSize(f), 1.0, maxPixelSize) * PANGO_SCALE);
+    pango_font_description_set_weight(font,
+                                      f.weight() >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     const std::string text = t.text().toStdString();
@@ -49,20 +54,36 @@ Layout makeLayout(const OvSornText& t, double width) {
     if (width >= 0) {
         pango_layout_set_width(layout.get(), ovSaturatedInt(width * PANGO_SCALE));
         switch (t.wrapMode()) {
-        case OvSornText::NoWrap: break;
-        case OvSornText::WordWrap: pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD); break;
-        case OvSornText::WrapAnywhere: pango_layout_set_wrap(layout.get(), PANGO_WRAP_CHAR); break;
-        case OvSornText::Wrap: pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR); break;
+        case OvSornText::NoWrap:
+            break;
+        case OvSornText::WordWrap:
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+            break;
+        case OvSornText::WrapAnywhere:
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_CHAR);
+            break;
+        case OvSornText::Wrap:
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+            break;
         }
         switch (t.elide()) {
-        case OvSornText::ElideLeft: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_START); break;
-        case OvSornText::ElideMiddle: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_MIDDLE); break;
-        case OvSornText::ElideRight: pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END); break;
-        case OvSornText::ElideNone: break;
+        case OvSornText::ElideLeft:
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_START);
+            break;
+        case OvSornText::ElideMiddle:
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_MIDDLE);
+            break;
+        case OvSornText::ElideRight:
+            pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+            break;
+        case OvSornText::ElideNone:
+            break;
         }
-        if (t.wrapMode() == OvSornText::NoWrap && t.elide() == OvSornText::ElideNone) pango_layout_set_width(layout.get(), -1);
+        if (t.wrapMode() == OvSornText::NoWrap && t.elide() == OvSornText::ElideNone)
+            pango_layout_set_width(layout.get(), -1);
         // Elided text stays on one line unless it may wrap.
-        if (t.elide() != OvSornText::ElideNone && t.wrapMode() == OvSornText::NoWrap) pango_layout_set_height(layout.get(), 0);
+        if (t.elide() != OvSornText::ElideNone && t.wrapMode() == OvSornText::NoWrap)
+            pango_layout_set_height(layout.get(), 0);
     }
     PangoAlignment align = PANGO_ALIGN_LEFT;
     if (t.horizontalAlignment() == OvSornText::AlignRight) align = PANGO_ALIGN_RIGHT;
@@ -77,42 +98,67 @@ Layout makeLayout(const OvSornText& t, double width) {
 const OvMetaObject OvSornText::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornText", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Text");
-    b.enumerator("HAlignment", {{"AlignLeft", AlignLeft}, {"AlignRight", AlignRight}, {"AlignHCenter", AlignHCenter}, {"AlignJustify", AlignJustify}});
-    b.enumerator("VAlignment", {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom}, {"AlignVCenter", AlignVCenter}});
-    b.enumerator("TextElideMode", {{"ElideLeft", ElideLeft}, {"ElideRight", ElideRight}, {"ElideMiddle", ElideMiddle}, {"ElideNone", ElideNone}});
-    b.enumerator("WrapMode", {{"NoWrap", NoWrap}, {"WordWrap", WordWrap}, {"WrapAnywhere", WrapAnywhere}, {"Wrap", Wrap}});
-    for (const char* s : {"textChanged", "fontChanged", "colorChanged", "alignmentChanged", "elideChanged", "wrapModeChanged", "paddingChanged"})
+    b.enumerator("HAlignment", {{"AlignLeft", AlignLeft},
+                                {"AlignRight", AlignRight},
+                                {"AlignHCenter", AlignHCenter},
+                                {"AlignJustify", AlignJustify}});
+    b.enumerator(
+        "VAlignment",
+        {{"AlignTop", AlignTop}, {"AlignBottom", AlignBottom}, {"AlignVCenter", AlignVCenter}});
+    b.enumerator("TextElideMode", {{"ElideLeft", ElideLeft},
+                                   {"ElideRight", ElideRight},
+                                   {"ElideMiddle", ElideMiddle},
+                                   {"ElideNone", ElideNone}});
+    b.enumerator("WrapMode", {{"NoWrap", NoWrap},
+                              {"WordWrap", WordWrap},
+                              {"WrapAnywhere", WrapAnywhere},
+                              {"Wrap", Wrap}});
+    for (const char* s : {"textChanged", "fontChanged", "colorChanged", "alignmentChanged",
+                          "elideChanged", "wrapModeChanged", "paddingChanged"})
         b.signal(s);
     using T = OvSornText;
     b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
     b.property<T, OvFont>("font", &T::font, &T::setFont, "fontChanged");
     b.property<T, OvColor>("color", &T::color, &T::setColor, "colorChanged");
-    auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*), void (*set)(T*, int)) {
+    auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*),
+                             void (*set)(T*, int)) {
         OvMetaObject::PropertyData p;
         p.name = name;
         p.type = &OvMetaType::fromType<int>;
         p.flags |= OvMetaObject::Writable | OvMetaObject::EnumOrFlag;
         p.notifySignal = notify;
-        p.read = [get](const OvObject* o, void* v) { *static_cast<int*>(v) = get(static_cast<const T*>(o)); };
-        p.write = [set](OvObject* o, const void* v) { set(static_cast<T*>(o), *static_cast<const int*>(v)); };
+        p.read = [get](const OvObject* o, void* v) {
+            *static_cast<int*>(v) = get(static_cast<const T*>(o));
+        };
+        p.write = [set](OvObject* o, const void* v) {
+            set(static_cast<T*>(o), *static_cast<const int*>(v));
+        };
         b.property(std::move(p));
     };
-    enumProperty("horizontalAlignment", AlignmentChanged, [](const T* t) { return int(t->horizontalAlignment()); },
-                 [](T* t, int v) { t->setHorizontalAlignment(HAlignment(v)); });
-    enumProperty("verticalAlignment", AlignmentChanged, [](const T* t) { return int(t->verticalAlignment()); },
-                 [](T* t, int v) { t->setVerticalAlignment(VAlignment(v)); });
-    enumProperty("elide", ElideChanged, [](const T* t) { return int(t->elide()); }, [](T* t, int v) { t->setElide(TextElideMode(v)); });
-    enumProperty("wrapMode", WrapModeChanged, [](const T* t) { return int(t->wrapMode()); }, [](T* t, int v) { t->setWrapMode(WrapMode(v)); });
+    enumProperty(
+        "horizontalAlignment", AlignmentChanged,
+        [](const T* t) { return int(t->horizontalAlignment()); },
+        [](T* t, int v) { t->setHorizontalAlignment(HAlignment(v)); });
+    enumProperty(
+        "verticalAlignment", AlignmentChanged,
+        [](const T* t) { return int(t->verticalAlignment()); },
+        [](T* t, int v) { t->setVerticalAlignment(VAlignment(v)); });
+    enumProperty(
+        "elide", ElideChanged, [](const T* t) { return int(t->elide()); },
+        [](T* t, int v) { t->setElide(TextElideMode(v)); });
+    enumProperty(
+        "wrapMode", WrapModeChanged, [](const T* t) { return int(t->wrapMode()); },
+        [](T* t, int v) { t->setWrapMode(WrapMode(v)); });
     b.property<T, double>("topPadding", &T::topPadding, &T::setTopPadding, "paddingChanged");
     b.property<T, double>("leftPadding", &T::leftPadding, &T::setLeftPadding, "paddingChanged");
     b.property<T, double>("rightPadding", &T::rightPadding, &T::setRightPadding, "paddingChanged");
-    b.property<T, double>("bottomPadding", &T::bottomPadding, &T::setBottomPadding, "paddingChanged");
+    b.property<T, double>("bottomPadding", &T::bottomPadding, &T::setBottomPadding,
+                          "paddingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornText, OvSornItem)
 
-OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent)
-{
+OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent) {
     // Wrapped text is as high as its lines at the width it is given.
     OvObject::connect(this, metaObject()->indexOfSignal("widthChanged"), this, [this](void**) {
         if (m_wrap != NoWrap) relayout();
@@ -120,68 +166,59 @@ OvSornText::OvSornText(OvSornItem* parent) : OvSornItem(parent)
     relayout();
 }
 
-void OvSornText::setText(const OvString& text)
-{
+void OvSornText::setText(const OvString& text) {
     if (text == m_text && text.isNull() == m_text.isNull()) return;
     m_text = text;
     notifyText(TextChanged);
     relayout();
 }
 
-void OvSornText::setFont(const OvFont& font)
-{
+void OvSornText::setFont(const OvFont& font) {
     if (font == m_font) return;
     m_font = font;
     notifyText(FontChanged);
     relayout();
 }
 
-void OvSornText::setColor(const OvColor& color)
-{
+void OvSornText::setColor(const OvColor& color) {
     if (color == m_color) return;
     m_color = color;
     notifyText(ColorChanged);
 }
 
-void OvSornText::setHorizontalAlignment(HAlignment a)
-{
+void OvSornText::setHorizontalAlignment(HAlignment a) {
     if (a == m_hAlign) return;
     m_hAlign = a;
     notifyText(AlignmentChanged);
 }
 
-void OvSornText::setVerticalAlignment(VAlignment a)
-{
+void OvSornText::setVerticalAlignment(VAlignment a) {
     if (a == m_vAlign) return;
     m_vAlign = a;
     notifyText(AlignmentChanged);
 }
 
-void OvSornText::setElide(TextElideMode mode)
-{
+void OvSornText::setElide(TextElideMode mode) {
     if (mode == m_elide) return;
     m_elide = mode;
     notifyText(ElideChanged);
 }
 
-void OvSornText::setWrapMode(WrapMode mode)
-{
+void OvSornText::setWrapMode(WrapMode mode) {
     if (mode == m_wrap) return;
     m_wrap = mode;
     notifyText(WrapModeChanged);
     relayout();
 }
 
-void OvSornText::setPadding(int side, double value)
-{
+void OvSornText::setPadding(int side, double value) {
     if (value == m_padding[side]) return;
     m_padding[side] = value;
     notifyText(PaddingChanged);
     relayout();
 }
 
-void OvSornText::relayout()
-{
+void OvSornText::relayout() {
     Layout layout = makeLayout(*this, -1);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
@@ -199,8 +236,7 @@ void OvSornText::relayout()
     setImplicitSize(implicitW, std::ceil(h) + m_padding[0] + m_padding[3]);
 }
 
-void OvSornText::paint(OvSornPainter& painter) const
-{
+void OvSornText::paint(OvSornPainter& painter) const {
     if (m_text.isEmpty()) return;
     const double innerW = std::max(width() - m_padding[1] - m_padding[2], 0.0);
     const double innerH = std::max(height() - m_padding[0] - m_padding[3], 0.0);
@@ -210,17 +246,22 @@ void OvSornText::paint(OvSornPainter& painter) const
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     const double textH = logical.height / double(PANGO_SCALE);
     double y = m_padding[0];
-    if (m_vAlign == AlignVCenter) y += (innerH - textH) / 2;
-    else if (m_vAlign == AlignBottom) y += innerH - textH;
+    if (m_vAlign == AlignVCenter)
+        y += (innerH - textH) / 2;
+    else if (m_vAlign == AlignBottom)
+        y += innerH - textH;
     const OvSornRgba c = ovSornRgbaOf(m_color, 0x000000ff);
     cairo_save(cr);
-    cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0, (c & 0xff) / 255.0);
+    cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0,
+                          (c & 0xff) / 255.0);
     double x = m_padding[1];
     if (pango_layout_get_width(layout.get()) < 0) {
         // Unbounded layouts align by hand within the inner width.
         const double textW = logical.width / double(PANGO_SCALE);
-        if (m_hAlign == AlignRight) x += innerW - textW;
-        else if (m_hAlign == AlignHCenter) x += (innerW - textW) / 2;
+        if (m_hAlign == AlignRight)
+            x += innerW - textW;
+        else if (m_hAlign == AlignHCenter)
+            x += (innerW - textW) / 2;
     }
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, layout.get());
