@@ -37,7 +37,7 @@ public:
     OvTevComponent *delegate = nullptr, *comp = nullptr;
     OvTevObjectList targets;
     OvList<OvVariant> states, data;
-    OvVariant model, rv;
+    OvVariant model, rv, value;
 };
 
 class FormsAttached : public OvObject {
@@ -117,6 +117,7 @@ const OvMetaObject FormsItem::staticMetaObject = [] {
     b.property(field("data", &I::data));
     b.property(field("model", &I::model));
     b.property(field("rv", &I::rv, &resetVariant));
+    b.property(field("value", &I::value));
     return b.build();
 }();
 OV_OBJECT_IMPL(FormsItem, OvObject)
@@ -232,6 +233,7 @@ TEST_F(Forms, NativeResultTypesAreTheFormsOfTheirValues) {
         {"either", OvMetaType::fromType<double>()},
         {"rounded", OvMetaType::fromType<double>()},
         {"model", OvMetaType::fromType<OvVariant>()},
+        {"value", OvMetaType::fromType<OvVariant>()},
         {"targets", OvMetaType::fromType<OvTevObjectList>()},
         {"states", OvMetaType::fromType<OvList<OvVariant>>()},
         {"parentItem", OvMetaType::fromType<OvObject*>()},
@@ -260,6 +262,20 @@ TEST_F(Forms, NativeValues) {
 }
 
 TEST_F(Forms, ObjectsListsComponentsAndVariants) {
+    // A var property read natively hands on the value it holds, and undefined as undefined.
+    const auto site = sites(root.get()).at("value");
+    const auto held = OvTevAotTesting::evaluate(engine.get(), site, Mode::Native);
+    EXPECT_TRUE(held.ok && held.undefined && !held.value.isValid());
+    const int index = root->metaObject()->indexOfProperty("held");
+    ASSERT_GE(index, 0);
+    OvVariant number(2.5);
+    OvMetaObject::writeProperty(root.get(), index, &number);
+    const auto native = OvTevAotTesting::evaluate(engine.get(), site, Mode::Native);
+    const auto interpreted = OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
+    ASSERT_TRUE(native.ok && !native.undefined) << native.error;
+    EXPECT_TRUE(identical(native, interpreted));
+    ASSERT_NE(native.value.get<double>(), nullptr) << (native.value.typeName() ? native.value.typeName() : "invalid");
+    EXPECT_EQ(*native.value.get<double>(), 2.5);
     EXPECT_EQ(root->size, 5.0) << "twice the attached size";
     ASSERT_EQ(root->model.get<double>() ? *root->model.get<double>() : -1, 1.0)
         << "a number in the var property";

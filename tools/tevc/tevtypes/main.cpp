@@ -146,6 +146,8 @@ void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces
              object.kind == OvTevAst::ExprKind::Member) &&
             namespaces.count(object.text))
             names.insert(object.text + "." + expr.text);
+        else if (!namespaces.count(expr.text))
+            names.insert(expr.text); // an attached type of an object in hand (`control.Window`)
     }
     if (expr.kind == OvTevAst::ExprKind::As) names.insert(expr.text);
     for (const auto& operand : expr.operands)
