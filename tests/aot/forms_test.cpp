@@ -274,7 +274,8 @@ TEST_F(Forms, ObjectsListsComponentsAndVariants) {
     const auto interpreted = OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
     ASSERT_TRUE(native.ok && !native.undefined) << native.error;
     EXPECT_TRUE(identical(native, interpreted));
-    ASSERT_NE(native.value.get<double>(), nullptr) << (native.value.typeName() ? native.value.typeName() : "invalid");
+    ASSERT_NE(native.value.get<double>(), nullptr)
+        << (native.value.typeName() ? native.value.typeName() : "invalid");
     EXPECT_EQ(*native.value.get<double>(), 2.5);
     EXPECT_EQ(root->size, 5.0) << "twice the attached size";
     ASSERT_EQ(root->model.get<double>() ? *root->model.get<double>() : -1, 1.0)

@@ -131,7 +131,8 @@ public:
 
 private:
     static constexpr const char* componentClass = "OvTevComponent";
-    static constexpr const char* declaredVar = "var"; // the class of a declared `var` property's value
+    static constexpr const char* declaredVar =
+        "var"; // the class of a declared `var` property's value
 
     std::string classOf(const OvTevAst::Object& object) const {
         if (object.typeName == "Component") return componentClass;
@@ -289,8 +290,8 @@ private:
             m_body += m_indent + "}\n";
             if (type.cls == declaredVar) {
                 // A `var` property holds a variant: its value is the one inside.
-                m_body += m_indent + "if (const OvVariant* inner = " + v + ".get<OvVariant>()) " + v +
-                          " = OvVariant(*inner);\n";
+                m_body += m_indent + "if (const OvVariant* inner = " + v + ".get<OvVariant>()) " +
+                          v + " = OvVariant(*inner);\n";
             }
             m_body += m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
             return {type, v};
