@@ -54,3 +54,8 @@ bool OvResource::inflateStored(std::string_view stored, std::string& out)
 {
     return OvResourceDetail::inflateStored(stored, out);
 }
+
+std::uint64_t OvResource::generation()
+{
+    return Registry::instance().generation();
+}

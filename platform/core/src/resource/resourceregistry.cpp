@@ -36,6 +36,7 @@ bool Registry::add(int version, const unsigned char* tree, const unsigned char* 
         return false;
     std::unique_lock lock(m_mutex);
     m_collections.push_back(c);
+    m_generation.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -47,6 +48,7 @@ bool Registry::remove(int version, const unsigned char* tree, const unsigned cha
     for (auto it = m_collections.rbegin(); it != m_collections.rend(); ++it) {
         if (it->holds(tree, names, data)) {
             m_collections.erase(std::next(it).base());
+            m_generation.fetch_add(1, std::memory_order_acq_rel);
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "resourcelock.h"
 #include "resourcepath.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,11 @@ public:
     bool isFolder(const ResourcePath& path) const;
     std::optional<std::vector<std::string>> list(const ResourcePath& path) const;
 
+    std::uint64_t generation() const { return m_generation.load(std::memory_order_acquire); }
+
 private:
     Registry() = default;
+    std::atomic<std::uint64_t> m_generation{1};
     mutable WriterPreferringLock m_mutex;
     std::vector<Collection> m_collections; // in order of registration
 };

@@ -1,14 +1,34 @@
 #include <orva/gui/ovimage.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+
+namespace {
+std::atomic<std::uint64_t> lastSerial{0};
+}
+
+std::shared_ptr<OvImage::Pixels> OvImage::makePixels(std::vector<std::uint8_t> bytes)
+{
+    return std::make_shared<Pixels>(Pixels{std::move(bytes), ++lastSerial});
+}
+
+std::uint8_t* OvImage::bits()
+{
+    if (!m_pixels) return nullptr;
+    if (m_pixels.use_count() > 1)
+        m_pixels = makePixels(m_pixels->bytes);
+    else
+        m_pixels->serial = ++lastSerial;
+    return m_pixels->bytes.data();
+}
 
 OvImage::OvImage(int width, int height)
 {
     if (width <= 0 || height <= 0) return;
     m_width = width;
     m_height = height;
-    m_pixels.assign(std::size_t(width) * std::size_t(height) * 4, 0);
+    m_pixels = makePixels(std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4, 0));
 }
 
 OvImage::OvImage(int width, int height, std::vector<std::uint8_t> rgba)
@@ -16,7 +36,7 @@ OvImage::OvImage(int width, int height, std::vector<std::uint8_t> rgba)
     if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return;
     m_width = width;
     m_height = height;
-    m_pixels = std::move(rgba);
+    m_pixels = makePixels(std::move(rgba));
 }
 
 std::uint32_t OvImage::pixel(int x, int y) const
@@ -39,7 +59,10 @@ void OvImage::setPixel(int x, int y, std::uint32_t rrggbbaa)
 std::vector<std::uint8_t> OvImage::takePixels()
 {
     m_width = m_height = 0;
-    return std::move(m_pixels);
+    std::shared_ptr<Pixels> pixels = std::move(m_pixels);
+    if (!pixels) return {};
+    if (pixels.use_count() > 1) return pixels->bytes;
+    return std::move(pixels->bytes);
 }
 
 OvImage OvImage::copy(int x, int y, int width, int height) const

@@ -1,5 +1,7 @@
 #include <orva/gui/ovimagereader.h>
 
+#include "picturecache.h"
+
 #include <orva/core/ovresource.h>
 
 #include <cstring>
@@ -95,9 +97,51 @@ int OvImageReader::scaleOfFileName(std::u16string_view name) {
 
 namespace {
 
+// Where readBytes takes a source's bytes from, as a cache key, with the version it has now;
+// no version for a source that cannot be read.
+struct Origin {
+    std::string key;
+    std::optional<OvPictureCacheDetail::Stamp> stamp;
+};
+
+Origin originOf(const OvString& urlOrPath);
+
+Origin originOf(const OvUrl& url) {
+    const OvString scheme = url.scheme();
+    const OvPictureCacheDetail::Stamp resources{std::int64_t(OvResource::generation()), -1};
+    if (scheme.view() == u"pak") return {url.toString().toStdString(), resources};
+    if (scheme.view() == u"file") {
+        std::string path = url.path().toStdString();
+        auto stamp = OvPictureCacheDetail::fileStamp(path);
+        return {"file:" + path, stamp};
+    }
+    if (scheme.isEmpty() && !url.isEmpty()) return originOf(url.path());
+    return {};
+}
+
+Origin originOf(const OvString& urlOrPath) {
+    if (urlOrPath.isEmpty()) return {};
+    if (urlOrPath.startsWith(OvString(":/")))
+        return {urlOrPath.toStdString(), OvPictureCacheDetail::Stamp{std::int64_t(OvResource::generation()), -1}};
+    const ovsizetype colon = urlOrPath.indexOf(u':');
+    const ovsizetype slash = urlOrPath.indexOf(u'/');
+    if (colon > 1 && (slash < 0 || colon < slash)) return originOf(OvUrl(urlOrPath));
+    std::string path = urlOrPath.toStdString();
+    auto stamp = OvPictureCacheDetail::fileStamp(path);
+    return {"file:" + path, stamp};
+}
+
+// Decoded pictures come from the process-wide cache when their source has not changed.
 template <typename Source>
 OvImageReader::Result readPicture(const Source& source, std::u16string_view path) {
     OvImageReader::Result result;
+    const Origin origin = originOf(source);
+    if (origin.stamp) {
+        if (std::optional<OvImage> cached = OvPictureCacheDetail::find(origin.key, *origin.stamp)) {
+            result.image = std::move(*cached);
+            return result;
+        }
+    }
     std::string bytes;
     if (Check read = OvImageReader::readBytes(source, bytes); !read.ok()) {
         result.error = read.error;
@@ -106,6 +150,7 @@ OvImageReader::Result readPicture(const Source& source, std::u16string_view path
     }
     result = OvImageReader::decodePng(bytes.data(), bytes.size());
     result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path));
+    if (result.ok() && origin.stamp) OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
     return result;
 }
 

@@ -5,6 +5,9 @@
 #include <orva/sorn/ovsornpainter.h>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 const OvMetaObject OvSornNinePatchImage::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornNinePatchImage", &OvSornImage::staticMetaObject);
@@ -34,6 +37,36 @@ std::vector<OvSornStretchRun> toPicturePixels(const std::vector<orva::ostrel::Ma
     return runs;
 }
 
+// The marks of each picture read, by URL and the picture's pixels: every item showing the same
+// file shares the decoded picture, and its marks are read once. Safe from any thread.
+std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvUrl& url, const OvImage& picture, int scale)
+{
+    struct Known {
+        std::uint64_t pixels;
+        int scale;
+        std::shared_ptr<const orva::ostrel::NinePatchMarks> marks;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Known> known;
+    constexpr std::size_t mostKnown = 4096; // marks are small; past this the table starts over
+    const std::string key = url.toString().toStdString();
+    {
+        std::lock_guard guard(lock);
+        auto it = known.find(key);
+        if (it != known.end() && it->second.pixels == picture.cacheKey() && it->second.scale == scale)
+            return it->second.marks;
+    }
+    const orva::ostrel::RgbaImage rgba{picture.width(), picture.height(),
+                                       std::vector<std::uint8_t>(picture.constBits(),
+                                                                 picture.constBits() + std::size_t(picture.bytesPerLine()) *
+                                                                                           std::size_t(picture.height()))};
+    auto marks = std::make_shared<const orva::ostrel::NinePatchMarks>(orva::ostrel::readNinePatchMarks(rgba, scale));
+    std::lock_guard guard(lock);
+    if (known.size() >= mostKnown) known.clear();
+    known[key] = {picture.cacheKey(), scale, marks};
+    return marks;
+}
+
 } // namespace
 
 void OvSornNinePatchImage::pictureChanged()
@@ -42,17 +75,15 @@ void OvSornNinePatchImage::pictureChanged()
     m_ninePatch = false;
     m_columns.clear();
     m_rows.clear();
-    OvImage& picture = mutablePicture();
+    const OvImage& picture = this->picture();
     double implicitW = 0, implicitH = 0;
     if (!picture.isNull()) {
         const double dpr = picture.devicePixelRatio();
         implicitW = picture.width() / dpr;
         implicitH = picture.height() / dpr;
         if (source().path().endsWith(OvString(".9.png"))) {
-            // The mark reader works on the same pixel layout; lend it the buffer.
             const int scale = int(dpr);
-            orva::ostrel::RgbaImage rgba{picture.width(), picture.height(), picture.takePixels()};
-            const orva::ostrel::NinePatchMarks marks = orva::ostrel::readNinePatchMarks(rgba, scale);
+            const orva::ostrel::NinePatchMarks& marks = *marksOf(source(), picture, scale);
             if (!marks.problems.empty()) {
                 const std::string where = source().toString().toStdString();
                 std::string text = "nine-patch image " + where + ": ";
@@ -60,8 +91,6 @@ void OvSornNinePatchImage::pictureChanged()
                     text += (i ? "; " : "") + marks.problems[i];
                 ovWarningOnce("marks:" + where, text);
             }
-            picture = OvImage(rgba.width, rgba.height, std::move(rgba.pixels));
-            picture.setDevicePixelRatio(dpr);
             m_ninePatch = marks.width > 0 && marks.height > 0;
             implicitW = marks.width;
             implicitH = marks.height;

@@ -154,4 +154,8 @@ public:
     // Inflates the stored bytes of a compressed entry (plain-length prefix and zlib stream).
     // Fails for a short prefix, a damaged stream, trailing bytes or a length that lies.
     static bool inflateStored(std::string_view stored, std::string& out);
+
+    // Changes whenever a collection is registered or unregistered: what a path reads may have
+    // changed. Caches of read files compare it.
+    static std::uint64_t generation();
 };
