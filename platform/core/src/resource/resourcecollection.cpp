@@ -24,25 +24,35 @@ Collection::Collection(const unsigned char* tree, const unsigned char* names, co
 
 void Collection::buildIndex()
 {
-    // Folders come before their children, so a parent's path hash is known first.
-    std::vector<std::uint64_t> pathHash(m_count, 0);
-    m_parents.assign(m_count, 0);
+    // Folders come before their children, so a parent's path is known first.
+    std::vector<std::uint32_t> parents(m_count, 0);
+    for (std::uint32_t i = 0; i < m_count; ++i) {
+        if (!isFolder(i))
+            continue;
+        const std::uint32_t first = firstChild(i), count = childCount(i);
+        for (std::uint32_t c = first; count && c < first + count; ++c)
+            parents[c] = i;
+    }
     std::size_t size = 16;
     while (size < 2 * std::size_t(m_count))
         size *= 2;
     m_index.assign(size, Slot{});
+    m_pathStarts.assign(m_count + 1, 0);
     for (std::uint32_t i = 0; i < m_count; ++i) {
-        if (isFolder(i)) {
-            const std::uint32_t first = firstChild(i), count = childCount(i);
-            for (std::uint32_t c = first; count && c < first + count; ++c) {
-                m_parents[c] = i;
-                pathHash[c] = extendPathHash(pathHash[i], m_hashes[c]);
-            }
+        m_pathStarts[i] = std::uint32_t(m_paths.size());
+        if (i != 0) {
+            const std::uint32_t from = m_pathStarts[parents[i]], to = m_pathStarts[parents[i] + 1];
+            const std::string parent = m_paths.substr(from, to - from);
+            m_paths += parent;
+            m_paths += '/';
+            m_paths += name(i);
         }
-        std::size_t slot = pathHash[i] & (size - 1);
+        m_pathStarts[i + 1] = std::uint32_t(m_paths.size());
+        const std::uint64_t hash = pathHash(pathOf(i));
+        std::size_t slot = hash & (size - 1);
         while (m_index[slot].entry != NotFound)
             slot = (slot + 1) & (size - 1);
-        m_index[slot] = {pathHash[i], i};
+        m_index[slot] = {hash, i};
     }
 }
 
@@ -120,31 +130,6 @@ std::string_view Collection::name(std::uint32_t entry) const
         return {};
     const unsigned char* rec = m_names + be32(at(entry));
     return {reinterpret_cast<const char*>(rec + NameRecordHeaderSize), be16(rec)};
-}
-
-std::uint32_t Collection::child(std::uint32_t folder, const Component& c) const
-{
-    if (!isFolder(folder))
-        return NotFound;
-    const std::uint32_t first = firstChild(folder);
-    const std::uint32_t end = first + childCount(folder);
-    // First child whose hash is not below the wanted one, then the names of equal hashes.
-    const std::uint32_t* h = m_hashes.data();
-    std::uint32_t lo = first, n = end - first;
-    while (n > 0) {
-        const std::uint32_t half = n / 2;
-        if (h[lo + half] < c.hash) {
-            lo += half + 1;
-            n -= half + 1;
-        } else {
-            n = half;
-        }
-    }
-    for (; lo < end && h[lo] == c.hash; ++lo) {
-        if (name(lo) == c.name)
-            return lo;
-    }
-    return NotFound;
 }
 
 OvResourceEntry Collection::entry(std::uint32_t entry) const

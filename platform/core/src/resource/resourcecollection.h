@@ -4,6 +4,8 @@
 #include <orva/core/ovresource.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,17 +18,10 @@ inline std::uint32_t be32(const unsigned char* p)
 }
 inline std::uint64_t be64(const unsigned char* p) { return (std::uint64_t(be32(p)) << 32) | be32(p + 4); }
 
-// A path component with its hash, computed once per lookup.
-struct Component {
-    std::string_view name;
-    std::uint32_t hash;
-};
-
-// The hash of a whole path, folded from its components' hashes; the root's is 0.
-inline std::uint64_t extendPathHash(std::uint64_t h, std::uint32_t componentHash)
+// The hash of a whole clean path ("/a/b"; the root is "").
+inline std::uint64_t pathHash(std::string_view cleanPath)
 {
-    h = (h + componentHash + 1) * 0x9e3779b97f4a7c15ull;
-    return h ^ (h >> 29);
+    return std::hash<std::string_view>()(cleanPath);
 }
 
 class Collection {
@@ -42,18 +37,15 @@ public:
 
     static constexpr std::uint32_t NotFound = 0xffffffffu;
     std::uint32_t root() const { return 0; }
-    // The child of folder `folder` named `c`, or NotFound.
-    std::uint32_t child(std::uint32_t folder, const Component& c) const;
-    // The entry at the path whose components are `parts` and whose path hash is `pathHash`.
-    template<typename Parts>
-    std::uint32_t find(const Parts& parts, std::size_t depth, std::uint64_t pathHash) const
+    // The entry at the clean path `path` whose pathHash is `hash`, or NotFound.
+    std::uint32_t find(std::string_view path, std::uint64_t hash) const
     {
         const std::size_t mask = m_index.size() - 1;
-        for (std::size_t slot = pathHash & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const Slot& s = m_index[slot];
             if (s.entry == NotFound)
                 return NotFound;
-            if (s.key == pathHash && matches(s.entry, parts, depth))
+            if (s.key == hash && pathOf(s.entry) == path)
                 return s.entry;
         }
     }
@@ -73,15 +65,9 @@ private:
     std::uint32_t storedHash(std::uint32_t entry) const { return be32(m_names + be32(at(entry)) + 2); }
     bool check();
     void buildIndex();
-    template<typename Parts>
-    bool matches(std::uint32_t e, const Parts& parts, std::size_t depth) const
+    std::string_view pathOf(std::uint32_t entry) const
     {
-        for (std::size_t i = depth; i-- > 0;) {
-            if (e == 0 || m_hashes[e] != parts[i].hash || name(e) != parts[i].name)
-                return false;
-            e = m_parents[e];
-        }
-        return e == 0;
+        return std::string_view(m_paths).substr(m_pathStarts[entry], m_pathStarts[entry + 1] - m_pathStarts[entry]);
     }
 
     struct Slot {
@@ -96,9 +82,10 @@ private:
     std::uint64_t m_namesEnd = 0;
     std::uint64_t m_dataEnd = 0;
     bool m_valid = false;
-    std::vector<std::uint32_t> m_hashes;  // name hash of every entry
-    std::vector<std::uint32_t> m_parents; // folder of every entry (the root's is 0)
-    std::vector<Slot> m_index;            // open addressing by path hash, at most half full
+    std::vector<std::uint32_t> m_hashes;     // name hash of every entry
+    std::string m_paths;                     // the clean path of every entry, one after another
+    std::vector<std::uint32_t> m_pathStarts; // where each entry's path starts; one more at the end
+    std::vector<Slot> m_index;               // open addressing by path hash, at most half full
 };
 
 } // namespace OvResourceDetail

@@ -17,7 +17,7 @@ bool parseUrl(const OvUrl& url, const std::string& decodedPath, ResourcePath& pa
     return url.scheme() == OvString("pak") && url.authority().isEmpty() && path.parseDecoded(decodedPath);
 }
 
-std::optional<OvByteArray> readPath(const ResourcePath& path)
+std::optional<OvByteArray> readPath(ResourcePath& path)
 {
     std::string out;
     if (!Registry::instance().read(path, out))
@@ -25,7 +25,7 @@ std::optional<OvByteArray> readPath(const ResourcePath& path)
     return OvByteArray(std::move(out));
 }
 
-std::optional<std::vector<OvString>> listPath(const ResourcePath& path)
+std::optional<std::vector<OvString>> listPath(ResourcePath& path)
 {
     auto names = Registry::instance().list(path);
     if (!names)

@@ -38,7 +38,7 @@ bool percentDecode(std::string_view in, std::string& out)
 bool ResourcePath::parse(std::string_view s)
 {
     if (s.starts_with(':'))
-        return split(s.substr(1));
+        return take(s.substr(1));
     if (!s.starts_with("pak:"))
         return false;
     s.remove_prefix(4);
@@ -52,39 +52,34 @@ bool ResourcePath::parse(std::string_view s)
     if (end != std::string_view::npos)
         s = s.substr(0, end);
     if (s.find('%') == std::string_view::npos)
-        return split(s);
+        return take(s);
     std::string decoded;
     if (!percentDecode(s, decoded))
         return false;
     m_decoded = std::move(decoded);
-    return split(m_decoded);
+    return take(m_decoded);
 }
 
 bool ResourcePath::parseDecoded(std::string_view path)
 {
-    return split(path);
+    return take(path);
 }
 
-void ResourcePath::push(std::string_view name)
+bool ResourcePath::take(std::string_view path)
 {
-    const Component c{name, ovResourceNameHash(name)};
-    if (m_size < Inline)
-        m_inline[m_size] = c;
-    else if (m_size - Inline < m_more.size())
-        m_more[m_size - Inline] = c;
-    else
-        m_more.push_back(c);
-    ++m_size;
+    m_path = path;
+    m_hash = pathHash(path);
+    m_clean = false;
+    return true;
 }
 
-void ResourcePath::pop()
+bool ResourcePath::makeClean()
 {
-    --m_size;
-}
-
-bool ResourcePath::split(std::string_view path)
-{
-    m_size = 0;
+    if (m_clean)
+        return true;
+    // Rebuilt name by name; ".." goes up one folder, never above the root.
+    const std::string_view path = m_path;
+    std::string rebuilt;
     std::size_t pos = 0;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
@@ -95,16 +90,20 @@ bool ResourcePath::split(std::string_view path)
         if (name.empty() || name == ".")
             continue;
         if (name == "..") {
-            if (m_size == 0)
+            if (rebuilt.empty())
                 return false;
-            pop();
+            rebuilt.resize(rebuilt.rfind('/'));
             continue;
         }
-        push(name);
+        rebuilt += '/';
+        rebuilt += name;
     }
-    m_hash = 0;
-    for (std::size_t i = 0; i < m_size; ++i)
-        m_hash = extendPathHash(m_hash, (*this)[i].hash);
+    m_rebuilt = std::move(rebuilt);
+    m_clean = true;
+    if (m_rebuilt != m_path) {
+        m_path = m_rebuilt;
+        m_hash = pathHash(m_path);
+    }
     return true;
 }
 

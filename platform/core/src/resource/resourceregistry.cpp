@@ -2,17 +2,42 @@
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
-#include <shared_mutex>
 
 namespace OvResourceDetail {
 
 namespace {
 std::uint32_t walk(const Collection& c, const ResourcePath& path)
 {
-    return c.find(path, path.size(), path.hash());
+    return c.find(path.path(), path.hash());
 }
 } // namespace
+
+std::pair<const Collection*, std::uint32_t> Registry::locate(ResourcePath& path) const
+{
+    const Collections& list = current();
+    for (;;) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            const std::uint32_t e = walk(**it, path);
+            if (e != Collection::NotFound)
+                return {it->get(), e};
+        }
+        const std::string_view given = path.path();
+        if (path.isClean() || !path.makeClean() || path.path() == given)
+            return {nullptr, Collection::NotFound};
+    }
+}
+
+Registry::Registry()
+{
+    publish({});
+}
+
+void Registry::publish(Collections next)
+{
+    m_lists.push_back(std::make_unique<const Collections>(std::move(next)));
+    m_current.store(m_lists.back().get(), std::memory_order_release);
+    m_generation.fetch_add(1, std::memory_order_acq_rel);
+}
 
 Registry& Registry::instance()
 {
@@ -31,12 +56,13 @@ bool Registry::add(int version, const unsigned char* tree, const unsigned char* 
 {
     if (!supportedVersion(version))
         return false;
-    Collection c(tree, names, data);
-    if (!c.isValid())
+    auto c = std::make_shared<const Collection>(tree, names, data);
+    if (!c->isValid())
         return false;
-    std::unique_lock lock(m_mutex);
-    m_collections.push_back(c);
-    m_generation.fetch_add(1, std::memory_order_acq_rel);
+    std::lock_guard lock(m_writers);
+    Collections next = current();
+    next.push_back(std::move(c));
+    publish(std::move(next));
     return true;
 }
 
@@ -44,75 +70,70 @@ bool Registry::remove(int version, const unsigned char* tree, const unsigned cha
 {
     if (!supportedVersion(version))
         return false;
-    std::unique_lock lock(m_mutex);
-    for (auto it = m_collections.rbegin(); it != m_collections.rend(); ++it) {
-        if (it->holds(tree, names, data)) {
-            m_collections.erase(std::next(it).base());
-            m_generation.fetch_add(1, std::memory_order_acq_rel);
+    std::lock_guard lock(m_writers);
+    Collections next = current();
+    for (auto it = next.rbegin(); it != next.rend(); ++it) {
+        if ((*it)->holds(tree, names, data)) {
+            next.erase(std::next(it).base());
+            publish(std::move(next));
             return true;
         }
     }
     return false;
 }
 
-std::optional<OvResourceEntry> Registry::find(const ResourcePath& path) const
+std::optional<OvResourceEntry> Registry::find(ResourcePath& path) const
 {
-    std::shared_lock lock(m_mutex);
-    for (auto it = m_collections.rbegin(); it != m_collections.rend(); ++it) {
-        const std::uint32_t e = walk(*it, path);
-        if (e != Collection::NotFound)
-            return it->entry(e);
-    }
-    return std::nullopt;
+    const auto [collection, e] = locate(path);
+    if (!collection)
+        return std::nullopt;
+    return collection->entry(e);
 }
 
-bool Registry::read(const ResourcePath& path, std::string& out) const
+bool Registry::read(ResourcePath& path, std::string& out) const
 {
-    std::shared_lock lock(m_mutex);
-    for (auto it = m_collections.rbegin(); it != m_collections.rend(); ++it) {
-        const std::uint32_t e = walk(*it, path);
-        if (e == Collection::NotFound)
-            continue;
-        const OvResourceEntry entry = it->entry(e);
-        if (entry.folder)
-            break;
+    const auto [collection, e] = locate(path);
+    if (collection) {
+        const OvResourceEntry entry = collection->entry(e);
         if (entry.compressed)
             return inflateStored(entry.stored, out);
-        out.resize(entry.stored.size());
-        if (!entry.stored.empty())
-            std::memcpy(out.data(), entry.stored.data(), entry.stored.size());
-        return true;
+        if (!entry.folder) {
+            out.resize(entry.stored.size());
+            if (!entry.stored.empty())
+                std::memcpy(out.data(), entry.stored.data(), entry.stored.size());
+            return true;
+        }
     }
     out.clear();
     return false;
 }
 
-bool Registry::isFolder(const ResourcePath& path) const
+bool Registry::isFolder(ResourcePath& path) const
 {
-    std::shared_lock lock(m_mutex);
-    for (const Collection& c : m_collections) {
-        const std::uint32_t e = walk(c, path);
-        if (e != Collection::NotFound && c.isFolder(e))
+    if (!path.makeClean())
+        return false;
+    for (const auto& c : current()) {
+        const std::uint32_t e = walk(*c, path);
+        if (e != Collection::NotFound && c->isFolder(e))
             return true;
     }
     return false;
 }
 
-std::optional<std::vector<std::string>> Registry::list(const ResourcePath& path) const
+std::optional<std::vector<std::string>> Registry::list(ResourcePath& path) const
 {
+    if (!path.makeClean())
+        return std::nullopt;
     std::vector<std::string> names;
     bool found = false;
-    {
-        std::shared_lock lock(m_mutex);
-        for (const Collection& c : m_collections) {
-            const std::uint32_t e = walk(c, path);
-            if (e == Collection::NotFound || !c.isFolder(e))
-                continue;
-            found = true;
-            const std::uint32_t first = c.firstChild(e);
-            for (std::uint32_t i = first; i < first + c.childCount(e); ++i)
-                names.emplace_back(c.name(i));
-        }
+    for (const auto& c : current()) {
+        const std::uint32_t e = walk(*c, path);
+        if (e == Collection::NotFound || !c->isFolder(e))
+            continue;
+        found = true;
+        const std::uint32_t first = c->firstChild(e);
+        for (std::uint32_t i = first; i < first + c->childCount(e); ++i)
+            names.emplace_back(c->name(i));
     }
     if (!found)
         return std::nullopt;

@@ -97,11 +97,12 @@ int OvImageReader::scaleOfFileName(std::u16string_view name) {
 
 namespace {
 
-// Where readBytes takes a source's bytes from, as a cache key, with the version it has now;
-// no version for a source that cannot be read.
+// Where readBytes takes a source's bytes from, as a cache key (":/path" for a resource), with
+// the version it has now; no version for a source that cannot be read.
 struct Origin {
     std::string key;
     std::optional<OvPictureCacheDetail::Stamp> stamp;
+    bool isResource() const { return key.starts_with(":/"); }
 };
 
 Origin originOf(const OvString& urlOrPath);
@@ -109,7 +110,9 @@ Origin originOf(const OvString& urlOrPath);
 Origin originOf(const OvUrl& url) {
     const OvString scheme = url.scheme();
     const OvPictureCacheDetail::Stamp resources{std::int64_t(OvResource::generation()), -1};
-    if (scheme.view() == u"pak") return {url.toString().toStdString(), resources};
+    // The resource system reads the path alone; a URL with an authority fails unread.
+    if (scheme.view() == u"pak")
+        return url.authority().isEmpty() ? Origin{":" + url.path().toStdString(), resources} : Origin{};
     if (scheme.view() == u"file") {
         std::string path = url.path().toStdString();
         auto stamp = OvPictureCacheDetail::fileStamp(path);
@@ -142,13 +145,19 @@ OvImageReader::Result readPicture(const Source& source, std::u16string_view path
             return result;
         }
     }
-    std::string bytes;
-    if (Check read = OvImageReader::readBytes(source, bytes); !read.ok()) {
-        result.error = read.error;
-        result.message = std::move(read.message);
-        return result;
+    // A resource stored plain is decoded where it lies.
+    const std::optional<OvResourceEntry> entry = origin.isResource() ? OvResource::open(origin.key) : std::nullopt;
+    if (entry && !entry->folder && !entry->compressed) {
+        result = OvImageReader::decodePng(entry->stored.data(), entry->stored.size());
+    } else {
+        std::string bytes;
+        if (Check read = OvImageReader::readBytes(source, bytes); !read.ok()) {
+            result.error = read.error;
+            result.message = std::move(read.message);
+            return result;
+        }
+        result = OvImageReader::decodePng(bytes.data(), bytes.size());
     }
-    result = OvImageReader::decodePng(bytes.data(), bytes.size());
     result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path));
     if (result.ok() && origin.stamp) OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
     return result;

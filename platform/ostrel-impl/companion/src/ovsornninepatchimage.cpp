@@ -4,6 +4,7 @@
 #include <orva/ostrel/ninepatchmarks.h>
 #include <orva/sorn/ovsornpainter.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -37,24 +38,18 @@ std::vector<OvSornStretchRun> toPicturePixels(const std::vector<orva::ostrel::Ma
     return runs;
 }
 
-// The marks of each picture read, by URL and the picture's pixels: every item showing the same
-// file shares the decoded picture, and its marks are read once. Safe from any thread.
-std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvUrl& url, const OvImage& picture, int scale)
+// The marks of each picture by its pixels: every item showing the same file shares the decoded
+// picture, so its marks are read once. Safe from any thread.
+std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvImage& picture, int scale)
 {
-    struct Known {
-        std::uint64_t pixels;
-        int scale;
-        std::shared_ptr<const orva::ostrel::NinePatchMarks> marks;
-    };
     static std::mutex lock;
-    static std::unordered_map<std::string, Known> known;
+    static std::unordered_map<std::uint64_t, std::shared_ptr<const orva::ostrel::NinePatchMarks>> known[4];
     constexpr std::size_t mostKnown = 4096; // marks are small; past this the table starts over
-    const std::string key = url.toString().toStdString();
+    const std::size_t table = std::size_t(scale >= 1 && scale <= 4 ? scale - 1 : 0); // as the reader counts it
     {
         std::lock_guard guard(lock);
-        auto it = known.find(key);
-        if (it != known.end() && it->second.pixels == picture.cacheKey() && it->second.scale == scale)
-            return it->second.marks;
+        auto it = known[table].find(picture.cacheKey());
+        if (it != known[table].end()) return it->second;
     }
     const orva::ostrel::RgbaImage rgba{picture.width(), picture.height(),
                                        std::vector<std::uint8_t>(picture.constBits(),
@@ -62,8 +57,8 @@ std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvUrl& url, co
                                                                                            std::size_t(picture.height()))};
     auto marks = std::make_shared<const orva::ostrel::NinePatchMarks>(orva::ostrel::readNinePatchMarks(rgba, scale));
     std::lock_guard guard(lock);
-    if (known.size() >= mostKnown) known.clear();
-    known[key] = {picture.cacheKey(), scale, marks};
+    if (known[table].size() >= mostKnown) known[table].clear();
+    known[table][picture.cacheKey()] = marks;
     return marks;
 }
 
@@ -83,7 +78,7 @@ void OvSornNinePatchImage::pictureChanged()
         implicitH = picture.height() / dpr;
         if (source().path().endsWith(OvString(".9.png"))) {
             const int scale = int(dpr);
-            const orva::ostrel::NinePatchMarks& marks = *marksOf(source(), picture, scale);
+            const orva::ostrel::NinePatchMarks& marks = *marksOf(picture, scale);
             if (!marks.problems.empty()) {
                 const std::string where = source().toString().toStdString();
                 std::string text = "nine-patch image " + where + ": ";
