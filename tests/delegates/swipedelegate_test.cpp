@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include <orva/sorn/ovsornanimationclock.h>
-#include <orva/templates/ovsornanimation.h>
+#include <orva/sorn/ovsorntransition.h>
 #include <orva/templates/ovsornswipedelegate.h>
 
 namespace {

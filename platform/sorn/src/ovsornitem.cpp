@@ -1,5 +1,6 @@
 #include <orva/sorn/ovsornitem.h>
 
+#include <orva/sorn/ovsornstate.h>
 #include <orva/sorn/ovsorntransform.h>
 #include <orva/sorn/ovsornwindow.h>
 
@@ -41,7 +42,7 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     for (const char* s : {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
                           "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
                           "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged",
-                          "windowChanged"})
+                          "windowChanged", "stateChanged"})
         b.signal(s);
     using I = OvSornItem;
     b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
@@ -60,6 +61,9 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     b.property<I, bool>("enabled", &I::isEnabled, &I::setEnabled, "enabledChanged");
     b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList, "transformChanged");
     b.property<I, OvTevListProperty<OvObject>>("data", &I::data);
+    b.property<I, OvString>("state", &I::state, &I::setState, "stateChanged");
+    b.property<I, OvTevListProperty<OvObject>>("states", &I::stateList);
+    b.property<I, OvTevListProperty<OvObject>>("transitions", &I::transitionList);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornItem, OvObject)
@@ -81,6 +85,30 @@ OvTevListProperty<OvObject> OvSornItem::data() const
         return static_cast<OvSornItem*>(l->object)->childItems()[static_cast<std::size_t>(i)];
     };
     return list;
+}
+
+OvSornStateGroup& OvSornItem::stateGroup() const {
+    if (!m_stateGroup) {
+        auto* self = const_cast<OvSornItem*>(this);
+        m_stateGroup = std::make_unique<OvSornStateGroup>([self] { self->notify(StateChanged); });
+    }
+    return *m_stateGroup;
+}
+
+OvString OvSornItem::state() const {
+    return m_stateGroup ? m_stateGroup->state() : OvString("");
+}
+
+void OvSornItem::setState(const OvString& state) {
+    stateGroup().setState(state);
+}
+
+OvTevListProperty<OvObject> OvSornItem::stateList() const {
+    return stateGroup().stateList();
+}
+
+OvTevListProperty<OvObject> OvSornItem::transitionList() const {
+    return stateGroup().transitionList();
 }
 
 OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent)

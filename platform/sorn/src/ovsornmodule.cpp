@@ -1,8 +1,11 @@
 // The scene module `OrvaSorn` and the window module `OrvaSorn.Window`: their versions, the item
-// types documents create and the attached types, registered when the library loads.
+// types documents create, the states, transitions and animations, `Easing` and the attached
+// types, registered when a document first asks for the module.
 
 #include <orva/gui/ovrect.h>
 #include <orva/sorn/ovsornanimatedimage.h>
+#include <orva/sorn/ovsornbehavior.h>
+#include <orva/sorn/ovsorneasing.h>
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornlistview.h>
@@ -11,7 +14,9 @@
 #include <orva/sorn/ovsornrotation.h>
 #include <orva/sorn/ovsornrow.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
+#include <orva/sorn/ovsornstate.h>
 #include <orva/sorn/ovsorntext.h>
+#include <orva/sorn/ovsorntransition.h>
 #include <orva/sorn/ovsorntranslate.h>
 #include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/sorn/ovsornwindow.h>
@@ -22,6 +27,7 @@ namespace {
 
 // `Attached` names the class of the attached objects the type's name gives, if any.
 template <typename T, typename Attached = void> void registerItemType(const char* module) {
+    OvMetaType::fromType<T*>().id();
     const OvMetaObject* mo = &T::staticMetaObject;
     OvTevNativeType type;
     type.module = module;
@@ -66,6 +72,18 @@ void registerRectSupport()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvRectF>(), std::move(support));
 }
 
+// `Easing.OutCubic`: the enumeration's owner, a type without objects.
+void registerEasing(const char* module) {
+    OvSornEasingEnums::registerEasing();
+    OvTevNativeType easing;
+    easing.module = module;
+    easing.name = "Easing";
+    easing.version = OvTevVersion{2, 0};
+    easing.metaObject = &OvSornEasingEnums::metaObject();
+    easing.noCreationReason = "Easing only holds the easing types";
+    OvTevTypeRegistry::registerType(std::move(easing));
+}
+
 void registerTypes()
 {
     registerRectSupport();
@@ -89,6 +107,17 @@ void registerTypes()
     OvMetaType::fromType<OvSornFlickable*>().id();
     OvMetaType::fromType<OvSornItemView*>().id();
     OvMetaType::fromType<OvSornListView*>().id();
+    registerItemType<OvSornState>(module);
+    registerItemType<OvSornTransition>(module);
+    registerItemType<OvSornNumberAnimation>(module);
+    registerItemType<OvSornSmoothedAnimation>(module);
+    registerItemType<OvSornOpacityAnimator>(module);
+    registerItemType<OvSornXAnimator>(module);
+    registerItemType<OvSornSequentialAnimation>(module);
+    registerItemType<OvSornPropertyAction>(module);
+    registerItemType<OvSornPauseAnimation>(module);
+    registerItemType<OvSornBehavior>(module);
+    registerEasing(module);
 }
 
 void registerWindowModule() {

@@ -1,6 +1,6 @@
 #include <orva/templates/ovsorndelaybutton.h>
 
-#include <orva/templates/ovsornanimation.h>
+#include <orva/sorn/ovsorntransition.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include <orva/templates/ovsornswipedelegate.h>
 
-#include <orva/templates/ovsornanimation.h>
+#include <orva/sorn/ovsorntransition.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +87,9 @@ void OvSornSwipe::moveTo(double target)
         return;
     }
     m_running = animation;
-    m_finished = OvObject::connect(animation, OvSornNumberAnimation::staticMetaObject.methodOffset() +
-                                                  OvSornNumberAnimation::Finished,
+    m_finished = OvObject::connect(animation,
+                                   OvSornAbstractAnimation::staticMetaObject.methodOffset() +
+                                       OvSornAbstractAnimation::Finished,
                                    this, [this](void**) {
                                        stop();
                                        updateComplete();

@@ -2,12 +2,10 @@
 
 #include <orva/sorn/ovsorntext.h>
 #include <orva/templates/ovorvanamespace.h>
-#include <orva/templates/ovsornanimation.h>
 #include <orva/templates/ovsornapplicationwindow.h>
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
-#include <orva/templates/ovsorneasing.h>
 #include <orva/templates/ovsornframe.h>
 #include <orva/templates/ovsorngroupbox.h>
 #include <orva/templates/ovsornitemdelegate.h>
@@ -27,7 +25,6 @@
 namespace {
 
 constexpr char templatesUri[] = "OrvaSorn.Templates";
-constexpr char sceneUri[] = "OrvaSorn";
 
 template <typename T>
 void registerType(const char* module, const char* name, OvTevVersion version, bool creatable = true)
@@ -41,23 +38,6 @@ void registerType(const char* module, const char* name, OvTevVersion version, bo
     if (creatable) type.create = [] { return static_cast<OvObject*>(new T); };
     else type.noCreationReason = std::string(name) + " is an abstract base";
     OvTevTypeRegistry::registerType(std::move(type));
-}
-
-void registerScene()
-{
-    registerType<OvSornTransition>(sceneUri, "Transition", {2, 0});
-    registerType<OvSornNumberAnimation>(sceneUri, "NumberAnimation", {2, 0});
-    registerType<OvSornSmoothedAnimation>(sceneUri, "SmoothedAnimation", {2, 0});
-    registerType<OvSornBehavior>(sceneUri, "Behavior", {2, 0});
-    // `Easing.InOutCubic`: the enumeration's owner, a type without objects.
-    OvSornEasingEnums::registerEasing();
-    OvTevNativeType easing;
-    easing.module = sceneUri;
-    easing.name = "Easing";
-    easing.version = {2, 0};
-    easing.metaObject = &OvSornEasingEnums::metaObject();
-    easing.noCreationReason = "Easing only holds the easing types";
-    OvTevTypeRegistry::registerType(std::move(easing));
 }
 
 void registerTemplates()
@@ -103,8 +83,7 @@ void registerTemplates()
 // At load only the initializers are handed over: the meta-objects of the other files may not
 // exist yet. They run when a document first looks a module up.
 [[maybe_unused]] const bool registeredAtLoad =
-    (OvTevTypeRegistry::registerModuleInitializer(templatesUri, &registerTemplates),
-     OvTevTypeRegistry::registerModuleInitializer(sceneUri, &registerScene), true);
+    (OvTevTypeRegistry::registerModuleInitializer(templatesUri, &registerTemplates), true);
 
 } // namespace
 
@@ -112,8 +91,9 @@ void ovSornRegisterTemplatesModule()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Runs the initializers now if no document has asked for the modules yet.
+        // Runs the initializers now if no document has asked for the modules yet; the scene
+        // module below holds the animations and Easing.
         OvTevTypeRegistry::hasModule(templatesUri);
-        OvTevTypeRegistry::hasModule(sceneUri);
+        OvTevTypeRegistry::hasModule("OrvaSorn");
     });
 }

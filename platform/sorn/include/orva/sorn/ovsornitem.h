@@ -6,9 +6,11 @@
 #include <orva/core/ovvariant.h>
 #include <orva/tev/ovtevlistproperty.h>
 
+#include <memory>
 #include <vector>
 
 class OvSornPainter;
+class OvSornStateGroup;
 class OvSornTransform;
 class OvSornWindow;
 
@@ -19,7 +21,8 @@ public:
     enum Signal {
         ParentChanged, ChildrenChanged, XChanged, YChanged, ZChanged, WidthChanged, HeightChanged,
         ImplicitWidthChanged, ImplicitHeightChanged, VisibleChanged, OpacityChanged, ScaleChanged,
-        ClipChanged, EnabledChanged, TransformChanged, WindowChanged, SignalCount
+        ClipChanged, EnabledChanged, TransformChanged, WindowChanged, StateChanged,
+        SignalCount
     };
 
     // The item becomes a child of `parent` both as object (owned by it) and as item.
@@ -91,6 +94,12 @@ public:
     // The default property `data`: what a document writes inside the item.
     OvTevListProperty<OvObject> data() const;
 
+    // Named states and the transitions between them (OvSornStateGroup); "" is the default state.
+    OvString state() const;
+    void setState(const OvString& state);
+    OvTevListProperty<OvObject> stateList() const;
+    OvTevListProperty<OvObject> transitionList() const;
+
     // Children in drawing order: by z, and in child order among equal z.
     std::vector<OvSornItem*> paintOrderChildItems() const;
 
@@ -106,12 +115,14 @@ protected:
 private:
     void notifyEnabledTree();
     void removeTransform(OvSornTransform* transform);
+    OvSornStateGroup& stateGroup() const;
 
     OvSornItem* m_parentItem = nullptr;
     OvSornWindow* m_window = nullptr;
     std::vector<OvSornItem*> m_children;
     std::vector<OvSornTransform*> m_transforms;
     std::vector<OvConnection> m_transformConnections;
+    mutable std::unique_ptr<OvSornStateGroup> m_stateGroup; // made on first use
     double m_x = 0, m_y = 0, m_z = 0;
     double m_width = 0, m_height = 0;
     double m_implicitWidth = 0, m_implicitHeight = 0;

@@ -1,4 +1,4 @@
-#include <orva/templates/ovsorneasing.h>
+#include <orva/sorn/ovsorneasing.h>
 
 #include <orva/core/ovmetaobject.h>
 #include <orva/core/ovvariant.h>
