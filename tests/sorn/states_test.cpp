@@ -331,6 +331,29 @@ TEST_F(SornStates, TransitionAnimationsRunSideBySideAndSequencesCarryTheTimeOver
     EXPECT_FALSE(t->isRunning());
 }
 
+TEST_F(SornStates, ATransitionStartedAgainByWhatItWritesGoesOnFromThere) {
+    ASSERT_TRUE(
+        make("Item {\n"
+             "    id: root\n"
+             "    property real p: 0\n"
+             "    states: [State { name: \"low\"; when: root.p < 50 },\n"
+             "             State { name: \"high\"; when: root.p >= 50 }]\n"
+             "    transitions: Transition {\n"
+             "        id: t\n"
+             "        NumberAnimation { target: root; property: \"p\"; to: 100; duration: 100 }\n"
+             "    }\n"
+             "}\n"));
+    EXPECT_EQ(text("root.state"), "\"low\"");
+    advance(60); // the write of 60 enters "high", which starts the transition again
+    EXPECT_EQ(text("root.state"), "\"high\"");
+    EXPECT_DOUBLE_EQ(number("root.p"), 60);
+    advance(20);
+    EXPECT_DOUBLE_EQ(number("root.p"), 68) << "the new run goes from 60 to 100 in 100 ms";
+    advance(80);
+    EXPECT_EQ(number("root.p"), 100);
+    EXPECT_FALSE(object<OvSornTransition>("t")->isRunning());
+}
+
 TEST_F(SornStates, ABehaviourWithAnOpacityAnimatorFadesWhatIsWritten) {
     ASSERT_TRUE(make("Item {\n"
                      "    id: root\n"

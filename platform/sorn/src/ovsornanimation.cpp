@@ -75,10 +75,18 @@ void OvSornAbstractAnimation::setRunning(bool running) {
     OvMetaObject::activate(this, &staticMetaObject, RunningChanged, nullptr);
 }
 
+void OvSornAbstractAnimation::begin(const OvSornAnimationScope& scope) {
+    ++m_runs;
+    onBegin(scope);
+}
+
 void OvSornAbstractAnimation::start(const OvSornAnimationScope& scope) {
     stop();
     begin(scope);
-    if (advance(0) >= 0) {
+    const unsigned run = m_runs;
+    const double left = advance(0);
+    if (run != m_runs) return; // started again by what the first step wrote
+    if (left >= 0) {
         OvMetaObject::activate(this, &staticMetaObject, Finished, nullptr);
         return;
     }
@@ -101,7 +109,10 @@ void OvSornAbstractAnimation::finish() {
 }
 
 void OvSornAbstractAnimation::tick(double milliseconds) {
-    if (!m_running || advance(milliseconds) < 0) return;
+    if (!m_running) return;
+    const unsigned run = m_runs;
+    const double left = advance(milliseconds);
+    if (run != m_runs || !m_running || left < 0) return;
     finish();
     OvMetaObject::activate(this, &staticMetaObject, Finished, nullptr);
 }
@@ -287,7 +298,7 @@ void OvSornNumberAnimation::start(OvObject* target, int propertyIndex, double fr
     start(scope);
 }
 
-void OvSornNumberAnimation::begin(const OvSornAnimationScope& scope) {
+void OvSornNumberAnimation::onBegin(const OvSornAnimationScope& scope) {
     m_moves.clear();
     m_elapsed = 0;
     for (const Channel& c : channels(scope)) {
@@ -302,17 +313,17 @@ void OvSornNumberAnimation::begin(const OvSornAnimationScope& scope) {
 }
 
 double OvSornNumberAnimation::advance(double milliseconds) {
+    const unsigned run = runs();
     m_elapsed += milliseconds;
     double longest = 0;
-    for (const Move& m : m_moves) {
+    for (std::size_t i = 0; i < m_moves.size(); ++i) {
+        const Move m = m_moves[i]; // a write may begin a new run, which replaces the moves
         longest = std::max(longest, m.total);
         OvObject* object = m.object.data();
         if (!object) continue;
-        if (m_elapsed >= m.total)
-            writeNumber(object, m.property, m.to);
-        else
-            writeNumber(object, m.property,
-                        m.from + (m.to - m.from) * m_easing.valueAt(m_elapsed / m.total));
+        const double t = m_elapsed >= m.total ? 1.0 : m_easing.valueAt(m_elapsed / m.total);
+        writeNumber(object, m.property, t == 1.0 ? m.to : m.from + (m.to - m.from) * t);
+        if (runs() != run) return -1;
     }
     return m_elapsed >= longest ? m_elapsed - longest : -1;
 }
@@ -380,22 +391,25 @@ void OvSornPropertyAction::setValue(const OvVariant& value) {
     OvMetaObject::activate(this, &staticMetaObject, ValueChanged, nullptr);
 }
 
-void OvSornPropertyAction::begin(const OvSornAnimationScope& scope) {
+void OvSornPropertyAction::onBegin(const OvSornAnimationScope& scope) {
     m_channels = channels(scope);
 }
 
 double OvSornPropertyAction::advance(double milliseconds) {
+    const unsigned run = runs();
     bool ok = false;
     const double value = m_value.toDouble(&ok);
-    for (const Channel& c : m_channels) {
+    const std::vector<Channel> channels = std::move(m_channels);
+    m_channels.clear();
+    for (const Channel& c : channels) {
         OvObject* object = c.object.data();
         if (!object) continue;
         if (m_value.isValid() && ok)
             writeNumber(object, c.property, value);
         else if (!m_value.isValid() && c.to)
             writeNumber(object, c.property, *c.to);
+        if (runs() != run) return -1;
     }
-    m_channels.clear();
     return milliseconds;
 }
 

@@ -36,7 +36,7 @@ const OvMetaObject OvSornSequentialAnimation::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornSequentialAnimation, OvSornAnimationGroup)
 
-void OvSornSequentialAnimation::begin(const OvSornAnimationScope& scope) {
+void OvSornSequentialAnimation::onBegin(const OvSornAnimationScope& scope) {
     m_scope = scope;
     m_current = 0;
     m_begun = false;
@@ -44,6 +44,7 @@ void OvSornSequentialAnimation::begin(const OvSornAnimationScope& scope) {
 
 double OvSornSequentialAnimation::advance(double milliseconds) {
     // Each animation begins when the one before has ended, from the values it left.
+    const unsigned run = runs();
     for (; m_current < m_animations.size(); ++m_current, m_begun = false) {
         OvSornAbstractAnimation* a = m_animations[m_current].data();
         if (!a) continue;
@@ -52,7 +53,7 @@ double OvSornSequentialAnimation::advance(double milliseconds) {
             m_begun = true;
         }
         milliseconds = a->advance(milliseconds);
-        if (milliseconds < 0) return -1;
+        if (milliseconds < 0 || runs() != run) return -1;
     }
     return milliseconds;
 }
@@ -69,7 +70,7 @@ const OvMetaObject OvSornParallelAnimation::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornParallelAnimation, OvSornAnimationGroup)
 
-void OvSornParallelAnimation::begin(const OvSornAnimationScope& scope) {
+void OvSornParallelAnimation::onBegin(const OvSornAnimationScope& scope) {
     m_scope = scope;
     m_left.assign(m_animations.size(), -1);
     for (const auto& a : m_animations)
@@ -78,14 +79,17 @@ void OvSornParallelAnimation::begin(const OvSornAnimationScope& scope) {
 
 double OvSornParallelAnimation::advance(double milliseconds) {
     // Ends with the longest animation: the least time any of them leaves over.
+    const unsigned run = runs();
     double left = milliseconds;
     bool running = false;
     for (std::size_t i = 0; i < m_left.size(); ++i) {
         if (m_left[i] >= 0)
             m_left[i] += milliseconds;
-        else if (OvSornAbstractAnimation* a = m_animations[i].data())
-            m_left[i] = a->advance(milliseconds);
-        else
+        else if (OvSornAbstractAnimation* a = m_animations[i].data()) {
+            const double step = a->advance(milliseconds);
+            if (runs() != run) return -1;
+            m_left[i] = step;
+        } else
             m_left[i] = milliseconds;
         if (m_left[i] < 0)
             running = true;

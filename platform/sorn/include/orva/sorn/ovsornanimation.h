@@ -44,9 +44,16 @@ public:
     // The steps a group or the clock drives. begin() prepares a run (targets, durations);
     // advance() moves it on by `milliseconds` and returns the time left over once the run has
     // ended, or a negative number while it goes on; cancel() ends a run before its end.
-    virtual void begin(const OvSornAnimationScope& scope) = 0;
+    // What a step writes may begin the animation again (a binding that changes a state):
+    // advance() then stops at once, the new run having taken over.
+    void begin(const OvSornAnimationScope& scope);
     virtual double advance(double milliseconds) = 0;
     virtual void cancel() {}
+
+protected:
+    virtual void onBegin(const OvSornAnimationScope& scope) = 0;
+    // Counts the runs begun: a step that sees it change was overtaken by a new run.
+    unsigned runs() const { return m_runs; }
 
 private:
     void tick(double milliseconds);
@@ -54,6 +61,7 @@ private:
     void finish();
 
     bool m_running = false;
+    unsigned m_runs = 0;
     OvSornAnimationClock* m_clock = nullptr;
     OvConnection m_tick;
 };
@@ -123,8 +131,10 @@ public:
     // The time one property's move takes, in milliseconds.
     virtual double runDuration(double from, double to) const;
 
-    void begin(const OvSornAnimationScope& scope) override;
     double advance(double milliseconds) override;
+
+protected:
+    void onBegin(const OvSornAnimationScope& scope) override;
 
 private:
     struct Move {
@@ -184,8 +194,10 @@ public:
     OvVariant value() const { return m_value; }
     void setValue(const OvVariant& value);
 
-    void begin(const OvSornAnimationScope& scope) override;
     double advance(double milliseconds) override;
+
+protected:
+    void onBegin(const OvSornAnimationScope& scope) override;
 
 private:
     OvVariant m_value;
@@ -202,8 +214,10 @@ public:
     int duration() const { return m_duration; }
     void setDuration(int duration);
 
-    void begin(const OvSornAnimationScope&) override { m_elapsed = 0; }
     double advance(double milliseconds) override;
+
+protected:
+    void onBegin(const OvSornAnimationScope&) override { m_elapsed = 0; }
 
 private:
     int m_duration = 250;

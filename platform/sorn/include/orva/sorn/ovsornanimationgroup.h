@@ -29,9 +29,11 @@ class OvSornSequentialAnimation : public OvSornAnimationGroup {
 public:
     explicit OvSornSequentialAnimation(OvObject* parent = nullptr) : OvSornAnimationGroup(parent) {}
 
-    void begin(const OvSornAnimationScope& scope) override;
     double advance(double milliseconds) override;
     void cancel() override;
+
+protected:
+    void onBegin(const OvSornAnimationScope& scope) override;
 
 private:
     std::size_t m_current = 0;
@@ -43,9 +45,11 @@ class OvSornParallelAnimation : public OvSornAnimationGroup {
 public:
     explicit OvSornParallelAnimation(OvObject* parent = nullptr) : OvSornAnimationGroup(parent) {}
 
-    void begin(const OvSornAnimationScope& scope) override;
     double advance(double milliseconds) override;
     void cancel() override;
+
+protected:
+    void onBegin(const OvSornAnimationScope& scope) override;
 
 private:
     // Time left over by each animation that has ended; negative while it runs.
