@@ -1,6 +1,8 @@
 #include "fixturetypes.h"
 
 #include <orva/tev/ovtevengine.h>
+#include <orva/tev/ovtevregistration.h>
+#include <orva/tev/ovtevtyperegistry.h>
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,55 @@ TEST_F(Engine, ComponentCycleThroughFilesIsAnError)
     std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString(top.c_str())), error));
     ASSERT_TRUE(root) << error;
     EXPECT_EQ(static_cast<FixtureNode*>(root.get())->nodes.size(), 2u);
+}
+
+// A type registered by a plugin's record: seen by imports from its added-in version, and gone
+// after unregistration, which leaves the direct registration of the same class alone.
+TEST_F(Engine, RecordRegistrationAndUnregistration)
+{
+    static const OvMetaObject info = [] {
+        OvMetaObjectBuilder b("FixtureRecordInfo", &OvObject::staticMetaObject);
+        b.classInfo("TEV.Element", "Recorded");
+        b.classInfo("TEV.AddedInVersion", "258"); // 1.2
+        return b.build();
+    }();
+    const char* module = "Test.Records";
+    tevRegisterModule(module, 1, 0);
+    tevRegisterModule(module, 1, 5);
+    OvTevPrivate::RegisterTypeAndRevisions record;
+    record.structVersion = 3;
+    record.objectSize = int(sizeof(FixtureNode));
+    record.create = &OvTevPrivate::createInto<FixtureNode>;
+    record.uri = module;
+    record.version = OvTevTypeRevision::fromMajor(1);
+    record.metaObject = &FixtureNode::staticMetaObject;
+    record.classInfoMetaObject = &info;
+    ASSERT_GE(OvTevPrivate::tevregister(OvTevPrivate::TypeAndRevisionsRegistration, &record), 0);
+
+    auto create = [](const std::string& source, std::string& error) {
+        OvTevEngine fresh;
+        fresh.setMessageHandler([](const std::string&) {});
+        std::unique_ptr<OvObject> root(fresh.createFromSource(source, OvUrl("file:///fixture/doc.tev"), error));
+        return root ? static_cast<FixtureNode*>(root.get())->width() : -1.0;
+    };
+    std::string error;
+    EXPECT_EQ(create("import Test.Records 1.2\nRecorded { width: 5 }", error), 5) << error;
+    EXPECT_EQ(create("import Test.Records 1.5\nRecorded { width: 6 }", error), 6) << error;
+    EXPECT_EQ(create("import Test.Records 1.1\nRecorded { }", error), -1);
+    EXPECT_EQ(error, "/fixture/doc.tev:2:1: Recorded is not a type");
+
+    OvTevPrivate::clearRegistrationJournal();
+    const auto address = reinterpret_cast<std::uintptr_t>(&FixtureNode::staticMetaObject);
+    OvTevPrivate::tevunregister(OvTevPrivate::TypeAndRevisionsRegistration, address);
+    OvTevPrivate::tevunregister(OvTevPrivate::TypeAndRevisionsRegistration, address);
+    EXPECT_EQ(OvTevPrivate::registrationJournal(),
+              (std::vector<std::string>{"tevunregister 7 FixtureNode", "tevunregister 7 ?"}));
+    error.clear();
+    EXPECT_EQ(create("import Test.Records 1.2\nRecorded { }", error), -1);
+    EXPECT_EQ(error, "/fixture/doc.tev:2:1: Recorded is not a type");
+    EXPECT_TRUE(OvTevTypeRegistry::types(module).empty());
+    error.clear();
+    EXPECT_EQ(create("import Test.Fixture\nNode { width: 7 }", error), 7) << error;
 }
 
 TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)
