@@ -49,25 +49,21 @@ OvSornItemView::OvSornItemView(OvSornItem* parent) : OvSornFlickable(parent) {
 
 OvSornItemView::~OvSornItemView() {
     OvObject::disconnect(m_move.clock);
-    clear();
+    for (const OvConnection& c : m_itemConnections)
+        OvObject::disconnect(c);
+    m_items.clear();
 }
 
 void OvSornItemView::setModel(const OvVariant& model) {
-    if (model == m_model) return;
-    m_model = model;
+    if (!m_items.setModel(model)) return;
     notifyView(ModelChanged);
     regenerate();
 }
 
 void OvSornItemView::setDelegate(OvTevComponent* delegate) {
-    if (delegate == m_delegate.data()) return;
-    m_delegate = delegate;
+    if (!m_items.setDelegate(delegate)) return;
     notifyView(DelegateChanged);
     regenerate();
-}
-
-OvSornItem* OvSornItemView::itemAt(int index) const {
-    return index >= 0 && index < count() ? m_items[std::size_t(index)].data() : nullptr;
 }
 
 void OvSornItemView::setCurrentIndex(int index) {
@@ -111,59 +107,27 @@ void OvSornItemView::componentComplete() {
     regenerate();
 }
 
-void OvSornItemView::clear() {
-    for (const OvConnection& c : m_itemConnections)
-        OvObject::disconnect(c);
-    m_itemConnections.clear();
-    std::vector<OvPointer<OvSornItem>> items = std::move(m_items);
-    std::vector<bool> owned = std::move(m_owned);
-    m_items.clear();
-    m_owned.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        OvSornItem* item = items[i].data();
-        if (!item) continue;
-        if (owned[i])
-            delete item;
-        else if (item->parentItem() == contentItem())
-            item->setParentItem(nullptr); // an entry shown as itself
-    }
-}
-
 void OvSornItemView::regenerate() {
     if (!m_complete) return; // the whole document is set up first
     const int before = count();
-    OvSornItem* oldCurrent = currentItem();
-    clear();
-    OvTevComponent* delegate = m_delegate.data();
-    const std::vector<OvVariant> entries = OvSornModelEntry::entriesOf(m_model);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // An item that cannot be made keeps its place empty, so indices stay the model's.
-        OvSornItem* item = nullptr;
-        bool owned = false;
-        if (delegate) {
-            item = OvSornModelEntry::createDelegate(delegate, contentItem(), int(i), entries[i]);
-            owned = item != nullptr;
-        } else {
-            item = ovobject_cast<OvSornItem*>(entries[i].toObject());
-        }
-        if (item) item->setParentItem(contentItem());
-        m_items.emplace_back(item);
-        m_owned.push_back(owned);
-    }
+    for (const OvConnection& c : m_itemConnections)
+        OvObject::disconnect(c);
+    m_itemConnections.clear();
+    m_items.rebuild(contentItem(), contentItem(), true);
     watchItems();
     if (count() != before) notifyView(CountChanged);
     if (!m_currentIndexSet && m_currentIndex < 0 && count() > 0) {
         m_currentIndex = 0;
         notifyView(CurrentIndexChanged);
     }
-    if (currentItem() != oldCurrent) notifyView(CurrentItemChanged);
+    if (before > 0 || count() > 0) notifyView(CurrentItemChanged); // the items are new
     relayout();
 }
 
 // A new size of an item moves the items after it.
 void OvSornItemView::watchItems() {
     const int offset = OvSornItem::staticMetaObject.methodOffset();
-    for (const OvPointer<OvSornItem>& p : m_items) {
+    for (const OvPointer<OvSornItem>& p : m_items.items()) {
         if (OvSornItem* item = p.data()) {
             for (int signal : {WidthChanged, HeightChanged})
                 m_itemConnections.push_back(

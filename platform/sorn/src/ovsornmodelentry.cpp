@@ -62,3 +62,50 @@ OvSornItem* OvSornModelEntry::createDelegate(OvTevComponent* delegate, OvObject*
     entry->setParent(item); // the entry lives as long as its instance
     return item;
 }
+
+bool OvSornModelItems::setModel(const OvVariant& model) {
+    if (model == m_model) return false;
+    m_model = model;
+    return true;
+}
+
+bool OvSornModelItems::setDelegate(OvTevComponent* delegate) {
+    if (delegate == m_delegate.data()) return false;
+    m_delegate = delegate;
+    return true;
+}
+
+OvSornItem* OvSornModelItems::at(int index) const {
+    return index >= 0 && index < count() ? m_items[std::size_t(index)].data() : nullptr;
+}
+
+void OvSornModelItems::clear() {
+    std::vector<OvPointer<OvSornItem>> items = std::move(m_items);
+    std::vector<bool> owned = std::move(m_owned);
+    m_items.clear();
+    m_owned.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        OvSornItem* item = items[i].data();
+        if (!item) continue;
+        if (owned[i])
+            delete item;
+        else if (item->parentItem() == m_container.data())
+            item->setParentItem(nullptr);
+    }
+}
+
+void OvSornModelItems::rebuild(OvObject* owner, OvSornItem* container, bool entriesAsItems) {
+    clear();
+    m_container = container;
+    OvTevComponent* delegate = m_delegate.data();
+    if (!delegate && !entriesAsItems) return;
+    const std::vector<OvVariant> entries = OvSornModelEntry::entriesOf(m_model);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        OvSornItem* item =
+            delegate ? OvSornModelEntry::createDelegate(delegate, owner, int(i), entries[i])
+                     : ovobject_cast<OvSornItem*>(entries[i].toObject());
+        if (item && container) item->setParentItem(container);
+        m_items.emplace_back(item);
+        m_owned.push_back(delegate && item);
+    }
+}

@@ -1,8 +1,5 @@
 #include <orva/sorn/ovsornrepeater.h>
 
-#include <orva/sorn/ovsornmodelentry.h>
-#include <orva/tev/ovtevengine.h>
-
 const OvMetaObject OvSornRepeater::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRepeater", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Repeater");
@@ -27,26 +24,16 @@ OvSornRepeater::OvSornRepeater(OvSornItem* parent) : OvSornItem(parent) {
     OvObject::connect(this, parentChanged, this, [this](void**) { followParent(); });
 }
 
-OvSornRepeater::~OvSornRepeater() {
-    clear();
-}
-
 void OvSornRepeater::setModel(const OvVariant& model) {
-    if (model == m_model) return;
-    m_model = model;
+    if (!m_items.setModel(model)) return;
     notify(ModelChanged);
     regenerate();
 }
 
 void OvSornRepeater::setDelegate(OvTevComponent* delegate) {
-    if (delegate == m_delegate.data()) return;
-    m_delegate = delegate;
+    if (!m_items.setDelegate(delegate)) return;
     notify(DelegateChanged);
     regenerate();
-}
-
-OvSornItem* OvSornRepeater::itemAt(int index) const {
-    return index >= 0 && index < count() ? m_items[std::size_t(index)].data() : nullptr;
 }
 
 void OvSornRepeater::componentComplete() {
@@ -54,36 +41,18 @@ void OvSornRepeater::componentComplete() {
     regenerate();
 }
 
-void OvSornRepeater::clear() {
-    std::vector<OvPointer<OvSornItem>> items = std::move(m_items);
-    m_items.clear();
-    for (const OvPointer<OvSornItem>& item : items)
-        delete item.data();
-}
-
 void OvSornRepeater::regenerate() {
     if (!m_complete) return; // the whole document is set up first
     const int before = count();
-    clear();
-    OvTevComponent* delegate = m_delegate.data();
-    const std::vector<OvVariant> entries =
-        delegate ? OvSornModelEntry::entriesOf(m_model) : std::vector<OvVariant>();
-    const OvSornItem* previous = this;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // An instance that cannot be made keeps its place empty, so indices stay the model's.
-        OvSornItem* item = OvSornModelEntry::createDelegate(delegate, this, int(i), entries[i]);
-        m_items.emplace_back(item);
-        if (!item || !parentItem()) continue;
-        item->setParentItem(parentItem());
-        item->stackAfter(previous);
-        previous = item;
-    }
+    m_items.rebuild(this, parentItem(), false);
+    followParent();
     if (count() != before) notify(CountChanged);
 }
 
+// The instances stand in the repeater's parent item right after the repeater.
 void OvSornRepeater::followParent() {
     const OvSornItem* previous = this;
-    for (const OvPointer<OvSornItem>& p : m_items) {
+    for (const OvPointer<OvSornItem>& p : m_items.items()) {
         OvSornItem* item = p.data();
         if (!item) continue;
         item->setParentItem(parentItem());

@@ -6,9 +6,8 @@
 // when it is not above 0).
 
 #include <orva/sorn/ovsornflickable.h>
+#include <orva/sorn/ovsornmodelentry.h>
 #include <orva/tev/ovtevparserstatus.h>
-
-class OvTevComponent;
 
 class OvSornItemView : public OvSornFlickable, public OvTevParserStatus {
     OV_OBJECT
@@ -29,13 +28,13 @@ public:
     ~OvSornItemView() override;
 
     // A count, a list or an object (see OvSornModelEntry::entriesOf).
-    OvVariant model() const { return m_model; }
+    OvVariant model() const { return m_items.model(); }
     void setModel(const OvVariant& model);
-    OvTevComponent* delegate() const { return m_delegate; }
+    OvTevComponent* delegate() const { return m_items.delegate(); }
     void setDelegate(OvTevComponent* delegate);
-    int count() const { return int(m_items.size()); }
+    int count() const { return m_items.count(); }
     // The item of entry `index`, or null.
-    OvSornItem* itemAt(int index) const;
+    OvSornItem* itemAt(int index) const { return m_items.at(index); }
     // -1 for none. Until one is set, the first entry becomes current when there is one.
     int currentIndex() const { return m_currentIndex; }
     void setCurrentIndex(int index);
@@ -53,7 +52,7 @@ public:
     void componentComplete() override;
 
 protected:
-    const std::vector<OvPointer<OvSornItem>>& items() const { return m_items; }
+    const std::vector<OvPointer<OvSornItem>>& items() const { return m_items.items(); }
     // Places the items and sets the content size.
     virtual void layoutItems() = 0;
     // The content position along the view's axis, and the current item's place on it.
@@ -68,7 +67,6 @@ protected:
 
 private:
     void regenerate();
-    void clear();
     void watchItems();
     // Moves the content so that the current item lies as the range mode asks.
     void followCurrent(bool animate);
@@ -77,10 +75,7 @@ private:
         OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
     }
 
-    OvVariant m_model;
-    OvPointer<OvTevComponent> m_delegate;
-    std::vector<OvPointer<OvSornItem>> m_items;
-    std::vector<bool> m_owned;
+    OvSornModelItems m_items;
     std::vector<OvConnection> m_itemConnections;
     int m_currentIndex = -1;
     bool m_currentIndexSet = false;

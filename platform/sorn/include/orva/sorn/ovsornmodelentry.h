@@ -2,14 +2,15 @@
 // One entry of a model as the delegate made for it sees it: `index`, `modelData` and `model`.
 // The entry is the context object of its delegate instance: the delegate's bindings find these
 // names on it, and the delegate's required properties of these names are set from it.
+// OvSornModelItems keeps a view's model, delegate and the item made for each entry.
 
 #include <orva/core/ovobject.h>
 #include <orva/core/ovvariant.h>
+#include <orva/tev/ovtevengine.h>
 
 #include <vector>
 
 class OvSornItem;
-class OvTevComponent;
 
 class OvSornModelEntry : public OvObject {
     OV_OBJECT
@@ -33,4 +34,34 @@ public:
 private:
     int m_index;
     OvVariant m_value;
+};
+
+// The items of a repeater or a view: one per model entry, an instance of the delegate (owned by
+// `owner`) or, without a delegate and when `entriesAsItems`, the entry itself if it is an item.
+// An entry whose item cannot be made keeps its place empty, so indices stay the model's.
+class OvSornModelItems {
+public:
+    ~OvSornModelItems() { clear(); }
+
+    const OvVariant& model() const { return m_model; }
+    // False when nothing changes.
+    bool setModel(const OvVariant& model);
+    OvTevComponent* delegate() const { return m_delegate; }
+    bool setDelegate(OvTevComponent* delegate);
+
+    // Makes the items anew; instances and entries shown as themselves go into `container`.
+    void rebuild(OvObject* owner, OvSornItem* container, bool entriesAsItems);
+    // Destroys the instances and takes the entries shown as themselves out of `container`.
+    void clear();
+
+    int count() const { return int(m_items.size()); }
+    OvSornItem* at(int index) const;
+    const std::vector<OvPointer<OvSornItem>>& items() const { return m_items; }
+
+private:
+    OvVariant m_model;
+    OvPointer<OvTevComponent> m_delegate;
+    OvPointer<OvSornItem> m_container;
+    std::vector<OvPointer<OvSornItem>> m_items;
+    std::vector<bool> m_owned;
 };

@@ -3,9 +3,8 @@
 // right after itself, in model order. A new model or delegate replaces every instance.
 
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornmodelentry.h>
 #include <orva/tev/ovtevparserstatus.h>
-
-class OvTevComponent;
 
 class OvSornRepeater : public OvSornItem, public OvTevParserStatus {
     OV_OBJECT
@@ -13,27 +12,23 @@ public:
     enum Signal { ModelChanged, DelegateChanged, CountChanged, SignalCount };
 
     explicit OvSornRepeater(OvSornItem* parent = nullptr);
-    ~OvSornRepeater() override;
 
     // A count, a list or an object (see OvSornModelEntry::entriesOf).
-    OvVariant model() const { return m_model; }
+    OvVariant model() const { return m_items.model(); }
     void setModel(const OvVariant& model);
-    OvTevComponent* delegate() const { return m_delegate; }
+    OvTevComponent* delegate() const { return m_items.delegate(); }
     void setDelegate(OvTevComponent* delegate);
-    int count() const { return int(m_items.size()); }
+    int count() const { return m_items.count(); }
     // The instance made for entry `index`, or null.
-    OvSornItem* itemAt(int index) const;
+    OvSornItem* itemAt(int index) const { return m_items.at(index); }
 
     void componentComplete() override;
 
 private:
     void regenerate();
-    void clear();
     void followParent();
     void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
 
-    OvVariant m_model;
-    OvPointer<OvTevComponent> m_delegate;
-    std::vector<OvPointer<OvSornItem>> m_items;
+    OvSornModelItems m_items;
     bool m_complete = false;
 };
