@@ -4,6 +4,8 @@
 
 #include <orva/sorn/ovsornwindow.h>
 
+#include <memory>
+
 namespace {
 
 using Windows = ViewDocument;
@@ -90,9 +92,9 @@ TEST_F(Windows, TheOverlayIsFoundFromAnyItemAndLiesAboveTheContent) {
     EXPECT_EQ(order[0], window.contentItem());
     EXPECT_EQ(order[1], window.overlay());
     // Items added to the window later still go below the overlay.
-    auto* late = new OvSornItem;
+    auto late = std::make_unique<OvSornItem>();
     OvTevListProperty<OvObject> data = window.data();
-    data.append(&data, late);
+    data.append(&data, late.get());
     EXPECT_EQ(late->parentItem(), window.contentItem());
     EXPECT_EQ(window.childItems().back(), window.overlay());
 }
