@@ -49,6 +49,27 @@ function(ostrel_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
+# ostrel_add_control_test(NAME SOURCES...): a test of the style's controls through the engine,
+# on the fixture of tests/buttons, with the built module folder and image set.
+function(ostrel_add_control_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  set(fixture ${PROJECT_SOURCE_DIR}/tests/buttons)
+  ostrel_add_test(${name}
+    SOURCES ${fixture}/support.cpp ${fixture}/leak_suppressions.cpp ${ARG_SOURCES}
+    LIBS Orva6SornControls2 Orva6SornControls2Impl Orva6SornTemplates2 orvasorncontrols2ostrelstyleimplplugin Orva6Sorn
+      Orva6Tev Orva6Gui Orva6Core)
+  target_include_directories(${name} PRIVATE ${fixture})
+  target_compile_definitions(${name} PRIVATE OSTREL_BUILD_IMPORT_DIR="${OSTREL_IMPORT_DIR}"
+    OSTREL_IMAGE_DIR="${OSTREL_IMAGE_DIR}")
+  target_link_options(${name} PRIVATE LINKER:--no-as-needed)
+  add_dependencies(${name} orvasorncontrols2ostrelstyleplugin ostrel_impl_module_folder)
+  foreach(target IN ITEMS ostrel_module_folder ostrel_image_set)
+    if(TARGET ${target})
+      add_dependencies(${name} ${target})
+    endif()
+  endforeach()
+endfunction()
+
 # The default image set drawn by tools/imagegen: the folder and a manifest of its file names
 # (one per line), both produced by the custom target `ostrel_image_set`.
 set(OSTREL_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)

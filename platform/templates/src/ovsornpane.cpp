@@ -126,42 +126,23 @@ void OvSornPane::watchOnlyChild() {
 }
 
 void OvSornPane::updateContentSize() {
-    if (!m_hasContentWidth) {
-        const double w = derivedSize(contentItem(), &OvSornItem::implicitWidth);
-        if (!same(w, m_contentWidth)) {
-            m_contentWidth = w;
-            OvMetaObject::activate(this, &staticMetaObject, ContentWidthChanged, nullptr);
-        }
-    }
-    if (!m_hasContentHeight) {
-        const double h = derivedSize(contentItem(), &OvSornItem::implicitHeight);
-        if (!same(h, m_contentHeight)) {
-            m_contentHeight = h;
-            OvMetaObject::activate(this, &staticMetaObject, ContentHeightChanged, nullptr);
-        }
-    }
+    if (!m_axis[Width].own) store(Width, derivedSize(contentItem(), &OvSornItem::implicitWidth));
+    if (!m_axis[Height].own) store(Height, derivedSize(contentItem(), &OvSornItem::implicitHeight));
 }
 
-void OvSornPane::setContentWidth(double width) {
-    m_hasContentWidth = true;
-    if (same(width, m_contentWidth)) return;
-    m_contentWidth = width;
-    OvMetaObject::activate(this, &staticMetaObject, ContentWidthChanged, nullptr);
+void OvSornPane::store(Axis axis, double size) {
+    if (same(size, m_axis[axis].size)) return;
+    m_axis[axis].size = size;
+    OvMetaObject::activate(this, &staticMetaObject,
+                           axis == Width ? ContentWidthChanged : ContentHeightChanged, nullptr);
 }
 
-void OvSornPane::resetContentWidth() {
-    m_hasContentWidth = false;
-    updateContentSize();
+void OvSornPane::setContentSize(Axis axis, double size) {
+    m_axis[axis].own = true;
+    store(axis, size);
 }
 
-void OvSornPane::setContentHeight(double height) {
-    m_hasContentHeight = true;
-    if (same(height, m_contentHeight)) return;
-    m_contentHeight = height;
-    OvMetaObject::activate(this, &staticMetaObject, ContentHeightChanged, nullptr);
-}
-
-void OvSornPane::resetContentHeight() {
-    m_hasContentHeight = false;
+void OvSornPane::resetContentSize(Axis axis) {
+    m_axis[axis].own = false;
     updateContentSize();
 }

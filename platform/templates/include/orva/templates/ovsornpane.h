@@ -16,23 +16,30 @@ public:
     explicit OvSornPane(OvSornItem* parent = nullptr);
     ~OvSornPane() override;
 
-    double contentWidth() const { return m_contentWidth; }
-    void setContentWidth(double width);
-    void resetContentWidth();
-    double contentHeight() const { return m_contentHeight; }
-    void setContentHeight(double height);
-    void resetContentHeight();
+    double contentWidth() const { return m_axis[Width].size; }
+    void setContentWidth(double width) { setContentSize(Width, width); }
+    void resetContentWidth() { resetContentSize(Width); }
+    double contentHeight() const { return m_axis[Height].size; }
+    void setContentHeight(double height) { setContentSize(Height, height); }
+    void resetContentHeight() { resetContentSize(Height); }
 
     OvTevListProperty<OvObject> contentData() const;
     OvTevListProperty<OvObject> contentChildren() const;
 
 private:
+    enum Axis { Width, Height };
+    void setContentSize(Axis axis, double size);
+    void resetContentSize(Axis axis);
+    // Stores the axis's content size and tells when it changed.
+    void store(Axis axis, double size);
     void contentItemReplaced();
     void watchOnlyChild();
     void updateContentSize();
 
     OvPointer<OvSornItem> m_content; // the content item the children were given to
     std::vector<OvConnection> m_contentChildrenWatch, m_onlyChildWatch;
-    double m_contentWidth = 0, m_contentHeight = 0;
-    bool m_hasContentWidth = false, m_hasContentHeight = false;
+    struct {
+        double size = 0;
+        bool own = false; // set, not derived
+    } m_axis[2];
 };
