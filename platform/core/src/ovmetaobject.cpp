@@ -5,9 +5,20 @@
 #include <cstring>
 #include <string_view>
 
+bool OvMetaObject::chainBuilt() const
+{
+    for (const OvMetaObject* mo = this; mo; mo = mo->m_superClass)
+        if (!mo->m_built) return false;
+    return true;
+}
+
 int OvMetaObject::methodOffset() const
 {
-    return m_superClass ? m_superClass->methodCount() : 0;
+    int offset = m_offsets.methods.load(std::memory_order_relaxed);
+    if (offset >= 0) return offset;
+    offset = m_superClass ? m_superClass->methodCount() : 0;
+    if (chainBuilt()) m_offsets.methods.store(offset, std::memory_order_relaxed);
+    return offset;
 }
 
 int OvMetaObject::methodCount() const
@@ -17,7 +28,11 @@ int OvMetaObject::methodCount() const
 
 int OvMetaObject::propertyOffset() const
 {
-    return m_superClass ? m_superClass->propertyCount() : 0;
+    int offset = m_offsets.properties.load(std::memory_order_relaxed);
+    if (offset >= 0) return offset;
+    offset = m_superClass ? m_superClass->propertyCount() : 0;
+    if (chainBuilt()) m_offsets.properties.store(offset, std::memory_order_relaxed);
+    return offset;
 }
 
 int OvMetaObject::propertyCount() const
@@ -273,6 +288,7 @@ OvMetaObjectBuilder::OvMetaObjectBuilder(const char* className, const OvMetaObje
 {
     m_meta.m_className = className;
     m_meta.m_superClass = superClass;
+    m_meta.m_built = true;
 }
 
 OvMetaObjectBuilder& OvMetaObjectBuilder::classInfo(const char* name, const char* value)

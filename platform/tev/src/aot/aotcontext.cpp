@@ -16,10 +16,10 @@ OvTevAotLookup* lookupOf(const AOTCompiledContext* c, std::uint32_t index)
     return index < lookups.size() ? &lookups[index] : nullptr;
 }
 
-std::string nameOf(const AOTCompiledContext* c, std::uint32_t index)
+std::string_view nameOf(const AOTCompiledContext* c, std::uint32_t index)
 {
     const OvTevUnit& unit = *c->d->unit;
-    return index < unit.lookups.size() ? unit.string(unit.lookups[index].name) : std::string("?");
+    return index < unit.lookups.size() ? std::string_view(unit.string(unit.lookups[index].name)) : std::string_view("?");
 }
 
 bool isScalar(OvMetaType type)
@@ -54,7 +54,7 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     OvTevAotLookup* lookup = lookupOf(c, index);
     if (!lookup) return raise(c, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(c)) return;
-    const std::string name = nameOf(c, index);
+    const std::string name(nameOf(c, index));
     if (!owner) return raise(c, OvJSEngine::TypeError, "Cannot read property '" + name + "' of null");
     const OvMetaObject* mo = owner->metaObject();
     const int property = mo->indexOfProperty(name.c_str());
@@ -120,7 +120,7 @@ void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const
     OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup) return raise(this, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(this)) return;
-    const std::string name = nameOf(this, index);
+    const std::string name(nameOf(this, index));
     bool known = false;
     for (const OvTevContext* c = d->context; c && !known; c = c->outer) known = c->ids.count(name) != 0;
     if (!known) return raise(this, OvJSEngine::ReferenceError, name + " is not defined");
@@ -165,7 +165,7 @@ void AOTCompiledContext::initLoadAttachedLookup(std::uint32_t index, std::uint32
     OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup) return raise(this, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(this)) return;
-    const std::string name = nameOf(this, index);
+    const std::string name(nameOf(this, index));
     if (importNamespace != NoImportNamespace)
         return raise(this, OvJSEngine::TypeError, "import namespaces are not supported for " + name);
     const OvTevResolvedType& type = d->context->resolveType(name);

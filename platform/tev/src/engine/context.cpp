@@ -14,7 +14,7 @@ OvTevContext::~OvTevContext()
 OvObject* OvTevContext::idObject(std::string_view id) const
 {
     for (const OvTevContext* c = this; c; c = c->outer) {
-        auto it = c->ids.find(std::string(id));
+        auto it = c->ids.find(id);
         if (it != c->ids.end()) return it->second.data();
     }
     return nullptr;

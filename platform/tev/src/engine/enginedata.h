@@ -48,11 +48,24 @@ public:
     std::shared_ptr<OvTevCompiledComponent> compiled;
     OvTevContext* outer; // the context an inline component was created in
     std::shared_ptr<int> life = std::make_shared<int>(0); // components created here watch it
-    std::unordered_map<std::string, OvPointer<OvObject>> ids;
+    // Found by any string type without a copy of the name.
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+    };
+    std::unordered_map<std::string, OvPointer<OvObject>, IdHash, std::equal_to<>> ids;
     OvPointer<OvObject> root;
     OvPointer<OvObject> contextObject; // its properties are names of the context
     std::vector<std::unique_ptr<OvTevBinding>> bindings;
     std::map<std::string, OvTevResolvedType, std::less<>> typeCache;
+    // By lookup site of the unit: the property its name found on objects of one static
+    // meta-object (index -1: none), so that the interpreter looks each name up once per site
+    // and shape of object rather than on every evaluation.
+    struct PreparedLookup {
+        const OvMetaObject* metaObject = nullptr;
+        int index = -1;
+    };
+    std::vector<PreparedLookup> preparedLookups;
 
     OvObject* idObject(std::string_view id) const;
     const OvTevResolvedType& resolveType(std::string_view name);

@@ -4,25 +4,46 @@
 
 #include <orva/core/ovmetatype.h>
 
-bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
+namespace {
+
+bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, OvVariant& out)
 {
-    if (!object) return false;
-    const OvMetaObject* mo = object->metaObject();
-    const int index = mo->indexOfProperty(std::string(name).c_str());
-    if (index < 0) return false;
     OvMetaType type = mo->propertyType(index);
     out = OvVariant(type);
     if (!type.isValid()) return false;
     return OvMetaObject::readProperty(object, index, out.data());
 }
 
-bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out)
+} // namespace
+
+bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
 {
+    if (!object) return false;
     const OvMetaObject* mo = object->metaObject();
     const int index = mo->indexOfProperty(std::string(name).c_str());
+    return index >= 0 && readPropertyAt(object, mo, index, out);
+}
+
+int OvTevObjectResolver::propertyIndex(const OvObject* object, const OvMetaObject* mo, std::string_view name,
+                                       const OvTevLookupSite* site)
+{
+    // A dynamic meta-object may go away with its object and another take its address.
+    if (!site || object->dynamicMetaObject()) return mo->indexOfProperty(std::string(name).c_str());
+    auto& prepared = m_context->preparedLookups;
+    if (site->index >= prepared.size())
+        prepared.resize(std::max<std::size_t>(site->index + 1, m_context->compiled->unit.lookups.size()));
+    OvTevContext::PreparedLookup& p = prepared[site->index];
+    if (p.metaObject != mo) p = {mo, mo->indexOfProperty(std::string(name).c_str())};
+    return p.index;
+}
+
+bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site)
+{
+    const OvMetaObject* mo = object->metaObject();
+    const int index = propertyIndex(object, mo, name, site);
     if (index < 0) return false;
     OvVariant value;
-    if (!ovTevReadProperty(object, name, value)) return false;
+    if (!readPropertyAt(object, mo, index, value)) return false;
     if (m_binding) m_binding->addDependency(object, mo->notifySignalIndex(index));
     out = OvTevConversion::toValue(value);
     return true;
@@ -34,7 +55,7 @@ bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, s
         out = OvTevValue(OvTevConversion::objectRef(o));
         return true;
     }
-    if (m_context->ids.count(std::string(site.name))) { // the object has been destroyed
+    if (m_context->ids.contains(site.name)) { // the object has been destroyed
         out = OvTevValue::null();
         return true;
     }
@@ -44,7 +65,7 @@ bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, s
 
 bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
 {
-    if (m_scope && readProperty(m_scope, site.name, out)) return true;
+    if (m_scope && readProperty(m_scope, site.name, out, &site)) return true;
     // Then ids, and the properties of each enclosing document's root.
     if (OvObject* o = m_context->idObject(site.name)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
@@ -101,7 +122,7 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
 bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string&)
 {
     auto* object = static_cast<OvObject*>(owner.object);
-    if (!readProperty(object, site.name, out)) out = OvTevValue(); // a missing member reads as undefined
+    if (!readProperty(object, site.name, out, &site)) out = OvTevValue(); // a missing member reads as undefined
     return true;
 }
 

@@ -24,9 +24,11 @@ public:
     bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error) override;
 
     // Reads a property by name, recording the dependency; false when there is no such property.
-    bool readProperty(OvObject* object, std::string_view name, OvTevValue& out);
+    // With a site, the name is looked up once per site and meta-object.
+    bool readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site = nullptr);
 
 private:
+    int propertyIndex(const OvObject* object, const OvMetaObject* mo, std::string_view name, const OvTevLookupSite* site);
     const OvMetaObject* typeMetaObject(std::string_view name, std::string& error);
 
     OvTevContext* m_context;

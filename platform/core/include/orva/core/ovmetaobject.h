@@ -5,6 +5,7 @@
 
 #include <orva/core/ovmetatype.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -138,6 +139,24 @@ private:
     std::vector<PropertyData> m_properties;
     std::vector<EnumData> m_enums;
     StaticMetacall m_staticMetacall = nullptr;
+
+    // Where this class's methods and properties start, found on first use. Not kept while a
+    // class of the chain is not built yet (static initialisation across files has no set order).
+    struct Offsets {
+        std::atomic<int> methods{-1};
+        std::atomic<int> properties{-1};
+        Offsets() = default;
+        Offsets(const Offsets&) {}
+        Offsets& operator=(const Offsets&)
+        {
+            methods = -1;
+            properties = -1;
+            return *this;
+        }
+    };
+    bool chainBuilt() const;
+    mutable Offsets m_offsets;
+    bool m_built = false; // set by the builder; false in storage not yet initialised
 };
 
 class OvMetaObjectBuilder {
