@@ -2,7 +2,52 @@
 
 #include <orva/gui/ovdisplay.h>
 
+#include <mutex>
+#include <unordered_map>
+
 using OvSornImageMatch::Kind;
+
+namespace {
+
+// One table per folder listing, base name, state words and kinds, shared by every selector that
+// asks for it (every control of a kind asks for the same). Dropped when the folders' generation
+// changes. Safe from any thread.
+std::shared_ptr<const OvSornImageMatch::Table> sharedTable(const OvSornImageFolder::Listing& files, unsigned generation,
+                                                           const std::string& base, const std::vector<std::string>& words,
+                                                           std::span<const Kind> kinds)
+{
+    struct Entry {
+        OvSornImageFolder::Listing files; // keeps the listing, and so its address, alive
+        std::shared_ptr<const OvSornImageMatch::Table> table;
+    };
+    static std::mutex lock;
+    static std::unordered_map<std::string, Entry> tables;
+    static unsigned tablesGeneration = 0;
+    constexpr std::size_t mostTables = 1024; // past this the cache starts over
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' + base;
+    for (const std::string& w : words) key += '\0' + w;
+    key += '\1';
+    for (Kind k : kinds) key += char('0' + int(k));
+    std::lock_guard guard(lock);
+    if (tablesGeneration != generation || tables.size() >= mostTables) {
+        tables.clear();
+        tablesGeneration = generation;
+    }
+    Entry& entry = tables[key];
+    if (!entry.table) {
+        entry.files = files;
+        entry.table = std::make_shared<const OvSornImageMatch::Table>(OvSornImageMatch::buildTable(*files, base, words, kinds));
+    }
+    return entry.table;
+}
+
+std::shared_ptr<const OvSornImageMatch::Table> emptyTable()
+{
+    static const auto empty = std::make_shared<const OvSornImageMatch::Table>();
+    return empty;
+}
+
+} // namespace
 
 const OvMetaObject OvSornImageSelector::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornImageSelector", &OvObject::staticMetaObject);
@@ -61,7 +106,7 @@ OvSornImageSelector::~OvSornImageSelector() = default;
 
 std::string OvSornImageSelector::fileName() const
 {
-    return m_chosen >= 0 ? m_table.files[std::size_t(m_chosen)].name : std::string();
+    return m_chosen >= 0 ? m_table->files[std::size_t(m_chosen)].name : std::string();
 }
 
 void OvSornImageSelector::setSource(const OvUrl& base)
@@ -154,7 +199,7 @@ void OvSornImageSelector::refresh()
 void OvSornImageSelector::rebuild()
 {
     m_generation = OvSornImageFolder::generation();
-    m_table = {};
+    m_table = emptyTable();
     m_fileUrls.clear();
     // The next choice is written even if it keeps the index: the table behind it is new.
     m_urlStale = m_chosen >= 0;
@@ -162,16 +207,16 @@ void OvSornImageSelector::rebuild()
     m_tableValid = true;
     if (m_baseName.empty()) return;
     const OvSornImageFolder::Listing files = OvSornImageFolder::files(m_folder);
-    m_table = OvSornImageMatch::buildTable(*files, m_baseName, m_words, kinds());
-    m_fileUrls.resize(m_table.files.size());
+    m_table = sharedTable(files, m_generation, m_baseName, m_words, kinds());
+    m_fileUrls.resize(m_table->files.size());
 }
 
 void OvSornImageSelector::choose()
 {
     if (!m_tableValid || m_generation != OvSornImageFolder::generation()) rebuild();
     const OvSornImageMatch::File* file =
-        OvSornImageMatch::choose(m_table, m_active, OvDisplay::instance()->devicePixelRatio());
-    const int chosen = file ? int(file - m_table.files.data()) : -1;
+        OvSornImageMatch::choose(*m_table, m_active, OvDisplay::instance()->devicePixelRatio());
+    const int chosen = file ? int(file - m_table->files.data()) : -1;
     if (chosen == m_chosen && !m_urlStale) return;
     m_chosen = chosen;
     m_urlStale = false;

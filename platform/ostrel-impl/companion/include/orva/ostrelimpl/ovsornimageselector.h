@@ -11,6 +11,8 @@
 #include <orva/ostrelimpl/ovsornimagematch.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
 
+#include <memory>
+
 class OvSornImageSelector : public OvObject, public OvTevPropertyValueInterceptor {
     OV_OBJECT
 public:
@@ -54,7 +56,7 @@ private:
     std::vector<OvString> m_wordKeys; // the state list's words, as given
     std::vector<std::string> m_words;
     OvSornImageMatch::WordSet m_active = 0;
-    OvSornImageMatch::Table m_table;
+    std::shared_ptr<const OvSornImageMatch::Table> m_table; // shared with selectors that ask the same
     std::vector<OvUrl> m_fileUrls; // per file of the table, built on first choice
     unsigned m_generation = 0;
     bool m_tableValid = false;
