@@ -128,15 +128,6 @@ const OvTevNativeType* OvTevTypeRegistry::find(std::string_view module, std::str
     return best;
 }
 
-const OvTevNativeType* OvTevTypeRegistry::findByMetaObject(const OvMetaObject* metaObject)
-{
-    Registry& r = registry();
-    std::lock_guard guard(r.lock);
-    for (const OvTevNativeType& t : r.types)
-        if (t.metaObject == metaObject) return &t;
-    return nullptr;
-}
-
 const OvTevNativeType* OvTevTypeRegistry::findAttached(const OvMetaObject* attachedType)
 {
     Registry& r = registry();

@@ -54,8 +54,6 @@ void unregisterType(const OvMetaObject* metaObject);
 bool unregisterRecordTypes(const OvMetaObject* metaObject);
 // The best type of that name visible to an import of `version`: the highest version allowed.
 const OvTevNativeType* find(std::string_view module, std::string_view name, OvTevVersion version);
-// The registered type whose meta-object this is, or null.
-const OvTevNativeType* findByMetaObject(const OvMetaObject* metaObject);
 // The type, most recently registered, that attaches objects of `attachedType`, or null.
 const OvTevNativeType* findAttached(const OvMetaObject* attachedType);
 // Copies of the types registered for a module, in the order of registration.
