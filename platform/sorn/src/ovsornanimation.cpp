@@ -48,6 +48,14 @@ void splitNames(const OvString& text, std::vector<std::string>& names) {
     }
 }
 
+// Stores `value` (none: unset); true when that changes what is stored (NaN counts as one value).
+bool store(std::optional<double>& slot, std::optional<double> value) {
+    const bool same = slot.has_value() == value.has_value() &&
+                      (!slot || *slot == *value || (std::isnan(*slot) && std::isnan(*value)));
+    slot = value;
+    return !same;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -265,27 +273,21 @@ void OvSornNumberAnimation::setEasing(const OvSornEasing& easing) {
 }
 
 void OvSornNumberAnimation::setFrom(double from) {
-    if (m_from && (*m_from == from || (std::isnan(from) && std::isnan(*m_from)))) return;
-    m_from = from;
-    OvMetaObject::activate(this, &staticMetaObject, FromChanged, nullptr);
+    if (store(m_from, from)) OvMetaObject::activate(this, &staticMetaObject, FromChanged, nullptr);
 }
 
 void OvSornNumberAnimation::resetFrom() {
-    if (!m_from) return;
-    m_from.reset();
-    OvMetaObject::activate(this, &staticMetaObject, FromChanged, nullptr);
+    if (store(m_from, std::nullopt))
+        OvMetaObject::activate(this, &staticMetaObject, FromChanged, nullptr);
 }
 
 void OvSornNumberAnimation::setTo(double to) {
-    if (m_to && (*m_to == to || (std::isnan(to) && std::isnan(*m_to)))) return;
-    m_to = to;
-    OvMetaObject::activate(this, &staticMetaObject, ToChanged, nullptr);
+    if (store(m_to, to)) OvMetaObject::activate(this, &staticMetaObject, ToChanged, nullptr);
 }
 
 void OvSornNumberAnimation::resetTo() {
-    if (!m_to) return;
-    m_to.reset();
-    OvMetaObject::activate(this, &staticMetaObject, ToChanged, nullptr);
+    if (store(m_to, std::nullopt))
+        OvMetaObject::activate(this, &staticMetaObject, ToChanged, nullptr);
 }
 
 double OvSornNumberAnimation::runDuration(double, double) const {
