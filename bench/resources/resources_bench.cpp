@@ -54,7 +54,9 @@ std::uint64_t totalBytes()
     return n;
 }
 
-void BM_ImagesMemcpy(benchmark::State& state)
+// The bare work for every image: a memcpy of its bytes, with one hash of its path first when
+// `hashPath` (the least a lookup by path can do).
+void copyImages(benchmark::State& state, bool hashPath)
 {
     std::string buffer;
     std::size_t largest = 0;
@@ -63,6 +65,8 @@ void BM_ImagesMemcpy(benchmark::State& state)
     buffer.resize(largest);
     for (auto _ : state) {
         for (const Image& i : images()) {
+            if (hashPath)
+                benchmark::DoNotOptimize(std::hash<std::string_view>()(i.path));
             std::memcpy(buffer.data(), i.stored.data(), i.stored.size());
             benchmark::DoNotOptimize(buffer.data());
             benchmark::ClobberMemory();
@@ -72,24 +76,14 @@ void BM_ImagesMemcpy(benchmark::State& state)
     state.counters["files"] = static_cast<double>(images().size());
 }
 
-// The least a lookup by path can do: hash the whole path once, then copy the bytes.
+void BM_ImagesMemcpy(benchmark::State& state)
+{
+    copyImages(state, false);
+}
+
 void BM_ImagesHashMemcpy(benchmark::State& state)
 {
-    std::string buffer;
-    std::size_t largest = 0;
-    for (const Image& i : images())
-        largest = std::max(largest, i.stored.size());
-    buffer.resize(largest);
-    for (auto _ : state) {
-        for (const Image& i : images()) {
-            benchmark::DoNotOptimize(std::hash<std::string_view>()(i.path));
-            std::memcpy(buffer.data(), i.stored.data(), i.stored.size());
-            benchmark::DoNotOptimize(buffer.data());
-            benchmark::ClobberMemory();
-        }
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * totalBytes()));
-    state.counters["files"] = static_cast<double>(images().size());
+    copyImages(state, true);
 }
 
 void BM_ImagesRead(benchmark::State& state)
