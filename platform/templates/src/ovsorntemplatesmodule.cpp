@@ -12,7 +12,10 @@
 #include <orva/templates/ovsornlabel.h>
 #include <orva/templates/ovsornmenuitem.h>
 #include <orva/templates/ovsornmenuseparator.h>
+#include <orva/templates/ovsornoverlay.h>
+#include <orva/templates/ovsornpage.h>
 #include <orva/templates/ovsornpane.h>
+#include <orva/templates/ovsornpopup.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
 #include <orva/templates/ovsornswitchdelegate.h>
@@ -21,12 +24,14 @@
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <mutex>
+#include <type_traits>
 
 namespace {
 
 constexpr char templatesUri[] = "OrvaSorn.Templates";
 
-template <typename T>
+// `Attached` names the class of the attached objects the type's name gives, if any.
+template <typename T, typename Attached = void>
 void registerType(const char* module, const char* name, OvTevVersion version, bool creatable = true)
 {
     OvMetaType::fromType<T*>().id();
@@ -37,6 +42,10 @@ void registerType(const char* module, const char* name, OvTevVersion version, bo
     type.metaObject = &T::staticMetaObject;
     if (creatable) type.create = [] { return static_cast<OvObject*>(new T); };
     else type.noCreationReason = std::string(name) + " is an abstract base";
+    if constexpr (!std::is_void_v<Attached>) {
+        type.attachedProperties = &Attached::attachedProperties;
+        type.attachedMetaObject = &Attached::staticMetaObject;
+    }
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
@@ -49,6 +58,7 @@ void registerTemplates()
     OvMetaType::fromType<OvSornText*>().id();
     OvMetaType::fromType<OvSornMenu*>().id();
     OvMetaType::fromType<OvSornSwipe*>().id();
+    OvMetaType::fromType<OvSornPopup*>().id();
 
     for (int minor : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
         OvTevTypeRegistry::registerModule(templatesUri, 2, minor);
@@ -78,6 +88,9 @@ void registerTemplates()
     registerType<OvSornMenuSeparator>(templatesUri, "MenuSeparator", {2, 1});
     registerType<OvSornToolSeparator>(templatesUri, "ToolSeparator", {2, 1});
     registerType<OvSornApplicationWindow>(templatesUri, "ApplicationWindow", {2, 0});
+    registerType<OvSornPage>(templatesUri, "Page", {2, 0});
+    registerType<OvSornPopup>(templatesUri, "Popup", {2, 0});
+    registerType<OvSornOverlay, OvSornOverlayAttached>(templatesUri, "Overlay", {2, 3}, false);
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

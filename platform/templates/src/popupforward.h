@@ -1,0 +1,25 @@
+#pragma once
+// Properties a popup shows as its own that are its popup item's, under the same names.
+
+#include <orva/templates/ovsornpopup.h>
+
+#include <atomic>
+#include <memory>
+#include <span>
+
+struct OvSornForwarded {
+    const char* name;
+    OvMetaObject::TypeFunction type;
+    bool writable;
+};
+
+template <typename T> constexpr OvMetaObject::TypeFunction ovSornTypeOf = &OvMetaType::fromType<T>;
+
+// Adds one notify signal per property ("<name>Forwarded"), then the properties, reading and
+// writing the popup item's property of the same name.
+void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwarded> list);
+// Raises the popup's notify signal of each property, declared in `meta`, when the popup
+// item's changes.
+void ovSornForwardSignals(OvSornPopup* popup, const OvMetaObject& meta,
+                          std::span<const OvSornForwarded> list,
+                          std::vector<OvConnection>& connections);

@@ -1,0 +1,159 @@
+// Popup and the overlay pair: sizes and paddings from the background picture, the template's
+// paddings without one, and the item the window's overlay shows behind an open popup.
+#include "support.h"
+
+#include <orva/sorn/ovsornitem.h>
+#include <orva/templates/ovsornpopup.h>
+
+namespace {
+
+OvSornPopup* popup(OvObject* object) {
+    return ovobject_cast<OvSornPopup*>(object);
+}
+
+// The items the window's overlay holds, bottom to top.
+std::vector<OvSornItem*> layer(OvObject* overlay) {
+    auto* item = ovobject_cast<OvSornItem*>(overlay);
+    return item ? item->childItems() : std::vector<OvSornItem*>{};
+}
+
+class PopupTest : public ButtonsTest {
+protected:
+    // A popup with `settings` in a 400 x 300 window; returns the window.
+    OvObject* inWindow(const std::string& settings) {
+        return make("import OrvaSorn.Templates as T\nApplicationWindow { width: 400; height: 300\n"
+                    "Popup { id: p; " +
+                    settings + " } }");
+    }
+};
+BUTTONS_TEST_SUITE(PopupTest);
+
+TEST_P(PopupTest, EmptyPopupPlacesItsContentInThePicturesContentBox) {
+    OvObject* p = make("Popup {}");
+    ASSERT_TRUE(p);
+    // The 43 x 33 panel less its insets of 6 outweighs the paddings (15 + 15, 10 + 10).
+    EXPECT_EQ(number(p, "implicitWidth"), 31);
+    EXPECT_EQ(number(p, "implicitHeight"), 21);
+    for (const char* side : {"leftPadding", "rightPadding"})
+        EXPECT_EQ(number(p, side), 15) << side;
+    for (const char* side : {"topPadding", "bottomPadding"})
+        EXPECT_EQ(number(p, side), 10) << side;
+    for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
+        EXPECT_EQ(number(p, side), -6) << side;
+    set(p, "width", "200");
+    set(p, "height", "100");
+    // The background reaches 6 beyond the box; the content starts 15 and 10 inside it, where
+    // the picture's content box begins (21 and 16 from the picture's edge).
+    EXPECT_EQ(number(p, "background.x"), -6);
+    EXPECT_EQ(number(p, "background.width"), 212);
+    EXPECT_EQ(number(p, "contentItem.x"), 15);
+    EXPECT_EQ(number(p, "contentItem.y"), 10);
+    EXPECT_EQ(number(p, "contentItem.x - background.x"), 21);
+    EXPECT_EQ(number(p, "availableWidth"), 170);
+    EXPECT_EQ(pickedFile(object(p, "background")), "popup-background.9.png");
+}
+
+TEST_P(PopupTest, ContentSizeGrowsThePopupBeyondThePicture) {
+    OvObject* p = make("Popup { Item { implicitWidth: 100; implicitHeight: 40 } }");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(number(p, "contentWidth"), 100);
+    EXPECT_EQ(number(p, "implicitWidth"), 130);
+    EXPECT_EQ(number(p, "implicitHeight"), 60);
+}
+
+TEST_P(PopupTest, WithoutBackgroundThePaddingsAreTheTemplatesAndTheInsetsZero) {
+    for (const char* settings : {"background: null", "padding: 4; background: null"}) {
+        OvObject* p = make(std::string("Popup { ") + settings + " }");
+        ASSERT_TRUE(p) << settings;
+        const double padding = std::string(settings).find("padding") != std::string::npos ? 4 : 0;
+        for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"})
+            EXPECT_EQ(number(p, side), padding) << settings << " " << side;
+        for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
+            EXPECT_EQ(number(p, side), 0) << settings << " " << side;
+        EXPECT_EQ(number(p, "implicitWidth"), 2 * padding) << settings;
+    }
+}
+
+TEST_P(PopupTest, BackgroundWordsFollowModalAndDim) {
+    struct Case {
+        const char* settings;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"modal: true", {"modal", "dim"}},
+        {"modal: true; dim: false", {"modal"}},
+        {"dim: true", {"dim"}},
+    };
+    for (const Case& c : cases) {
+        OvObject* p = make(std::string("Popup { ") + c.settings + " }");
+        ASSERT_TRUE(p) << c.settings;
+        OvObject* image = object(p, "background");
+        EXPECT_EQ(activeWords(image), c.words) << c.settings;
+        EXPECT_EQ(pickedFile(image), "popup-background.9.png") << c.settings;
+    }
+}
+
+TEST_P(PopupTest, OpenPopupLiesInTheWindowsOverlayAboveItsDimmer) {
+    struct Case {
+        const char* settings;
+        const char* dimmer; // the picked file, or "" for none
+    };
+    const Case cases[] = {
+        {"modal: true", "popup-overlay-modal.png"},
+        {"dim: true", "popup-overlay.png"},
+        {"modal: true; dim: false", "popup-overlay-modal.png"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        OvObject* w = inWindow(std::string("x: 20; y: 30; visible: true; ") + c.settings);
+        ASSERT_TRUE(w) << c.settings;
+        OvObject* p = object(w, "p");
+        OvObject* overlay = object(w, "p.T.Overlay.overlay");
+        ASSERT_TRUE(overlay) << c.settings;
+        EXPECT_EQ(object(p, "popupItem.parent"), overlay) << c.settings;
+        EXPECT_EQ(number(p, "popupItem.x"), 20) << c.settings;
+        EXPECT_EQ(number(p, "popupItem.y"), 30) << c.settings;
+        EXPECT_TRUE(eval(p, "opened").toBoolean()) << c.settings;
+        const std::vector<OvSornItem*> items = layer(overlay);
+        if (*c.dimmer) {
+            ASSERT_EQ(items.size(), 2u) << c.settings;
+            EXPECT_EQ(pickedFile(items[0]), c.dimmer) << c.settings;
+            EXPECT_EQ(items[0]->width(), 400) << c.settings;
+            EXPECT_EQ(items[0]->height(), 300) << c.settings;
+            EXPECT_EQ(items[1], object(p, "popupItem")) << c.settings;
+        } else {
+            EXPECT_EQ(items.size(), 1u) << c.settings;
+        }
+        // Closing takes the popup and its dimmer out of the overlay.
+        set(p, "visible", "false");
+        EXPECT_TRUE(layer(overlay).empty()) << c.settings;
+        EXPECT_FALSE(eval(p, "opened").toBoolean()) << c.settings;
+    }
+}
+
+TEST_P(PopupTest, OpenAndCloseSwitchTheDimmerWithModal) {
+    OvObject* w = inWindow("modal: true");
+    ASSERT_TRUE(w);
+    OvObject* p = object(w, "p");
+    OvObject* overlay = object(w, "p.T.Overlay.overlay");
+    popup(p)->open();
+    EXPECT_EQ(layer(overlay).size(), 2u);
+    set(p, "modal", "false");
+    EXPECT_EQ(layer(overlay).size(), 1u);
+    set(p, "dim", "true");
+    ASSERT_EQ(layer(overlay).size(), 2u);
+    EXPECT_EQ(pickedFile(layer(overlay)[0]), "popup-overlay.png");
+    popup(p)->close();
+    EXPECT_TRUE(layer(overlay).empty());
+}
+
+TEST_P(PopupTest, MarginsKeepTheOpenPopupInsideTheWindow) {
+    OvObject* w = inWindow("x: 390; y: -50; width: 100; height: 50; margins: 10; visible: true");
+    ASSERT_TRUE(w);
+    OvObject* p = object(w, "p");
+    EXPECT_EQ(number(p, "popupItem.x"), 290);
+    EXPECT_EQ(number(p, "popupItem.y"), 10);
+}
+
+} // namespace
