@@ -16,6 +16,8 @@
 #include <orva/templates/ovsornpage.h>
 #include <orva/templates/ovsornpane.h>
 #include <orva/templates/ovsornpopup.h>
+#include <orva/templates/ovsornscrollattached.h>
+#include <orva/templates/ovsornscrollbar.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
 #include <orva/templates/ovsornswitchdelegate.h>
@@ -43,6 +45,7 @@ void registerType(const char* module, const char* name, OvTevVersion version, bo
     if (creatable) type.create = [] { return static_cast<OvObject*>(new T); };
     else type.noCreationReason = std::string(name) + " is an abstract base";
     if constexpr (!std::is_void_v<Attached>) {
+        OvMetaType::fromType<Attached*>().id();
         type.attachedProperties = &Attached::attachedProperties;
         type.attachedMetaObject = &Attached::staticMetaObject;
     }
@@ -91,6 +94,11 @@ void registerTemplates()
     registerType<OvSornPage>(templatesUri, "Page", {2, 0});
     registerType<OvSornPopup>(templatesUri, "Popup", {2, 0});
     registerType<OvSornOverlay, OvSornOverlayAttached>(templatesUri, "Overlay", {2, 3}, false);
+    OvMetaType::fromType<OvSornScrollBar*>().id();
+    OvMetaType::fromType<OvSornScrollIndicator*>().id();
+    registerType<OvSornScrollBar, OvSornScrollBarAttached>(templatesUri, "ScrollBar", {2, 0});
+    registerType<OvSornScrollIndicator, OvSornScrollIndicatorAttached>(templatesUri,
+                                                                       "ScrollIndicator", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not
