@@ -149,6 +149,7 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
     enumProperty(
         "wrapMode", WrapModeChanged, [](const T* t) { return int(t->wrapMode()); },
         [](T* t, int v) { t->setWrapMode(WrapMode(v)); });
+    b.property<T, double>("padding", &T::padding, &T::setAllPadding, "paddingChanged");
     b.property<T, double>("topPadding", &T::topPadding, &T::setTopPadding, "paddingChanged");
     b.property<T, double>("leftPadding", &T::leftPadding, &T::setLeftPadding, "paddingChanged");
     b.property<T, double>("rightPadding", &T::rightPadding, &T::setRightPadding, "paddingChanged");
@@ -209,6 +210,20 @@ void OvSornText::setWrapMode(WrapMode mode) {
     m_wrap = mode;
     notifyText(WrapModeChanged);
     relayout();
+}
+
+void OvSornText::setAllPadding(double value) {
+    if (value == m_allPadding) return;
+    m_allPadding = value;
+    for (int side = 0; side < 4; ++side)
+        if (!m_ownPadding[side]) m_padding[side] = value;
+    notifyText(PaddingChanged);
+    relayout();
+}
+
+void OvSornText::setSidePadding(int side, double value) {
+    m_ownPadding[side] = true;
+    setPadding(side, value);
 }
 
 void OvSornText::setPadding(int side, double value) {

@@ -6,6 +6,8 @@
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
+#include <orva/templates/ovsorndialog.h>
+#include <orva/templates/ovsorndialogbuttonbox.h>
 #include <orva/templates/ovsornframe.h>
 #include <orva/templates/ovsorngroupbox.h>
 #include <orva/templates/ovsornitemdelegate.h>
@@ -93,6 +95,8 @@ void registerTemplates()
     registerType<OvSornApplicationWindow>(templatesUri, "ApplicationWindow", {2, 0});
     registerType<OvSornPage>(templatesUri, "Page", {2, 0});
     registerType<OvSornPopup>(templatesUri, "Popup", {2, 0});
+    registerType<OvSornDialog>(templatesUri, "Dialog", {2, 1});
+    registerType<OvSornDialogButtonBox>(templatesUri, "DialogButtonBox", {2, 1});
     registerType<OvSornOverlay, OvSornOverlayAttached>(templatesUri, "Overlay", {2, 3}, false);
     OvMetaType::fromType<OvSornScrollBar*>().id();
     OvMetaType::fromType<OvSornScrollIndicator*>().id();

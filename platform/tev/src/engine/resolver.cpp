@@ -84,11 +84,25 @@ const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, s
 {
     const OvTevResolvedType& type = m_context->resolveType(name);
     if (type.kind == OvTevResolvedType::Native) return type.native->metaObject;
-    if (type.kind == OvTevResolvedType::Document) {
-        error = "TypeError: " + std::string(name) + " has no enumerations of its own";
+    if (type.kind != OvTevResolvedType::Document) {
+        error = "ReferenceError: " + type.error;
         return nullptr;
     }
-    error = "ReferenceError: " + type.error;
+    // A document's enumerations are those of the native type its root derives from, found
+    // through the documents between them (a bounded walk: cycles fail when made).
+    OvTevEnginePrivate* d = m_context->engine->d_func();
+    OvUrl url = type.url;
+    for (int depth = 0; depth < 32; ++depth) {
+        std::string why;
+        std::shared_ptr<OvTevCompiledComponent> inner = d->load(url, why);
+        if (!inner || inner->unit.objects.empty()) break;
+        OvTevContext scope(m_context->engine, inner, nullptr);
+        const OvTevResolvedType& root = scope.resolveType(inner->unit.string(inner->unit.objects[0].type));
+        if (root.kind == OvTevResolvedType::Native) return root.native->metaObject;
+        if (root.kind != OvTevResolvedType::Document) break;
+        url = root.url;
+    }
+    error = "TypeError: " + std::string(name) + " has no enumerations of its own";
     return nullptr;
 }
 

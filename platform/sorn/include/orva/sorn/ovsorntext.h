@@ -34,19 +34,23 @@ public:
     void setElide(TextElideMode mode);
     WrapMode wrapMode() const { return m_wrap; }
     void setWrapMode(WrapMode mode);
+    // Every side's padding that was not set on its own.
+    double padding() const { return m_allPadding; }
+    void setAllPadding(double v);
     double topPadding() const { return m_padding[0]; }
-    void setTopPadding(double v) { setPadding(0, v); }
+    void setTopPadding(double v) { setSidePadding(0, v); }
     double leftPadding() const { return m_padding[1]; }
-    void setLeftPadding(double v) { setPadding(1, v); }
+    void setLeftPadding(double v) { setSidePadding(1, v); }
     double rightPadding() const { return m_padding[2]; }
-    void setRightPadding(double v) { setPadding(2, v); }
+    void setRightPadding(double v) { setSidePadding(2, v); }
     double bottomPadding() const { return m_padding[3]; }
-    void setBottomPadding(double v) { setPadding(3, v); }
+    void setBottomPadding(double v) { setSidePadding(3, v); }
 
     void paint(OvSornPainter& painter) const override;
 
 private:
     void setPadding(int side, double value);
+    void setSidePadding(int side, double value);
     void relayout();
     void notifyText(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
@@ -58,4 +62,6 @@ private:
     TextElideMode m_elide = ElideNone;
     WrapMode m_wrap = NoWrap;
     double m_padding[4] = {0, 0, 0, 0};
+    double m_allPadding = 0;
+    bool m_ownPadding[4] = {false, false, false, false};
 };

@@ -1,0 +1,232 @@
+#include <orva/templates/ovsorndialogbuttonbox.h>
+
+#include <orva/templates/ovsornabstractbutton.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <algorithm>
+
+namespace {
+
+using B = OvSornDialogButtonBox;
+
+int itemSignal(OvSornItem::Signal s) {
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+struct Standard {
+    int which;
+    const char* name;
+    const char* text;
+    bool accepts, rejects;
+};
+
+const Standard standards[] = {
+    {B::Ok, "Ok", "OK", true, false},
+    {B::Save, "Save", "Save", true, false},
+    {B::SaveAll, "SaveAll", "Save All", true, false},
+    {B::Open, "Open", "Open", true, false},
+    {B::Yes, "Yes", "Yes", true, false},
+    {B::YesToAll, "YesToAll", "Yes to All", true, false},
+    {B::No, "No", "No", false, true},
+    {B::NoToAll, "NoToAll", "No to All", false, true},
+    {B::Abort, "Abort", "Abort", false, true},
+    {B::Retry, "Retry", "Retry", true, false},
+    {B::Ignore, "Ignore", "Ignore", true, false},
+    {B::Close, "Close", "Close", false, true},
+    {B::Cancel, "Cancel", "Cancel", false, true},
+    {B::Discard, "Discard", "Discard", false, false},
+    {B::Help, "Help", "Help", false, false},
+    {B::Apply, "Apply", "Apply", false, false},
+    {B::Reset, "Reset", "Reset", false, false},
+    {B::RestoreDefaults, "RestoreDefaults", "Restore Defaults", false, false},
+};
+
+const Standard* standardOf(int which) {
+    for (const Standard& s : standards)
+        if (s.which == which) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+const OvMetaObject OvSornDialogButtonBox::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornDialogButtonBox", &OvSornControl::staticMetaObject);
+    b.classInfo("TEV.Element", "DialogButtonBox");
+    b.classInfo("DefaultProperty", "contentData");
+    b.enumerator("StandardButton", standardButtonKeys());
+    b.enumerator("Position", {{"Header", Header}, {"Footer", Footer}});
+    for (const char* s :
+         {"standardButtonsChanged", "positionChanged", "alignmentChanged", "delegateChanged",
+          "buttonsChanged", "contentSizeChanged", "accepted", "rejected"})
+        b.signal(s);
+    b.property<B, int>("standardButtons", &B::standardButtons, &B::setStandardButtons,
+                       "standardButtonsChanged");
+    b.property<B, int>("position", &B::position, &B::setPosition, "positionChanged");
+    b.property<B, int>("alignment", &B::alignment, &B::setAlignment, "alignmentChanged");
+    b.property<B, OvTevComponent*>("delegate", &B::delegate, &B::setDelegate, "delegateChanged");
+    b.property<B, int>("count", &B::count, nullptr, "buttonsChanged");
+    b.property<B, OvVariant>("contentModel", &B::contentModel, nullptr, "buttonsChanged");
+    b.property<B, OvTevListProperty<OvObject>>("contentData", &B::contentData);
+    b.property<B, double>("contentWidth", &B::contentWidth, nullptr, "contentSizeChanged");
+    b.property<B, double>("contentHeight", &B::contentHeight, nullptr, "contentSizeChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornDialogButtonBox, OvSornControl)
+
+OvSornDialogButtonBox::OvSornDialogButtonBox(OvSornItem* parent) : OvSornControl(parent) {
+    OvObject::connect(this,
+                      OvSornControl::staticMetaObject.methodOffset() + ImplicitContentSizeChanged,
+                      this, [this](void**) { notifyBox(ContentSizeChanged); });
+}
+
+OvSornDialogButtonBox::~OvSornDialogButtonBox() {
+    for (Entry& e : m_buttons)
+        for (OvConnection& c : e.watch)
+            OvObject::disconnect(c);
+}
+
+void OvSornDialogButtonBox::setStandardButtons(int buttons) {
+    if (buttons == m_standardButtons) return;
+    m_standardButtons = buttons;
+    notifyBox(StandardButtonsChanged);
+    rebuild();
+}
+
+void OvSornDialogButtonBox::setPosition(int position) {
+    if (position == m_position) return;
+    m_position = position;
+    notifyBox(PositionChanged);
+}
+
+void OvSornDialogButtonBox::setAlignment(int alignment) {
+    if (alignment == m_alignment) return;
+    m_alignment = alignment;
+    notifyBox(AlignmentChanged);
+}
+
+void OvSornDialogButtonBox::setDelegate(OvTevComponent* delegate) {
+    if (delegate == m_delegate.data()) return;
+    m_delegate = delegate;
+    notifyBox(DelegateChanged);
+    rebuild();
+}
+
+std::vector<OvSornItem*> OvSornDialogButtonBox::buttons() const {
+    std::vector<OvSornItem*> list;
+    for (const Entry& e : m_buttons)
+        if (OvSornItem* item = e.item.data()) list.push_back(item);
+    return list;
+}
+
+OvVariant OvSornDialogButtonBox::contentModel() const {
+    OvList<OvVariant> list;
+    for (OvSornItem* item : buttons())
+        list.push_back(OvVariant::fromValue<OvObject*>(item));
+    return OvVariant::fromValue(list);
+}
+
+OvTevListProperty<OvObject> OvSornDialogButtonBox::contentData() const {
+    OvTevListProperty<OvObject> list;
+    list.object = const_cast<B*>(this);
+    list.count = [](OvTevListProperty<OvObject>* l) -> ovsizetype {
+        return static_cast<ovsizetype>(static_cast<B*>(l->object)->buttons().size());
+    };
+    list.at = [](OvTevListProperty<OvObject>* l, ovsizetype i) -> OvObject* {
+        return static_cast<B*>(l->object)->buttons()[static_cast<std::size_t>(i)];
+    };
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
+        auto* self = static_cast<B*>(l->object);
+        if (object->parent() != self) object->setParent(self);
+        if (auto* item = ovobject_cast<OvSornItem*>(object)) {
+            // Written buttons stand before the standard ones.
+            const auto firstStandard =
+                std::find_if(self->m_buttons.begin(), self->m_buttons.end(),
+                             [](const Entry& e) { return e.which != NoButton; });
+            self->m_buttons.insert(firstStandard, Entry{item, NoButton, {}});
+            self->addButton(item, NoButton);
+        }
+    };
+    return list;
+}
+
+double OvSornDialogButtonBox::contentHeight() const {
+    double height = 0;
+    for (OvSornItem* item : buttons())
+        height = std::max(height, item->implicitHeight());
+    return height;
+}
+
+OvSornItem* OvSornDialogButtonBox::standardButton(int which) const {
+    for (const Entry& e : m_buttons)
+        if (e.which == which) return e.item.data();
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, int>> OvSornDialogButtonBox::standardButtonKeys() {
+    std::vector<std::pair<std::string, int>> keys{{"NoButton", NoButton}};
+    for (const Standard& s : standards)
+        keys.emplace_back(s.name, s.which);
+    return keys;
+}
+
+OvString OvSornDialogButtonBox::textOf(int which) {
+    const Standard* s = standardOf(which);
+    return OvString(s ? s->text : "");
+}
+
+void OvSornDialogButtonBox::rebuild() {
+    for (auto it = m_buttons.begin(); it != m_buttons.end();) {
+        if (it->which == NoButton) {
+            ++it;
+            continue;
+        }
+        for (OvConnection& c : it->watch)
+            OvObject::disconnect(c);
+        delete it->item.data();
+        it = m_buttons.erase(it);
+    }
+    if (OvTevComponent* delegate = m_delegate.data()) {
+        for (const Standard& s : standards) {
+            if (!(m_standardButtons & s.which)) continue;
+            std::string error;
+            OvObject* made = delegate->create(this, error);
+            auto* item = ovobject_cast<OvSornItem*>(made);
+            if (!item) {
+                delete made;
+                continue;
+            }
+            const int text = item->metaObject()->indexOfProperty("text");
+            if (text >= 0) {
+                const OvString value = OvString(s.text);
+                OvMetaObject::writeProperty(item, text, &value);
+            }
+            m_buttons.push_back(Entry{item, s.which, {}});
+            addButton(item, s.which);
+        }
+    }
+    notifyBox(ButtonsChanged);
+    notifyBox(ContentSizeChanged);
+}
+
+void OvSornDialogButtonBox::addButton(OvSornItem* button, int which) {
+    auto entry = std::find_if(m_buttons.begin(), m_buttons.end(),
+                              [button](const Entry& e) { return e.item == button; });
+    if (entry == m_buttons.end()) return;
+    entry->watch.push_back(OvObject::connect(button, itemSignal(ImplicitHeightChanged), this,
+                                             [this](void**) { notifyBox(ContentSizeChanged); }));
+    if (ovobject_cast<OvSornAbstractButton*>(button))
+        entry->watch.push_back(OvObject::connect(
+            button,
+            OvSornAbstractButton::staticMetaObject.methodOffset() + OvSornAbstractButton::Clicked,
+            this, [this, which](void**) { clicked(which); }));
+    if (which == NoButton) {
+        notifyBox(ButtonsChanged);
+        notifyBox(ContentSizeChanged);
+    }
+}
+
+void OvSornDialogButtonBox::clicked(int which) {
+    const Standard* s = standardOf(which);
+    if (s && s->accepts) notifyBox(Accepted);
+    if (s && s->rejects) notifyBox(Rejected);
+}
