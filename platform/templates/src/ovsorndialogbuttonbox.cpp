@@ -65,7 +65,7 @@ const OvMetaObject OvSornDialogButtonBox::staticMetaObject = [] {
     b.property<B, int>("alignment", &B::alignment, &B::setAlignment, "alignmentChanged");
     b.property<B, OvTevComponent*>("delegate", &B::delegate, &B::setDelegate, "delegateChanged");
     b.property<B, int>("count", &B::count, nullptr, "buttonsChanged");
-    b.property<B, OvVariant>("contentModel", &B::contentModel, nullptr, "buttonsChanged");
+    b.property<B, OvList<OvVariant>>("contentModel", &B::contentModel, nullptr, "buttonsChanged");
     b.property<B, OvTevListProperty<OvObject>>("contentData", &B::contentData);
     b.property<B, double>("contentWidth", &B::contentWidth, nullptr, "contentSizeChanged");
     b.property<B, double>("contentHeight", &B::contentHeight, nullptr, "contentSizeChanged");
@@ -118,11 +118,11 @@ std::vector<OvSornItem*> OvSornDialogButtonBox::buttons() const {
     return list;
 }
 
-OvVariant OvSornDialogButtonBox::contentModel() const {
+OvList<OvVariant> OvSornDialogButtonBox::contentModel() const {
     OvList<OvVariant> list;
     for (OvSornItem* item : buttons())
         list.push_back(OvVariant::fromValue<OvObject*>(item));
-    return OvVariant::fromValue(list);
+    return list;
 }
 
 OvTevListProperty<OvObject> OvSornDialogButtonBox::contentData() const {

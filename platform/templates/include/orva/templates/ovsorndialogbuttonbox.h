@@ -62,7 +62,7 @@ public:
     int count() const { return int(m_buttons.size()); }
     // The buttons, those written inside the box first.
     std::vector<OvSornItem*> buttons() const;
-    OvVariant contentModel() const;
+    OvList<OvVariant> contentModel() const;
     OvTevListProperty<OvObject> contentData() const;
     double contentWidth() const { return implicitContentWidth(); }
     double contentHeight() const;
