@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -197,7 +198,7 @@ TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
 TEST_F(Engine, DocumentsBesideEachOther)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "ostrel-engine-docs";
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ostrel-engine-docs-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "Badge.tev") << "import Test.Fixture\nNode {\n    id: badge\n    property int level: 1\n"
                                         "    width: level * 10\n    label: \"L\" + level\n}\n";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(StyleImport, AnAbsentModuleVersionIsNamed)
 TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / "ostrel-damaged-import";
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ostrel-damaged-import-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Damaged/Mod");
     std::ofstream(dir / "Damaged/Mod/tevdir") << "module Damaged.Mod\nplugin damaged\nclassname X\n";

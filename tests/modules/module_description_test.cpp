@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace {
 std::string readFile(const char* path)
 {
@@ -78,7 +80,8 @@ TEST(ModuleDescription, BrokenTextNamesTheLine)
 TEST(ModuleDescription, ImportPathsSearchInOrder)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(::testing::TempDir()) / "ostrel-import-paths";
+    // One folder per process: suites of several build trees may run at once.
+    const fs::path root = fs::path(::testing::TempDir()) / ("ostrel-import-paths-" + std::to_string(::getpid()));
     fs::remove_all(root);
     for (const char* dir : {"first/My/Mod", "second/My/Mod"}) fs::create_directories(root / dir);
     std::ofstream(root / "second/My/Mod/tevdir") << "module My.Mod\nThing 1.0 Thing.tev\n";

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(ThemeFont, WithTheSystemFonts)
 
 TEST(ThemeFont, WithAFontConfigurationThatSeesNoFonts)
 {
-    const std::filesystem::path conf = std::filesystem::path(testing::TempDir()) / "no-fonts.conf";
+    const std::filesystem::path conf = std::filesystem::path(testing::TempDir()) / ("no-fonts-" + std::to_string(::getpid()) + ".conf");
     std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                            "<fontconfig><cachedir>"
                         << testing::TempDir() << "/no-fonts-cache</cachedir></fontconfig>\n";

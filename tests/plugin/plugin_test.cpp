@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST(Loader, RefusesTheRealPluginWithADamagedVersionByte)
 {
     std::optional<ElfSection> section = readElfSection(OSTREL_PLUGIN_FILE, ".ovmetadata");
     ASSERT_TRUE(section);
-    const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / "libdamagedostrel.so";
+    const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / ("libdamagedostrel-" + std::to_string(::getpid()) + ".so");
     std::filesystem::copy_file(OSTREL_PLUGIN_FILE, copy, std::filesystem::copy_options::overwrite_existing);
     {
         std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
