@@ -20,6 +20,7 @@
 #include <orva/templates/ovsornpopup.h>
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
+#include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
 #include <orva/templates/ovsornswitchdelegate.h>
@@ -103,6 +104,7 @@ void registerTemplates()
     registerType<OvSornScrollBar, OvSornScrollBarAttached>(templatesUri, "ScrollBar", {2, 0});
     registerType<OvSornScrollIndicator, OvSornScrollIndicatorAttached>(templatesUri,
                                                                        "ScrollIndicator", {2, 0});
+    registerType<OvSornStackView>(templatesUri, "StackView", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

@@ -4,6 +4,8 @@
 
 #include <orva/core/ovmetatype.h>
 
+#include <vector>
+
 namespace {
 
 bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, OvVariant& out)
@@ -144,6 +146,41 @@ bool OvTevObjectResolver::getDynamicMember(OvTevObjectRef owner, std::u16string_
 {
     auto* object = static_cast<OvObject*>(owner.object);
     if (!readProperty(object, OvString(std::u16string(name)).toStdString(), out)) out = OvTevValue();
+    return true;
+}
+
+bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef owner,
+                                     std::span<const OvTevValue> arguments, OvTevValue& out, std::string& error)
+{
+    auto* object = static_cast<OvObject*>(owner.object);
+    const OvMetaObject* mo = object->metaObject();
+    const std::string name(site.name);
+    const int index = mo->indexOfMethod(name.c_str());
+    const OvMetaObject::MethodData* method = index < 0 ? nullptr : mo->method(index);
+    if (!method || method->kind == OvMetaObject::Signal || !method->invoke) {
+        error = "TypeError: " + name + " is not a function";
+        return false;
+    }
+    if (arguments.size() != method->parameterTypes.size()) {
+        error = "TypeError: " + name + " takes " + std::to_string(method->parameterTypes.size()) + " arguments, not "
+            + std::to_string(arguments.size());
+        return false;
+    }
+    const OvUrl baseUrl = m_context && m_context->compiled ? m_context->compiled->url : OvUrl();
+    std::vector<OvVariant> values(arguments.size());
+    std::vector<void*> argv(arguments.size() + 1, nullptr);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (!OvTevConversion::toVariant(arguments[i], method->parameterTypes[i](), baseUrl, values[i], error))
+            return false;
+        argv[i + 1] = values[i].data();
+    }
+    OvVariant result;
+    if (method->returnType) {
+        result = OvVariant(method->returnType());
+        argv[0] = result.data();
+    }
+    method->invoke(object, argv.data());
+    out = method->returnType ? OvTevConversion::toValue(result) : OvTevValue();
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     bool getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error) override;
     bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string& error) override;
     bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error) override;
+    // A method of the object's class, its arguments converted to the parameter types.
+    bool callMethod(const OvTevLookupSite& site, OvTevObjectRef owner, std::span<const OvTevValue> arguments,
+                    OvTevValue& out, std::string& error) override;
 
     // Reads a property by name, recording the dependency; false when there is no such property.
     // With a site, the name is looked up once per site and meta-object.

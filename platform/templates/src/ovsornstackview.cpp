@@ -1,0 +1,245 @@
+#include <orva/templates/ovsornstackview.h>
+
+#include <orva/sorn/ovsorntransition.h>
+#include <orva/tev/ovtevengine.h>
+
+namespace {
+
+using V = OvSornStackView;
+
+const char* const roleNames[V::RoleCount] = {"pushEnter", "pushExit",     "popEnter",
+                                             "popExit",   "replaceEnter", "replaceExit"};
+const char* const roleSignals[V::RoleCount] = {"pushEnterChanged",    "pushExitChanged",
+                                               "popEnterChanged",     "popExitChanged",
+                                               "replaceEnterChanged", "replaceExitChanged"};
+
+void invokePage(OvObject* o, void** argv, OvSornItem* (V::*operation)(const OvVariant&)) {
+    OvSornItem* item = (static_cast<V*>(o)->*operation)(*static_cast<const OvVariant*>(argv[1]));
+    if (argv[0]) *static_cast<OvSornItem**>(argv[0]) = item;
+}
+
+} // namespace
+
+const OvMetaObject OvSornStackView::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornStackView", &OvSornControl::staticMetaObject);
+    b.classInfo("TEV.Element", "StackView");
+    for (const char* s : {"depthChanged", "currentItemChanged", "busyChanged"})
+        b.signal(s);
+    for (const char* s : roleSignals)
+        b.signal(s);
+    b.property<V, int>("depth", &V::depth, nullptr, "depthChanged");
+    b.property<V, OvSornItem*>("currentItem", &V::currentItem, nullptr, "currentItemChanged");
+    b.property<V, bool>("busy", &V::isBusy, nullptr, "busyChanged");
+    for (int role = 0; role < RoleCount; ++role) {
+        OvMetaObject::PropertyData data;
+        data.name = roleNames[role];
+        data.type = &OvMetaType::fromType<OvSornTransition*>;
+        data.flags |= OvMetaObject::Writable;
+        data.read = [role](const OvObject* object, void* value) {
+            *static_cast<OvSornTransition**>(value) =
+                static_cast<const V*>(object)->transition(static_cast<TransitionRole>(role));
+        };
+        data.write = [role](OvObject* object, const void* value) {
+            static_cast<V*>(object)->setTransition(static_cast<TransitionRole>(role),
+                                                   *static_cast<OvSornTransition* const*>(value));
+        };
+        data.notifySignal = b.localMethodIndex(roleSignals[role]);
+        b.property(std::move(data));
+    }
+    const auto item = &OvMetaType::fromType<OvSornItem*>;
+    const auto page = &OvMetaType::fromType<OvVariant>;
+    b.method("push", [](OvObject* o, void** argv) { invokePage(o, argv, &V::push); }, item, {page});
+    b.method("replace", [](OvObject* o, void** argv) { invokePage(o, argv, &V::replace); }, item,
+             {page});
+    b.method(
+        "pop",
+        [](OvObject* o, void** argv) {
+            OvSornItem* popped = static_cast<V*>(o)->pop();
+            if (argv[0]) *static_cast<OvSornItem**>(argv[0]) = popped;
+        },
+        item);
+    b.method("clear", [](OvObject* o, void**) { static_cast<V*>(o)->clear(); });
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornStackView, OvSornControl)
+
+OvSornStackView::OvSornStackView(OvSornItem* parent) : OvSornControl(parent) {}
+
+OvSornStackView::~OvSornStackView() {
+    for (OvConnection& c : m_running)
+        OvObject::disconnect(c);
+    for (auto& transition : m_transitions)
+        if (OvSornTransition* t = transition.data()) t->stop();
+}
+
+OvSornItem* OvSornStackView::currentItem() const {
+    return m_stack.empty() ? nullptr : m_stack.back().item.data();
+}
+
+void OvSornStackView::setTransition(TransitionRole role, OvSornTransition* transition) {
+    if (transition == m_transitions[role].data()) return;
+    m_transitions[role] = transition;
+    notify(static_cast<Signal>(static_cast<int>(PushEnterChanged) + static_cast<int>(role)));
+}
+
+OvSornItem* OvSornStackView::adopt(const OvVariant& page, bool& owned) {
+    OvObject* object = page.toObject();
+    if (auto* item = ovobject_cast<OvSornItem*>(object)) {
+        owned = false;
+        return item;
+    }
+    auto* component = ovobject_cast<OvTevComponent*>(object);
+    if (!component) return nullptr;
+    std::string error;
+    OvObject* made = component->create(this, error);
+    auto* item = ovobject_cast<OvSornItem*>(made);
+    if (!item) {
+        if (made)
+            error = std::string("a page must be an item, not ") + made->metaObject()->className();
+        delete made;
+        if (component->engine()) component->engine()->report("StackView: " + error);
+        return nullptr;
+    }
+    owned = true;
+    return item;
+}
+
+void OvSornStackView::placeItem(OvSornItem* item) {
+    item->setParentItem(this);
+    item->setWidth(width());
+    item->setHeight(height());
+}
+
+void OvSornStackView::layoutItems() {
+    OvSornControl::layoutItems();
+    for (const Page& page : m_stack)
+        if (OvSornItem* item = page.item.data()) {
+            item->setWidth(width());
+            item->setHeight(height());
+        }
+}
+
+OvSornItem* OvSornStackView::push(const OvVariant& page) {
+    bool owned = false;
+    OvSornItem* item = adopt(page, owned);
+    if (!item) return nullptr;
+    settle();
+    OvSornItem* leaving = currentItem();
+    placeItem(item);
+    m_stack.push_back({item, owned});
+    notify(DepthChanged);
+    notify(CurrentItemChanged);
+    show(PushEnter, leaving, {});
+    return item;
+}
+
+OvSornItem* OvSornStackView::pop() {
+    if (m_stack.size() < 2) return nullptr;
+    settle();
+    Page top = m_stack.back();
+    m_stack.pop_back();
+    notify(DepthChanged);
+    notify(CurrentItemChanged);
+    show(PopEnter, top.item.data(), top);
+    return top.item.data();
+}
+
+OvSornItem* OvSornStackView::replace(const OvVariant& page) {
+    if (m_stack.empty()) return push(page);
+    bool owned = false;
+    OvSornItem* item = adopt(page, owned);
+    if (!item) return nullptr;
+    settle();
+    Page top = m_stack.back();
+    placeItem(item);
+    m_stack.back() = {item, owned};
+    notify(CurrentItemChanged);
+    show(ReplaceEnter, top.item.data(), top);
+    return item;
+}
+
+void OvSornStackView::clear() {
+    if (m_stack.empty()) return;
+    settle();
+    std::vector<Page> pages = std::move(m_stack);
+    m_stack.clear();
+    notify(DepthChanged);
+    notify(CurrentItemChanged);
+    for (Page& page : pages)
+        release(page);
+}
+
+void OvSornStackView::show(TransitionRole enter, OvSornItem* leaving, Page discard) {
+    if (discard.item) m_leaving.push_back(discard);
+    OvSornItem* entering = currentItem();
+    if (entering) entering->setVisible(true);
+    // The first page shows at once: there is nothing to move away from.
+    if (!leaving) {
+        settle();
+        return;
+    }
+    leaving->setVisible(true);
+    const int offset =
+        OvSornTransition::staticMetaObject.methodOffset() + OvSornTransition::RunningChanged;
+    bool started = false;
+    const std::pair<TransitionRole, OvSornItem*> runs[] = {
+        {enter, entering}, {static_cast<TransitionRole>(enter + 1), leaving}};
+    for (const auto& [role, item] : runs) {
+        OvSornTransition* transition = m_transitions[role].data();
+        if (!transition || !item) continue;
+        OvSornAnimationScope scope;
+        scope.target = item;
+        transition->start(scope);
+        if (!transition->isRunning()) continue;
+        started = true;
+        m_running.push_back(OvObject::connect(transition, offset, this, [this](void**) {
+            for (const auto& t : m_transitions)
+                if (t && t->isRunning()) return;
+            settle();
+        }));
+    }
+    if (started)
+        setBusy(true);
+    else
+        settle();
+}
+
+void OvSornStackView::settle() {
+    for (OvConnection& c : m_running)
+        OvObject::disconnect(c);
+    m_running.clear();
+    for (auto& transition : m_transitions)
+        if (OvSornTransition* t = transition.data(); t && t->isRunning()) t->stop();
+    // Pages below the top wait hidden; the top one rests where it belongs.
+    for (std::size_t i = 0; i < m_stack.size(); ++i)
+        if (OvSornItem* item = m_stack[i].item.data()) {
+            const bool top = i + 1 == m_stack.size();
+            item->setVisible(top);
+            if (top) {
+                item->setX(0);
+                item->setY(0);
+            }
+        }
+    std::vector<Page> leaving = std::move(m_leaving);
+    m_leaving.clear();
+    for (Page& page : leaving)
+        release(page);
+    setBusy(false);
+}
+
+void OvSornStackView::release(Page page) {
+    OvSornItem* item = page.item.data();
+    if (!item) return;
+    if (page.owned) {
+        delete item;
+        return;
+    }
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+}
+
+void OvSornStackView::setBusy(bool busy) {
+    if (busy == m_busy) return;
+    m_busy = busy;
+    notify(BusyChanged);
+}

@@ -1,0 +1,179 @@
+// StackView: the six slides on the animation clock for push, pop and replace, mirrored and
+// not, following the view's width; the stack's operations and what becomes of their pages;
+// the size and picture from the (missing) background.
+#include "support.h"
+
+#include <orva/sorn/ovsornanimationclock.h>
+#include <orva/sorn/ovsorntransition.h>
+#include <orva/templates/ovsornstackview.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+class StackViewTest : public ButtonsTest {
+protected:
+    // A view `width` wide holding page `a`, with pages `b` and `c` and a component `made` to hand.
+    OvObject* view(double width, bool mirrored = false) {
+        root = make("Item { StackView { id: stack; width: " + std::to_string(width) +
+                    "; height: 100; mirrored: " + (mirrored ? "true" : "false") +
+                    " }\nItem { id: a } Item { id: b } Item { id: c }\n"
+                    "Component { id: made; Item { objectName: \"made\" } } }");
+        if (!root) return nullptr;
+        OvObject* stack = object(root, "stack");
+        eval(root, "stack.push(a)");
+        return stack;
+    }
+    static void advance(double ms) { OvSornAnimationClock::instance()->advance(ms); }
+    double x(const char* id) { return number(root, std::string(id) + ".x"); }
+
+    OvObject* root = nullptr;
+};
+BUTTONS_TEST_SUITE(StackViewTest);
+
+// Cubic ease-out at half time: 1 - (1/2)^3 of the way.
+constexpr double halfWay = 0.875;
+
+struct Slide {
+    const char* name;
+    const char* operation; // run on a view holding a and b, b on top
+    const char* entering;
+    const char* leaving;
+    double enterFrom, exitTo; // in view widths, not mirrored
+};
+
+const Slide slides[] = {
+    {"push", "stack.push(c)", "c", "b", 1, -1},
+    {"pop", "stack.pop()", "a", "b", -1, 1},
+    {"replace", "stack.replace(c)", "c", "b", 1, -1},
+};
+
+TEST_P(StackViewTest, SlidesRunOnTheClockFromEdgeToEdge) {
+    for (const Slide& s : slides)
+        for (bool mirrored : {false, true}) {
+            const std::string what = std::string(s.name) + (mirrored ? " mirrored" : "");
+            OvObject* stack = view(300, mirrored);
+            ASSERT_TRUE(stack) << what;
+            eval(root, "stack.push(b)");
+            advance(400);
+            ASSERT_EQ(shown(stack, "busy"), "false") << what;
+            const double m = mirrored ? -1 : 1;
+            eval(root, s.operation);
+            EXPECT_EQ(shown(stack, "busy"), "true") << what;
+            EXPECT_EQ(object(stack, "currentItem"), object(root, s.entering)) << what;
+            EXPECT_EQ(x(s.entering), m * s.enterFrom * 300) << what;
+            EXPECT_EQ(x(s.leaving), 0) << what;
+            EXPECT_EQ(shown(root, std::string(s.leaving) + ".visible"), "true") << what;
+            advance(200);
+            EXPECT_DOUBLE_EQ(x(s.entering), m * s.enterFrom * 300 * (1 - halfWay)) << what;
+            EXPECT_DOUBLE_EQ(x(s.leaving), m * s.exitTo * 300 * halfWay) << what;
+            advance(200);
+            EXPECT_EQ(shown(stack, "busy"), "false") << what;
+            EXPECT_EQ(x(s.entering), 0) << what;
+            EXPECT_EQ(x(s.leaving), m * s.exitTo * 300) << what;
+            EXPECT_EQ(shown(root, std::string(s.leaving) + ".visible"), "false") << what;
+            EXPECT_EQ(shown(root, std::string(s.entering) + ".visible"), "true") << what;
+        }
+}
+
+TEST_P(StackViewTest, SlidesFollowTheWidthAndAZeroWidthMovesNothing) {
+    OvObject* stack = view(300);
+    ASSERT_TRUE(stack);
+    set(stack, "width", "500");
+    eval(root, "stack.push(b)");
+    EXPECT_EQ(x("b"), 500);
+    advance(400);
+    EXPECT_EQ(x("a"), -500);
+    EXPECT_EQ(number(root, "b.width"), 500);
+
+    stack = view(0);
+    ASSERT_TRUE(stack);
+    eval(root, "stack.push(b)");
+    EXPECT_EQ(x("b"), 0);
+    EXPECT_EQ(x("a"), 0);
+    auto* native = ovobject_cast<OvSornStackView*>(stack);
+    ASSERT_TRUE(native);
+    for (int role = 0; role < OvSornStackView::RoleCount; ++role) {
+        OvSornTransition* t =
+            native->transition(static_cast<OvSornStackView::TransitionRole>(role));
+        ASSERT_TRUE(t && t->firstAnimation()) << role;
+        EXPECT_EQ(t->firstAnimation()->duration(), 400) << role;
+        EXPECT_STREQ(t->firstAnimation()->metaObject()->className(), "OvSornXAnimator") << role;
+    }
+    advance(400);
+    EXPECT_EQ(shown(stack, "busy"), "false");
+    EXPECT_EQ(x("b"), 0);
+}
+
+TEST_P(StackViewTest, OperationsKeepDepthAndCurrentItem) {
+    OvObject* stack = view(300);
+    ASSERT_TRUE(stack);
+    // The first page shows at once.
+    EXPECT_EQ(number(stack, "depth"), 1);
+    EXPECT_EQ(shown(stack, "busy"), "false");
+    EXPECT_EQ(object(stack, "currentItem"), object(root, "a"));
+    EXPECT_EQ(number(root, "a.width"), 300);
+    EXPECT_EQ(number(root, "a.height"), 100);
+    // The last page stays: pop takes nothing off.
+    EXPECT_EQ(shown(root, "stack.pop()"), "null");
+    EXPECT_EQ(number(stack, "depth"), 1);
+
+    OvObject* made = object(root, "stack.push(made)");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(shown(made, "objectName"), "\"made\"");
+    EXPECT_EQ(number(stack, "depth"), 2);
+    // An operation while busy ends the running one first.
+    eval(root, "stack.push(b)");
+    EXPECT_EQ(number(stack, "depth"), 3);
+    advance(400);
+    EXPECT_EQ(object(root, "stack.pop()"), object(root, "b"));
+    advance(400);
+    EXPECT_EQ(object(stack, "currentItem"), made);
+    // A page handed in leaves the view but lives on.
+    EXPECT_EQ(object(root, "b.parent"), nullptr);
+    EXPECT_EQ(shown(root, "b.visible"), "false");
+
+    eval(root, "stack.clear()");
+    EXPECT_EQ(number(stack, "depth"), 0);
+    EXPECT_EQ(object(stack, "currentItem"), nullptr);
+    EXPECT_EQ(shown(stack, "busy"), "false");
+    EXPECT_EQ(object(root, "a.parent"), nullptr);
+    // A replace on an empty stack pushes; what is neither item nor component is refused.
+    EXPECT_EQ(object(root, "stack.replace(c)"), object(root, "c"));
+    EXPECT_EQ(number(stack, "depth"), 1);
+    EXPECT_EQ(shown(root, "stack.push(3)"), "null");
+    EXPECT_EQ(number(stack, "depth"), 1);
+}
+
+TEST_P(StackViewTest, PagesMadeFromAComponentAreDestroyedWhenTheyLeave) {
+    OvObject* stack = view(300);
+    ASSERT_TRUE(stack);
+    OvObject* made = object(root, "stack.push(made)");
+    ASSERT_TRUE(made);
+    OvPointer<OvObject> guard(made);
+    advance(400);
+    eval(root, "stack.pop()");
+    EXPECT_NE(guard.data(), nullptr); // still sliding out
+    advance(400);
+    EXPECT_EQ(guard.data(), nullptr);
+    EXPECT_EQ(number(stack, "depth"), 1);
+}
+
+TEST_P(StackViewTest, DefaultPictureIsMissingSoTheViewHasNoSize) {
+    const StateCase cases[] = {
+        {"StackView", "", {}, ""},
+        {"StackView", "enabled: false", {"disabled"}, ""},
+        {"StackView", "enabled: false; mirrored: true", {"disabled", "mirrored"}, ""},
+    };
+    for (const StateCase& c : cases) {
+        OvObject* stack = expectPicks(c, "background");
+        ASSERT_TRUE(stack) << c.settings;
+        for (const char* p :
+             {"implicitWidth", "implicitHeight", "topPadding", "leftPadding", "rightPadding",
+              "bottomPadding", "topInset", "leftInset", "rightInset", "bottomInset"})
+            EXPECT_EQ(number(stack, p), 0) << c.settings << " " << p;
+    }
+}
+
+} // namespace
