@@ -16,8 +16,10 @@
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsornstate.h>
 #include <orva/sorn/ovsorntext.h>
+#include <orva/sorn/ovsorntextinput.h>
 #include <orva/sorn/ovsorntransition.h>
 #include <orva/sorn/ovsorntranslate.h>
+#include <orva/sorn/ovsornvalidator.h>
 #include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/sorn/ovsornwindow.h>
 #include <orva/tev/ovtevtyperegistry.h>
@@ -96,6 +98,10 @@ void registerTypes()
     registerItemType<OvSornAnimatedImage>(module);
     registerItemType<OvSornRectangle>(module);
     registerItemType<OvSornText>(module);
+    registerItemType<OvSornTextInput>(module);
+    registerItemType<OvSornTextEdit>(module);
+    registerItemType<OvSornIntValidator>(module);
+    OvMetaType::fromType<OvSornValidator*>().id();
     registerItemType<OvSornTranslate>(module);
     registerItemType<OvSornRotation>(module);
     registerItemType<OvSornShaderEffectSource>(module);

@@ -10,11 +10,6 @@
 
 namespace {
 
-struct LayoutDeleter {
-    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-};
-using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
-
 // Text is laid out in logical pixels, by one context for measuring and for drawing, so that
 // its size is the same at every display scale: the font metrics are not hinted. The glyphs are
 // drawn at the painter's device scale (and hinted there), so they stay sharp.
@@ -34,7 +29,14 @@ PangoContext* layoutContext() {
     return c.context;
 }
 
-Layout makeLayout(const OvSornText& t, double width) {
+} // namespace
+
+void OvSornText::LayoutDeleter::operator()(PangoLayout* layout) const {
+    g_object_unref(layout);
+}
+
+OvSornText::Layout OvSornText::makeLayout(double width) const {
+    const OvSornText& t = *this;
     Layout layout(pango_layout_new(layoutContext()));
     PangoFontDescription* font = pango_font_description_new();
     const OvFont& f = t.font();
@@ -93,8 +95,6 @@ Layout makeLayout(const OvSornText& t, double width) {
     return layout;
 }
 
-} // namespace
-
 const OvMetaObject OvSornText::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornText", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Text");
@@ -113,8 +113,11 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
                               {"WordWrap", WordWrap},
                               {"WrapAnywhere", WrapAnywhere},
                               {"Wrap", Wrap}});
+    b.enumerator("RenderType", {{"OrvaRendering", OrvaRendering},
+                                {"NativeRendering", NativeRendering},
+                                {"CurveRendering", CurveRendering}});
     for (const char* s : {"textChanged", "fontChanged", "colorChanged", "alignmentChanged",
-                          "elideChanged", "wrapModeChanged", "paddingChanged"})
+                          "elideChanged", "wrapModeChanged", "paddingChanged", "renderTypeChanged"})
         b.signal(s);
     using T = OvSornText;
     b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
@@ -149,6 +152,9 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
     enumProperty(
         "wrapMode", WrapModeChanged, [](const T* t) { return int(t->wrapMode()); },
         [](T* t, int v) { t->setWrapMode(WrapMode(v)); });
+    enumProperty(
+        "renderType", RenderTypeChanged, [](const T* t) { return int(t->renderType()); },
+        [](T* t, int v) { t->setRenderType(RenderType(v)); });
     b.property<T, double>("padding", &T::padding, &T::setAllPadding, "paddingChanged");
     b.property<T, double>("topPadding", &T::topPadding, &T::setTopPadding, "paddingChanged");
     b.property<T, double>("leftPadding", &T::leftPadding, &T::setLeftPadding, "paddingChanged");
@@ -226,6 +232,12 @@ void OvSornText::setSidePadding(int side, double value) {
     setPadding(side, value);
 }
 
+void OvSornText::setRenderType(RenderType type) {
+    if (type == m_renderType) return;
+    m_renderType = type;
+    notifyText(RenderTypeChanged);
+}
+
 void OvSornText::setPadding(int side, double value) {
     if (value == m_padding[side]) return;
     m_padding[side] = value;
@@ -234,7 +246,7 @@ void OvSornText::setPadding(int side, double value) {
 }
 
 void OvSornText::relayout() {
-    Layout layout = makeLayout(*this, -1);
+    Layout layout = makeLayout(-1);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     // An empty text still has the height of one line.
@@ -244,11 +256,15 @@ void OvSornText::relayout() {
     // The width is read only while wrapping, and only when it was set (else it follows the
     // implicit width, the unwrapped text).
     if (m_wrap != NoWrap && width() != implicitW && width() >= 0) {
-        Layout wrapped = makeLayout(*this, std::max(width() - m_padding[1] - m_padding[2], 0.0));
+        Layout wrapped = makeLayout(std::max(width() - m_padding[1] - m_padding[2], 0.0));
         pango_layout_get_extents(wrapped.get(), nullptr, &logical);
         h = logical.height / double(PANGO_SCALE);
     }
-    setImplicitSize(implicitW, std::ceil(h) + m_padding[0] + m_padding[3]);
+    laidOut(std::ceil(w), std::ceil(h));
+}
+
+void OvSornText::laidOut(double w, double h) {
+    setImplicitSize(w + m_padding[1] + m_padding[2], h + m_padding[0] + m_padding[3]);
 }
 
 void OvSornText::paint(OvSornPainter& painter) const {
@@ -256,7 +272,7 @@ void OvSornText::paint(OvSornPainter& painter) const {
     const double innerW = std::max(width() - m_padding[1] - m_padding[2], 0.0);
     const double innerH = std::max(height() - m_padding[0] - m_padding[3], 0.0);
     cairo_t* cr = painter.context();
-    Layout layout = makeLayout(*this, innerW);
+    Layout layout = makeLayout(innerW);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     const double textH = logical.height / double(PANGO_SCALE);
@@ -265,10 +281,6 @@ void OvSornText::paint(OvSornPainter& painter) const {
         y += (innerH - textH) / 2;
     else if (m_vAlign == AlignBottom)
         y += innerH - textH;
-    const OvSornRgba c = ovSornRgbaOf(m_color, 0x000000ff);
-    cairo_save(cr);
-    cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0,
-                          (c & 0xff) / 255.0);
     double x = m_padding[1];
     if (pango_layout_get_width(layout.get()) < 0) {
         // Unbounded layouts align by hand within the inner width.
@@ -278,7 +290,15 @@ void OvSornText::paint(OvSornPainter& painter) const {
         else if (m_hAlign == AlignHCenter)
             x += (innerW - textW) / 2;
     }
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout.get());
+    cairo_save(cr);
+    paintLayout(cr, layout.get(), x, y, innerW, ovSornRgbaOf(m_color, 0x000000ff));
     cairo_restore(cr);
+}
+
+void OvSornText::paintLayout(cairo_t* cr, PangoLayout* layout, double x, double y, double,
+                             std::uint32_t c) const {
+    cairo_set_source_rgba(cr, (c >> 24) / 255.0, (c >> 16 & 0xff) / 255.0, (c >> 8 & 0xff) / 255.0,
+                          (c & 0xff) / 255.0);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout);
 }

@@ -24,6 +24,7 @@
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
 #include <orva/templates/ovsornswitchdelegate.h>
+#include <orva/templates/ovsorntextfield.h>
 #include <orva/templates/ovsorntoolbar.h>
 #include <orva/templates/ovsorntoolseparator.h>
 #include <orva/tev/ovtevtyperegistry.h>
@@ -87,6 +88,8 @@ void registerTemplates()
     registerType<OvSornMenuItem>(templatesUri, "MenuItem", {2, 0});
     registerType<OvSornMenu>(templatesUri, "Menu", {2, 0});
     registerType<OvSornLabel>(templatesUri, "Label", {2, 0});
+    registerType<OvSornTextField>(templatesUri, "TextField", {2, 0});
+    registerType<OvSornTextArea>(templatesUri, "TextArea", {2, 0});
     registerType<OvSornPane>(templatesUri, "Pane", {2, 0});
     registerType<OvSornFrame>(templatesUri, "Frame", {2, 0});
     registerType<OvSornToolBar>(templatesUri, "ToolBar", {2, 0});

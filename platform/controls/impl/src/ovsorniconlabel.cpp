@@ -1,4 +1,5 @@
 #include <orva/controlsimpl/ovsorniconlabel.h>
+#include <orva/controlsimpl/ovsornplaceholdertext.h>
 
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsorntext.h>
@@ -227,6 +228,7 @@ void registerModule()
         type.metaObject = &OvSornIconLabel::staticMetaObject;
         type.create = [] { return static_cast<OvObject*>(new OvSornIconLabel); };
         OvTevTypeRegistry::registerType(std::move(type));
+        ovSornRegisterPlaceholderText();
     }
 }
 

@@ -6,6 +6,11 @@
 #include <orva/gui/ovcolor.h>
 #include <orva/gui/ovfont.h>
 
+#include <memory>
+
+typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
+
 class OvSornText : public OvSornItem {
     OV_OBJECT
 public:
@@ -13,7 +18,19 @@ public:
     enum VAlignment { AlignTop = 0x20, AlignBottom = 0x40, AlignVCenter = 0x80 };
     enum TextElideMode { ElideLeft, ElideRight, ElideMiddle, ElideNone };
     enum WrapMode { NoWrap = 0, WordWrap = 1, WrapAnywhere = 3, Wrap = 4 };
-    enum Signal { TextChanged, FontChanged, ColorChanged, AlignmentChanged, ElideChanged, WrapModeChanged, PaddingChanged, SignalCount };
+    // How glyphs are drawn; every kind is drawn by Pango here.
+    enum RenderType { OrvaRendering, NativeRendering, CurveRendering };
+    enum Signal {
+        TextChanged,
+        FontChanged,
+        ColorChanged,
+        AlignmentChanged,
+        ElideChanged,
+        WrapModeChanged,
+        PaddingChanged,
+        RenderTypeChanged,
+        SignalCount
+    };
 
     explicit OvSornText(OvSornItem* parent = nullptr);
 
@@ -37,6 +54,8 @@ public:
     // Every side's padding that was not set on its own.
     double padding() const { return m_allPadding; }
     void setAllPadding(double v);
+    RenderType renderType() const { return m_renderType; }
+    void setRenderType(RenderType type);
     double topPadding() const { return m_padding[0]; }
     void setTopPadding(double v) { setSidePadding(0, v); }
     double leftPadding() const { return m_padding[1]; }
@@ -48,10 +67,25 @@ public:
 
     void paint(OvSornPainter& painter) const override;
 
+protected:
+    struct LayoutDeleter {
+        void operator()(PangoLayout* layout) const;
+    };
+    using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
+    // The text laid out as drawn, `width` the room inside the paddings (negative: unbounded).
+    Layout makeLayout(double width) const;
+    // Draws the laid-out text in `rgba` with its top-left corner at (x, y), the paddings'
+    // inner box being `innerWidth` wide; an input adds its selection and cursor here.
+    virtual void paintLayout(cairo_t* cr, PangoLayout* layout, double x, double y,
+                             double innerWidth, std::uint32_t rgba) const;
+    void relayout();
+    // The laid-out text's size without the paddings, after every layout; the text item takes
+    // it, with the paddings, as its implicit size.
+    virtual void laidOut(double width, double height);
+
 private:
     void setPadding(int side, double value);
     void setSidePadding(int side, double value);
-    void relayout();
     void notifyText(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     OvString m_text;
@@ -61,6 +95,7 @@ private:
     VAlignment m_vAlign = AlignTop;
     TextElideMode m_elide = ElideNone;
     WrapMode m_wrap = NoWrap;
+    RenderType m_renderType = OrvaRendering;
     double m_padding[4] = {0, 0, 0, 0};
     double m_allPadding = 0;
     bool m_ownPadding[4] = {false, false, false, false};
