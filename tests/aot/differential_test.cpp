@@ -1,5 +1,5 @@
 // Every native binding of every unit against the interpreter on the same objects, over a table
-// of property states: the results must be identical, numbers bit for bit.
+// of property states: the results must be identical, numbers bit for bit (any NaN matches any NaN).
 
 #include "support.h"
 
@@ -21,7 +21,13 @@ const double inf = std::numeric_limits<double>::infinity();
 const double numbers[] = {nan, +0.0, -0.0, inf, -inf, 1.5, 44, -7, 2147483648.0};
 const char* texts[] = {"", "0", "Button"};
 
-bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The language has one NaN: the sign of a NaN is nothing a document can see, and the C++
+// compiler may move a negation onto a constant factor ((-x) * c as x * -c), which keeps every
+// other value but not a NaN's sign.
+bool sameBits(double a, double b) {
+    if (std::isnan(a) && std::isnan(b)) return true;
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 std::string describe(const OvTevAotTesting::Result& r)
 {

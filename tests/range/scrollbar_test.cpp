@@ -217,9 +217,11 @@ TEST_P(ScrollBarTest, AttachedBarFollowsItsFlickable) {
         EXPECT_EQ(number(f, v + ".size"), 0.25) << type;
         EXPECT_EQ(number(f, h + ".size"), 0.25) << type;
         EXPECT_EQ(number(f, v + ".height"), 200) << type;
-        EXPECT_EQ(number(f, v + ".x"), 100 - number(f, v + ".width")) << type;
+        const double thickness = std::string(type) == "ScrollBar" ? 8 : 3;
+        EXPECT_EQ(number(f, v + ".width"), thickness) << type;
+        EXPECT_EQ(number(f, v + ".x"), 100 - thickness) << type;
         EXPECT_EQ(number(f, h + ".width"), 100) << type;
-        EXPECT_EQ(number(f, h + ".y"), 200 - number(f, h + ".height")) << type;
+        EXPECT_EQ(number(f, h + ".y"), 200 - thickness) << type;
         EXPECT_EQ(object(f, v + ".parent"), f) << type;
 
         set(f, "contentY", "200");

@@ -82,7 +82,8 @@ void OvSornScrollAttachment::attach(OvSornScrollControl* control, int orientatio
         if (!control->parent()) control->setParent(m_flickable.data());
         control->setParentItem(m_flickable.data());
         const int item = OvSornItem::staticMetaObject.methodOffset();
-        for (int s : {OvSornItem::WidthChanged, OvSornItem::HeightChanged})
+        for (int s : {OvSornItem::WidthChanged, OvSornItem::HeightChanged,
+                      OvSornItem::ImplicitWidthChanged, OvSornItem::ImplicitHeightChanged})
             side.watch.push_back(
                 OvObject::connect(control, item + s, this, [this, &side](void**) { place(side); }));
         side.watch.push_back(
@@ -103,16 +104,18 @@ double contentLength(const OvSornFlickable* f, bool horizontal) {
 }
 } // namespace
 
-// A vertical control along the right edge, a horizontal one along the bottom.
+// A vertical control along the right edge, a horizontal one along the bottom; its thickness
+// stays its own (the implicit one unless set).
 void OvSornScrollAttachment::place(Side& side) {
     OvSornScrollControl* c = side.control.data();
     if (!c || !m_flickable || m_updating) return;
     m_updating = true;
     const OvSornFlickable* f = m_flickable.data();
-    if (side.orientation == Orva::Vertical)
-        c->placeUnlessOwn(f->width() - c->width(), 0, c->width(), f->height());
-    else
-        c->placeUnlessOwn(0, f->height() - c->height(), f->width(), c->height());
+    const bool vertical = side.orientation == Orva::Vertical;
+    if (!c->hasOwnGeometry(OvSornItem::OwnX)) c->setX(vertical ? f->width() - c->width() : 0);
+    if (!c->hasOwnGeometry(OvSornItem::OwnY)) c->setY(vertical ? 0 : f->height() - c->height());
+    if (vertical && !c->hasOwnGeometry(OvSornItem::OwnHeight)) c->setHeight(f->height());
+    if (!vertical && !c->hasOwnGeometry(OvSornItem::OwnWidth)) c->setWidth(f->width());
     m_updating = false;
 }
 
@@ -136,6 +139,9 @@ void OvSornScrollAttachment::scrolled(Side& side) {
     OvSornFlickable* f = m_flickable.data();
     const bool horizontal = side.orientation == Orva::Horizontal;
     const double to = c->position() * contentLength(f, horizontal);
+    // Told of every change of the visual position too (a new minimum size): only a new
+    // position moves the content.
+    if (to == (horizontal ? f->contentX() : f->contentY())) return;
     m_updating = true;
     if (horizontal)
         f->setContentX(to);

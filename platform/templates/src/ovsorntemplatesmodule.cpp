@@ -3,9 +3,11 @@
 #include <orva/sorn/ovsorntext.h>
 #include <orva/templates/ovorvanamespace.h>
 #include <orva/templates/ovsornapplicationwindow.h>
+#include <orva/templates/ovsornbusyindicator.h>
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
+#include <orva/templates/ovsorndial.h>
 #include <orva/templates/ovsorndialog.h>
 #include <orva/templates/ovsorndialogbuttonbox.h>
 #include <orva/templates/ovsornframe.h>
@@ -18,8 +20,10 @@
 #include <orva/templates/ovsornpage.h>
 #include <orva/templates/ovsornpane.h>
 #include <orva/templates/ovsornpopup.h>
+#include <orva/templates/ovsornprogressbar.h>
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
+#include <orva/templates/ovsornslider.h>
 #include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
@@ -108,6 +112,10 @@ void registerTemplates()
     registerType<OvSornScrollIndicator, OvSornScrollIndicatorAttached>(templatesUri,
                                                                        "ScrollIndicator", {2, 0});
     registerType<OvSornStackView>(templatesUri, "StackView", {2, 0});
+    registerType<OvSornSlider>(templatesUri, "Slider", {2, 0});
+    registerType<OvSornDial>(templatesUri, "Dial", {2, 0});
+    registerType<OvSornProgressBar>(templatesUri, "ProgressBar", {2, 0});
+    registerType<OvSornBusyIndicator>(templatesUri, "BusyIndicator", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

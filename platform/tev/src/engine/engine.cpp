@@ -255,6 +255,13 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
         error = "Cannot assign to \"" + std::string(path) + "\"";
         return false;
     }
+    // A native type may name a property with the dot in it (a rotation's `origin.x`).
+    if (const int whole = object->metaObject()->indexOfProperty(std::string(path).c_str());
+        whole >= 0) {
+        target.object = object;
+        target.propertyIndex = whole;
+        return true;
+    }
     const int group = propertyOf(object, parts[0]);
     if (group < 0) return false;
     OvVariant value;
