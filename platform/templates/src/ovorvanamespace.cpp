@@ -16,6 +16,8 @@ const OvMetaObject& Orva::metaObject()
                      true);
         b.enumerator("LayoutDirection", {{"LeftToRight", LeftToRight}, {"RightToLeft", RightToLeft}});
         b.enumerator("Orientation", {{"Horizontal", Horizontal}, {"Vertical", Vertical}});
+        b.enumerator("Edge", {{"TopEdge", TopEdge}, {"LeftEdge", LeftEdge}, {"RightEdge", RightEdge},
+                              {"BottomEdge", BottomEdge}});
         return b.build();
     }();
     return meta;

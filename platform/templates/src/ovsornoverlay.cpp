@@ -44,8 +44,13 @@ OvObject* OvSornOverlayAttached::attachedProperties(OvObject* owner) {
 }
 
 OvSornItem* OvSornOverlayAttached::ownerItem() const {
-    if (auto* popup = ovobject_cast<OvSornPopup*>(m_owner)) return popup->parentItem();
-    return ovobject_cast<OvSornItem*>(m_owner);
+    auto* popup = ovobject_cast<OvSornPopup*>(m_owner);
+    if (!popup) return ovobject_cast<OvSornItem*>(m_owner);
+    if (OvSornItem* parent = popup->parentItem()) return parent;
+    // A popup whose parent is bound to this overlay: the item it was written in.
+    for (OvObject* o = popup->parent(); o; o = o->parent())
+        if (auto* item = ovobject_cast<OvSornItem*>(o)) return item;
+    return nullptr;
 }
 
 void OvSornOverlayAttached::follow() {

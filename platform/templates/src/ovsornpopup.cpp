@@ -364,6 +364,7 @@ void OvSornPopup::runTransition(OvSornTransition* transition, bool entering) {
         }
     };
     if (!transition || transition->animations().empty()) {
+        jump(entering);
         finish();
         return;
     }

@@ -10,6 +10,7 @@
 #include <orva/templates/ovsorndial.h>
 #include <orva/templates/ovsorndialog.h>
 #include <orva/templates/ovsorndialogbuttonbox.h>
+#include <orva/templates/ovsorndrawer.h>
 #include <orva/templates/ovsornframe.h>
 #include <orva/templates/ovsorngroupbox.h>
 #include <orva/templates/ovsornitemdelegate.h>
@@ -31,6 +32,7 @@
 #include <orva/templates/ovsorntextfield.h>
 #include <orva/templates/ovsorntoolbar.h>
 #include <orva/templates/ovsorntoolseparator.h>
+#include <orva/templates/ovsorntooltip.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <mutex>
@@ -104,6 +106,8 @@ void registerTemplates()
     registerType<OvSornPage>(templatesUri, "Page", {2, 0});
     registerType<OvSornPopup>(templatesUri, "Popup", {2, 0});
     registerType<OvSornDialog>(templatesUri, "Dialog", {2, 1});
+    registerType<OvSornDrawer>(templatesUri, "Drawer", {2, 0});
+    registerType<OvSornToolTip>(templatesUri, "ToolTip", {2, 0});
     registerType<OvSornDialogButtonBox>(templatesUri, "DialogButtonBox", {2, 1});
     registerType<OvSornOverlay, OvSornOverlayAttached>(templatesUri, "Overlay", {2, 3}, false);
     OvMetaType::fromType<OvSornScrollBar*>().id();

@@ -13,6 +13,7 @@ enum AlignmentFlag {
 };
 enum LayoutDirection { LeftToRight = 0, RightToLeft = 1 };
 enum Orientation { Horizontal = 0x1, Vertical = 0x2 };
+enum Edge { TopEdge = 0x1, LeftEdge = 0x2, RightEdge = 0x4, BottomEdge = 0x8 };
 
 const OvMetaObject& metaObject();
 // Registers the type name "Orva" (once per process).

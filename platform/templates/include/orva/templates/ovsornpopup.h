@@ -116,6 +116,8 @@ protected:
     void setOpened(bool opened);
     // Starts `transition` for opening or closing; Drawer names what it moves.
     virtual void startTransition(OvSornTransition* transition, bool entering);
+    // What opening or closing changes at once when there is no transition to run.
+    virtual void jump(bool) {}
 
 private:
     void show();

@@ -1,0 +1,117 @@
+// Drawer and ToolTip: the drawer's picture, padded side and place by its edge, its parent the
+// window's overlay, the slide on the clock; the tool tip's place and text.
+#include "support.h"
+
+#include <orva/sorn/ovsornanimationclock.h>
+#include <orva/sorn/ovsornitem.h>
+
+namespace {
+
+class DrawerTest : public ButtonsTest {
+protected:
+    OvObject* inWindow(const std::string& drawer) {
+        return make("import OrvaSorn.Templates as T\nApplicationWindow { width: 400; height: 300\n"
+                    "Item { Item { Drawer { id: d; " +
+                    drawer + " } } } }");
+    }
+};
+BUTTONS_TEST_SUITE(DrawerTest);
+
+TEST_P(DrawerTest, EdgePicksThePictureAndThePaddedSide) {
+    struct Case {
+        const char* edge;
+        const char* word;
+        const char* side; // the side facing the window's inside
+    };
+    const Case cases[] = {
+        {"Orva.LeftEdge", "left", "right"},
+        {"Orva.RightEdge", "right", "left"},
+        {"Orva.TopEdge", "top", "bottom"},
+        {"Orva.BottomEdge", "bottom", "top"},
+    };
+    const char* const sides[] = {"top", "left", "right", "bottom"};
+    for (const Case& c : cases) {
+        OvObject* w = inWindow(std::string("edge: ") + c.edge + "; modal: false");
+        ASSERT_TRUE(w) << c.edge;
+        OvObject* d = object(w, "d");
+        OvObject* image = object(d, "background");
+        EXPECT_EQ(activeWords(image), std::vector<std::string>{c.word}) << c.edge;
+        EXPECT_EQ(pickedFile(image), std::string("drawer-background-") + c.word + ".9.png")
+            << c.edge;
+        for (const char* side : sides) {
+            const bool inner = std::string(side) == c.side;
+            // The shadow reaches 9 into the window; the panel's content starts 1 inside its edge.
+            EXPECT_EQ(number(d, std::string(side) + "Inset"), inner ? -9 : 0)
+                << c.edge << " " << side;
+            EXPECT_EQ(number(d, std::string(side) + "Padding"), inner ? 1 : 0)
+                << c.edge << " " << side;
+        }
+    }
+}
+
+TEST_P(DrawerTest, ChangingTheEdgeMovesPictureAndPadding) {
+    OvObject* w = inWindow("width: 100; visible: true");
+    ASSERT_TRUE(w);
+    OvObject* d = object(w, "d");
+    EXPECT_EQ(activeWords(object(d, "background")),
+              (std::vector<std::string>{"modal", "dim", "left"}));
+    set(d, "edge", "Orva.RightEdge");
+    EXPECT_EQ(pickedFile(object(d, "background")), "drawer-background-right.9.png");
+    EXPECT_EQ(number(d, "leftInset"), -9);
+    EXPECT_EQ(number(d, "rightInset"), 0);
+}
+
+TEST_P(DrawerTest, SlidesInFromItsEdgeInTheWindowsOverlay) {
+    OvObject* w = inWindow("width: 100");
+    ASSERT_TRUE(w);
+    OvObject* d = object(w, "d");
+    OvObject* overlay = object(d, "parent");
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay, object(d, "T.Overlay.overlay"));
+    EXPECT_EQ(number(overlay, "width"), 400);
+    set(d, "visible", "true");
+    auto* item = ovobject_cast<OvSornItem*>(object(d, "popupItem"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->parentItem(), overlay);
+    EXPECT_EQ(item->height(), 300);
+    EXPECT_EQ(item->x(), -100);
+    // Velocity 5: the position goes from 0 to 1 in 200 ms, whatever the width.
+    OvSornAnimationClock::instance()->advance(100);
+    EXPECT_GT(number(d, "position"), 0);
+    EXPECT_LT(number(d, "position"), 1);
+    OvSornAnimationClock::instance()->advance(200);
+    EXPECT_EQ(number(d, "position"), 1);
+    EXPECT_EQ(item->x(), 0);
+    EXPECT_TRUE(eval(d, "opened").toBoolean());
+    set(d, "visible", "false");
+    OvSornAnimationClock::instance()->advance(300);
+    EXPECT_EQ(number(d, "position"), 0);
+    EXPECT_EQ(item->parentItem(), nullptr);
+}
+
+TEST_P(DrawerTest, ToolTipSitsCentredAboveItsParent) {
+    OvObject* root =
+        make("Item { width: 100; height: 30\n"
+             "ToolTip { id: t; text: \"Hint\"; contentWidth: 36; contentHeight: 24 } }");
+    ASSERT_TRUE(root);
+    OvObject* t = object(root, "t");
+    // Paddings 8 and insets 4 of the default picture; margins are the insets.
+    EXPECT_EQ(number(t, "implicitWidth"), 52);
+    EXPECT_EQ(number(t, "implicitHeight"), 40);
+    EXPECT_EQ(number(t, "x"), 24);
+    EXPECT_EQ(number(t, "y"), -44);
+    EXPECT_EQ(number(t, "leftMargin"), 4);
+    EXPECT_EQ(number(t, "topInset"), -4);
+    EXPECT_EQ(number(t, "closePolicy"), 16 | 2 | 8);
+    EXPECT_EQ(shown(t, "contentItem.text"), "\"Hint\"");
+    EXPECT_EQ(number(t, "contentItem.wrapMode"), number(t, "Text.Wrap"));
+    EXPECT_EQ(shown(t, "contentItem.color"), shown(t, "palette.toolTipText"));
+    set(t, "parent", "null");
+    EXPECT_EQ(number(t, "x"), -4);
+    EXPECT_EQ(number(t, "y"), -44);
+    set(t, "enabled", "false");
+    EXPECT_TRUE(activeWords(object(t, "background")).empty());
+    EXPECT_EQ(pickedFile(object(t, "background")), "tooltip-background.9.png");
+}
+
+} // namespace
