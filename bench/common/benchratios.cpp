@@ -7,15 +7,17 @@
 
 namespace {
 
-// Keeps each benchmark's time per iteration (the median of repetitions when there are some).
+// Keeps each benchmark's real and CPU time per iteration (the median of repetitions when there
+// are some).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            double time = r.GetAdjustedRealTime();
-            if (auto per = r.counters.find("per"); per != r.counters.end() && per->second.value > 0)
-                time /= per->second.value;
+            double per = 1;
+            if (auto p = r.counters.find("per"); p != r.counters.end() && p->second.value > 0)
+                per = p->second.value;
+            const Times time{r.GetAdjustedRealTime() / per, r.GetAdjustedCPUTime() / per};
             const std::string name = r.run_name.str();
             if (r.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = time;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
@@ -25,7 +27,11 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    struct Times {
+        double real;
+        double cpu;
+    };
+    std::map<std::string, Times> times;
     std::map<std::string, bool> medians;
 };
 
@@ -38,10 +44,12 @@ int benchRatioMain(int argc, char** argv, const std::vector<BenchRatio>& ratios)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const BenchRatio& r : ratios) {
         auto a = reporter.times.find(r.measured), b = reporter.times.find(r.baseline);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0) continue;
-        const double ratio = a->second / b->second;
-        std::printf("%s: %.2fx (goal <= %gx) %s\n", r.label.c_str(), ratio, r.goal,
-                    ratio <= r.goal ? "met" : "MISSED");
+        if (a == reporter.times.end() || b == reporter.times.end() || b->second.real <= 0) continue;
+        const double ratio = a->second.real / b->second.real;
+        // The CPU-time ratio too: on a loaded machine it varies less than the real one.
+        const double cpu = b->second.cpu > 0 ? a->second.cpu / b->second.cpu : 0;
+        std::printf("%s: %.2fx (goal <= %gx) %s; CPU time %.2fx\n", r.label.c_str(), ratio, r.goal,
+                    ratio <= r.goal ? "met" : "MISSED", cpu);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A benchmark main that prints, after the run, each measured figure against its baseline of the
-// same run. A benchmark that sets the counter "per" has its time divided by it (time per item).
+// same run, by real and by CPU time. A benchmark that sets the counter "per" has its times
+// divided by it (time per item).
 
 #include <string>
 #include <vector>
