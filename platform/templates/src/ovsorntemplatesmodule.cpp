@@ -22,6 +22,7 @@
 #include <orva/templates/ovsornpane.h>
 #include <orva/templates/ovsornpopup.h>
 #include <orva/templates/ovsornprogressbar.h>
+#include <orva/templates/ovsornrangeslider.h>
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
 #include <orva/templates/ovsornslider.h>
@@ -117,6 +118,8 @@ void registerTemplates()
                                                                        "ScrollIndicator", {2, 0});
     registerType<OvSornStackView>(templatesUri, "StackView", {2, 0});
     registerType<OvSornSlider>(templatesUri, "Slider", {2, 0});
+    OvMetaType::fromType<OvSornRangeSliderNode*>().id();
+    registerType<OvSornRangeSlider>(templatesUri, "RangeSlider", {2, 0});
     registerType<OvSornDial>(templatesUri, "Dial", {2, 0});
     registerType<OvSornProgressBar>(templatesUri, "ProgressBar", {2, 0});
     registerType<OvSornBusyIndicator>(templatesUri, "BusyIndicator", {2, 0});
