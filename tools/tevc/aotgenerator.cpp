@@ -131,8 +131,6 @@ public:
 
 private:
     static constexpr const char* componentClass = "OvTevComponent";
-    static constexpr const char* declaredVar =
-        "var"; // the class of a declared `var` property's value
 
     std::string classOf(const OvTevAst::Object& object) const {
         if (object.typeName == "Component") return componentClass;
@@ -212,7 +210,6 @@ private:
                 if (m.kind == MemberKind::Property && m.name == name) {
                     out = declaredType(m);
                     if (out.kind == SType::Variant && m.typeName != "var") return false;
-                    if (m.typeName == "var") out.cls = declaredVar;
                     if (out.kind == SType::Object) {
                         const TevcTypeDescription::Class* cls = m_types.findClass(out.cls);
                         typeName = cls ? cls->pointerName : out.cls + "*";
@@ -288,11 +285,10 @@ private:
             m_body += m_indent + "    if (c->engine->hasError()) goto fail;\n";
             m_body += m_indent + "    " + v + " = OvVariant(c->lookupResultMetaType(" + L + "));\n";
             m_body += m_indent + "}\n";
-            if (type.cls == declaredVar) {
-                // A `var` property holds a variant: its value is the one inside.
-                m_body += m_indent + "if (const OvVariant* inner = " + v + ".get<OvVariant>()) " +
-                          v + " = OvVariant(*inner);\n";
-            }
+            // A property of variant type (a declared `var`, a native model) holds a variant:
+            // its value is the one inside.
+            m_body += m_indent + "if (const OvVariant* inner = " + v + ".get<OvVariant>()) " + v +
+                      " = OvVariant(*inner);\n";
             m_body += m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
             return {type, v};
         }

@@ -8,7 +8,8 @@ const OvMetaObject OvSornListView::staticMetaObject = [] {
     b.enumerator("Orientation", {{"Horizontal", Horizontal}, {"Vertical", Vertical}});
     b.enumerator("SnapMode",
                  {{"NoSnap", NoSnap}, {"SnapToItem", SnapToItem}, {"SnapOneItem", SnapOneItem}});
-    for (const char* s : {"orientationChanged", "spacingChanged", "snapModeChanged"})
+    for (const char* s : {"orientationChanged", "spacingChanged", "snapModeChanged", "focusChanged",
+                          "activeFocusChanged"})
         b.signal(s);
     using L = OvSornListView;
     b.property<L, int>("orientation", &L::orientation, &L::setOrientation, "orientationChanged",
@@ -16,11 +17,30 @@ const OvMetaObject OvSornListView::staticMetaObject = [] {
     b.property<L, double>("spacing", &L::spacing, &L::setSpacing, "spacingChanged");
     b.property<L, int>("snapMode", &L::snapMode, &L::setSnapMode, "snapModeChanged", nullptr,
                        OvMetaObject::EnumOrFlag);
+    b.property<L, bool>("focus", &L::hasFocus, &L::setFocus, "focusChanged");
+    b.property<L, bool>("activeFocus", &L::hasActiveFocus, nullptr, "activeFocusChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornListView, OvSornItemView)
 
-OvSornListView::OvSornListView(OvSornItem* parent) : OvSornItemView(parent) {}
+OvSornListView::OvSornListView(OvSornItem* parent) : OvSornItemView(parent) {
+    OvObject::connect(this, OvSornItem::staticMetaObject.methodOffset() + EnabledChanged, this,
+                      [this](void**) { updateActiveFocus(); });
+}
+
+void OvSornListView::setFocus(bool focus) {
+    if (focus == m_focus) return;
+    m_focus = focus;
+    notifyList(FocusChanged);
+    updateActiveFocus();
+}
+
+void OvSornListView::updateActiveFocus() {
+    const bool active = m_focus && isEnabled();
+    if (active == m_activeFocus) return;
+    m_activeFocus = active;
+    notifyList(ActiveFocusChanged);
+}
 
 void OvSornListView::setOrientation(int orientation) {
     if (orientation == m_orientation) return;

@@ -5,6 +5,7 @@
 #include <orva/templates/ovsornapplicationwindow.h>
 #include <orva/templates/ovsornbusyindicator.h>
 #include <orva/templates/ovsornbutton.h>
+#include <orva/templates/ovsorncontainer.h>
 #include <orva/templates/ovsorncheckbox.h>
 #include <orva/templates/ovsorndelaybutton.h>
 #include <orva/templates/ovsorndial.h>
@@ -123,6 +124,8 @@ void registerTemplates()
     registerType<OvSornDial>(templatesUri, "Dial", {2, 0});
     registerType<OvSornProgressBar>(templatesUri, "ProgressBar", {2, 0});
     registerType<OvSornBusyIndicator>(templatesUri, "BusyIndicator", {2, 0});
+    registerType<OvSornSwipeView>(templatesUri, "SwipeView", {2, 0});
+    registerType<OvSornTabBar>(templatesUri, "TabBar", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

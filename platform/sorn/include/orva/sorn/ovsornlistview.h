@@ -2,6 +2,8 @@
 // A model view that lays its items out in one line, top to bottom or left to right, `spacing`
 // apart. Its content size is that of the line: along it the extents and gaps added up, across
 // it the largest extent. Each item can reach the view through the attached `ListView.view`.
+// The view takes `focus` from whoever sets it; with no focus chain in the scene it holds
+// `activeFocus` while it has focus and is enabled.
 
 #include <orva/sorn/ovsornitemview.h>
 
@@ -10,7 +12,7 @@ class OvSornListView : public OvSornItemView {
 public:
     enum Orientation { Horizontal = 0x1, Vertical = 0x2 };
     enum SnapMode { NoSnap, SnapToItem, SnapOneItem };
-    enum Signal { OrientationChanged, SpacingChanged, SnapModeChanged, SignalCount };
+    enum Signal { OrientationChanged, SpacingChanged, SnapModeChanged, FocusChanged, ActiveFocusChanged, SignalCount };
 
     explicit OvSornListView(OvSornItem* parent = nullptr);
 
@@ -21,6 +23,9 @@ public:
     // Where a flick comes to rest; kept for the controls, the view is not flicked by hand.
     int snapMode() const { return m_snapMode; }
     void setSnapMode(int mode);
+    bool hasFocus() const { return m_focus; }
+    void setFocus(bool focus);
+    bool hasActiveFocus() const { return m_activeFocus; }
 
     // The view that shows `item` as one of its items, or null.
     static OvSornListView* viewOf(const OvSornItem* item);
@@ -43,6 +48,8 @@ private:
     int m_orientation = Vertical;
     double m_spacing = 0;
     int m_snapMode = NoSnap;
+    bool m_focus = false, m_activeFocus = false;
+    void updateActiveFocus();
 };
 
 // The attached `ListView` object of an item: `view` is the list view that shows the item.

@@ -1,0 +1,239 @@
+#include <orva/templates/ovsorncontainer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using C = OvSornContainer;
+
+int itemSignal(OvSornItem::Signal s) {
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+bool same(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
+const OvMetaObject OvSornContainer::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornContainer", &OvSornControl::staticMetaObject);
+    b.classInfo("TEV.Element", "Container");
+    b.classInfo("DefaultProperty", "contentData");
+    for (const char* s :
+         {"countChanged", "currentIndexChanged", "currentItemChanged", "contentModelChanged",
+          "contentChildrenChanged", "contentWidthChanged", "contentHeightChanged"})
+        b.signal(s);
+    b.property<C, int>("count", &C::count, nullptr, "countChanged");
+    b.property<C, int>("currentIndex", &C::currentIndex, &C::setCurrentIndex,
+                       "currentIndexChanged");
+    b.property<C, OvSornItem*>("currentItem", &C::currentItem, nullptr, "currentItemChanged");
+    b.property<C, OvVariant>("contentModel", &C::contentModel, nullptr, "contentModelChanged");
+    b.property<C, double>("contentWidth", &C::contentWidth, &C::setContentWidth,
+                          "contentWidthChanged", &C::resetContentWidth);
+    b.property<C, double>("contentHeight", &C::contentHeight, &C::setContentHeight,
+                          "contentHeightChanged", &C::resetContentHeight);
+    b.property<C, OvTevListProperty<OvObject>>("contentData", &C::contentData);
+    b.property<C, OvTevListProperty<OvObject>>("contentChildren", &C::contentChildren, nullptr,
+                                               "contentChildrenChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornContainer, OvSornControl)
+
+OvSornContainer::OvSornContainer(OvSornItem* parent) : OvSornControl(parent) {}
+
+OvSornContainer::~OvSornContainer() {
+    for (OvConnection& c : m_itemWatch)
+        OvObject::disconnect(c);
+}
+
+OvSornItem* OvSornContainer::itemAt(int index) const {
+    return index >= 0 && index < count() ? m_items[std::size_t(index)].data() : nullptr;
+}
+
+void OvSornContainer::setCurrentIndex(int index) {
+    if (index == m_currentIndex) return;
+    m_currentIndex = index;
+    notify(CurrentIndexChanged);
+    notify(CurrentItemChanged);
+}
+
+OvVariant OvSornContainer::contentModel() const {
+    OvList<OvVariant> list;
+    for (const auto& item : m_items)
+        list.append(OvVariant(static_cast<OvObject*>(item.data())));
+    return OvVariant(list);
+}
+
+void OvSornContainer::addItem(OvSornItem* item) {
+    m_items.emplace_back(item);
+    for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
+        m_itemWatch.push_back(
+            OvObject::connect(item, itemSignal(s), this, [this](void**) { updateContentSize(); }));
+    notify(CountChanged);
+    notify(ContentModelChanged);
+    notify(ContentChildrenChanged);
+    if (m_currentIndex < 0) setCurrentIndex(0);
+    updateContentSize();
+    layoutContent();
+}
+
+OvTevListProperty<OvObject> OvSornContainer::contentData() const {
+    // Items join the container's items; other objects are only owned by it.
+    OvTevListProperty<OvObject> list = contentChildren();
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
+        auto* self = static_cast<C*>(l->object);
+        if (object->parent() != self && !object->parent()) object->setParent(self);
+        if (auto* item = ovobject_cast<OvSornItem*>(object)) self->addItem(item);
+    };
+    return list;
+}
+
+OvTevListProperty<OvObject> OvSornContainer::contentChildren() const {
+    OvTevListProperty<OvObject> list;
+    list.object = const_cast<C*>(this);
+    list.count = [](OvTevListProperty<OvObject>* l) -> ovsizetype {
+        return static_cast<C*>(l->object)->count();
+    };
+    list.at = [](OvTevListProperty<OvObject>* l, ovsizetype i) -> OvObject* {
+        return static_cast<C*>(l->object)->itemAt(int(i));
+    };
+    return list;
+}
+
+void OvSornContainer::layoutItems() {
+    OvSornControl::layoutItems();
+    layoutContent();
+}
+
+void OvSornContainer::updateContentSize() {
+    if (!m_own[0]) store(0, derivedContentWidth());
+    if (!m_own[1]) store(1, derivedContentHeight());
+}
+
+void OvSornContainer::store(int axis, double size) {
+    if (same(size, m_size[axis])) return;
+    m_size[axis] = size;
+    notify(axis == 0 ? ContentWidthChanged : ContentHeightChanged);
+}
+
+void OvSornContainer::setContentSize(int axis, double size) {
+    m_own[axis] = true;
+    store(axis, size);
+}
+
+void OvSornContainer::resetContentSize(int axis) {
+    m_own[axis] = false;
+    updateContentSize();
+}
+
+// SwipeView
+
+const OvMetaObject OvSornSwipeView::staticMetaObject = [] {
+    using S = OvSornSwipeView;
+    OvMetaObjectBuilder b("OvSornSwipeView", &OvSornContainer::staticMetaObject);
+    b.classInfo("TEV.Element", "SwipeView");
+    b.signal("interactiveChanged");
+    b.signal("orientationChanged");
+    b.property<S, bool>("interactive", &S::isInteractive, &S::setInteractive, "interactiveChanged");
+    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged",
+                       nullptr, OvMetaObject::EnumOrFlag);
+    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
+    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornSwipeView, OvSornContainer)
+
+OvSornSwipeView::OvSornSwipeView(OvSornItem* parent) : OvSornContainer(parent) {}
+
+void OvSornSwipeView::setInteractive(bool interactive) {
+    if (interactive == m_interactive) return;
+    m_interactive = interactive;
+    OvMetaObject::activate(this, &staticMetaObject, InteractiveChanged, nullptr);
+}
+
+void OvSornSwipeView::setOrientation(int orientation) {
+    if (orientation == m_orientation) return;
+    m_orientation = orientation;
+    OvMetaObject::activate(this, &staticMetaObject, OrientationChanged, nullptr);
+}
+
+double OvSornSwipeView::derivedContentWidth() const {
+    double size = 0;
+    for (const auto& item : items())
+        if (item) size = std::max(size, item->implicitWidth());
+    return size;
+}
+
+double OvSornSwipeView::derivedContentHeight() const {
+    double size = 0;
+    for (const auto& item : items())
+        if (item) size = std::max(size, item->implicitHeight());
+    return size;
+}
+
+void OvSornSwipeView::layoutContent() {
+    for (const auto& item : items())
+        if (item) {
+            item->setWidth(availableWidth());
+            item->setHeight(availableHeight());
+        }
+}
+
+// TabBar
+
+const OvMetaObject OvSornTabBar::staticMetaObject = [] {
+    using T = OvSornTabBar;
+    OvMetaObjectBuilder b("OvSornTabBar", &OvSornContainer::staticMetaObject);
+    b.classInfo("TEV.Element", "TabBar");
+    b.enumerator("Position", {{"Header", Header}, {"Footer", Footer}});
+    b.signal("positionChanged");
+    b.property<T, int>("position", &T::position, &T::setPosition, "positionChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTabBar, OvSornContainer)
+
+OvSornTabBar::OvSornTabBar(OvSornItem* parent) : OvSornContainer(parent) {
+    applyTheme();
+    OvObject::connect(this, OvSornControl::staticMetaObject.methodOffset() + SpacingChanged, this,
+                      [this](void**) {
+                          updateContentSize();
+                          layoutContent();
+                      });
+}
+
+void OvSornTabBar::setPosition(int position) {
+    if (position == m_position) return;
+    m_position = position;
+    OvMetaObject::activate(this, &staticMetaObject, PositionChanged, nullptr);
+}
+
+double OvSornTabBar::derivedContentWidth() const {
+    double size = 0;
+    int tabs = 0;
+    for (const auto& item : items())
+        if (item) {
+            size += item->implicitWidth();
+            ++tabs;
+        }
+    return tabs > 1 ? size + (tabs - 1) * spacing() : size;
+}
+
+double OvSornTabBar::derivedContentHeight() const {
+    double size = 0;
+    for (const auto& item : items())
+        if (item) size = std::max(size, item->implicitHeight());
+    return size;
+}
+
+void OvSornTabBar::layoutContent() {
+    const int tabs = count();
+    if (tabs == 0) return;
+    const double share = std::max(0.0, (availableWidth() - (tabs - 1) * spacing()) / tabs);
+    for (const auto& item : items())
+        if (item) {
+            item->setWidth(std::max(share, item->implicitWidth()));
+            item->setHeight(availableHeight());
+        }
+}
