@@ -12,7 +12,14 @@ class OvSornListView : public OvSornItemView {
 public:
     enum Orientation { Horizontal = 0x1, Vertical = 0x2 };
     enum SnapMode { NoSnap, SnapToItem, SnapOneItem };
-    enum Signal { OrientationChanged, SpacingChanged, SnapModeChanged, FocusChanged, ActiveFocusChanged, SignalCount };
+    enum Signal {
+        OrientationChanged,
+        SpacingChanged,
+        SnapModeChanged,
+        FocusChanged,
+        ActiveFocusChanged,
+        SignalCount
+    };
 
     explicit OvSornListView(OvSornItem* parent = nullptr);
 
