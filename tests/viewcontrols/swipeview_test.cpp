@@ -101,6 +101,18 @@ TEST_P(SwipeViewTest, TabBarScrollsToTheCurrentTabAtOnce) {
     EXPECT_EQ(number(wide, "contentItem.itemAt(1).height"), 32);
 }
 
+TEST_P(SwipeViewTest, TheCurrentTabIsChecked) {
+    OvObject* bar = make("TabBar { TabButton { } TabButton { } TabButton { } }");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(shown(bar, "[contentItem.itemAt(0).checked, contentItem.itemAt(1).checked, "
+                         "contentItem.itemAt(2).checked]"),
+              "[true, false, false]");
+    set(bar, "currentIndex", "2");
+    EXPECT_EQ(shown(bar, "[contentItem.itemAt(0).checked, contentItem.itemAt(1).checked, "
+                         "contentItem.itemAt(2).checked]"),
+              "[false, false, true]");
+}
+
 TEST_P(SwipeViewTest, TabBarPictureAndSize) {
     const StateCase cases[] = {
         {"TabBar", "", {"header"}, "tabbar-background.png"},

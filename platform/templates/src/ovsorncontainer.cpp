@@ -1,5 +1,7 @@
 #include <orva/templates/ovsorncontainer.h>
 
+#include <orva/templates/ovsornabstractbutton.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +76,7 @@ void OvSornContainer::addItem(OvSornItem* item) {
     notify(CountChanged);
     notify(ContentModelChanged);
     notify(ContentChildrenChanged);
+    itemAdded(item);
     if (m_currentIndex < 0) setCurrentIndex(0);
     updateContentSize();
     layoutContent();
@@ -196,11 +199,30 @@ OV_OBJECT_IMPL(OvSornTabBar, OvSornContainer)
 
 OvSornTabBar::OvSornTabBar(OvSornItem* parent) : OvSornContainer(parent) {
     applyTheme();
+    OvObject::connect(this, OvSornContainer::staticMetaObject.methodOffset() + CurrentIndexChanged,
+                      this, [this](void**) { checkCurrent(); });
     OvObject::connect(this, OvSornControl::staticMetaObject.methodOffset() + SpacingChanged, this,
                       [this](void**) {
                           updateContentSize();
                           layoutContent();
                       });
+}
+
+void OvSornTabBar::itemAdded(OvSornItem* item) {
+    auto* button = ovobject_cast<OvSornAbstractButton*>(item);
+    if (!button) return;
+    OvObject::connect(button, button->metaObject()->indexOfSignal("clicked"), this,
+                      [this, tab = OvPointer<OvSornItem>(item)](void**) {
+                          for (int i = 0; i < count(); ++i)
+                              if (itemAt(i) == tab.data()) setCurrentIndex(i);
+                      });
+    checkCurrent();
+}
+
+void OvSornTabBar::checkCurrent() {
+    for (int i = 0; i < count(); ++i)
+        if (auto* button = ovobject_cast<OvSornAbstractButton*>(itemAt(i)))
+            button->setChecked(i == currentIndex());
 }
 
 void OvSornTabBar::setPosition(int position) {

@@ -54,6 +54,7 @@ protected:
     virtual double derivedContentHeight() const = 0;
     // Sizes the items for the available size.
     virtual void layoutContent() = 0;
+    virtual void itemAdded(OvSornItem*) {}
     void layoutItems() override;
     void updateContentSize();
 
@@ -117,7 +118,10 @@ protected:
     double derivedContentWidth() const override;
     double derivedContentHeight() const override;
     void layoutContent() override;
+    void itemAdded(OvSornItem* item) override;
 
 private:
+    void checkCurrent();
+
     int m_position = Header;
 };
