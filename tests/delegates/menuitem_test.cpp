@@ -2,6 +2,7 @@
 // placement and visibility of both, the background that shows only while highlighted.
 #include "support.h"
 
+#include <orva/templates/ovsornmenu.h>
 #include <orva/templates/ovsornmenuitem.h>
 
 namespace {

@@ -1,32 +1,6 @@
 #include <orva/templates/ovsornmenuitem.h>
 
-const OvMetaObject OvSornMenu::staticMetaObject = [] {
-    using M = OvSornMenu;
-    OvMetaObjectBuilder b("OvSornMenu", &OvObject::staticMetaObject);
-    b.classInfo("TEV.Element", "Menu");
-    b.signal("titleChanged");
-    b.signal("openedChanged");
-    b.property<M, OvString>("title", &M::title, &M::setTitle, "titleChanged");
-    b.property<M, bool>("opened", &M::isOpened, &M::setOpened, "openedChanged");
-    return b.build();
-}();
-OV_OBJECT_IMPL(OvSornMenu, OvObject)
-
-OvSornMenu::OvSornMenu(OvObject* parent) : OvObject(parent) {}
-
-void OvSornMenu::setTitle(const OvString& title)
-{
-    if (title == m_title) return;
-    m_title = title;
-    OvMetaObject::activate(this, &staticMetaObject, TitleChanged, nullptr);
-}
-
-void OvSornMenu::setOpened(bool opened)
-{
-    if (opened == m_opened) return;
-    m_opened = opened;
-    OvMetaObject::activate(this, &staticMetaObject, OpenedChanged, nullptr);
-}
+#include <orva/templates/ovsornmenu.h>
 
 const OvMetaObject OvSornMenuItem::staticMetaObject = [] {
     using I = OvSornMenuItem;
@@ -77,6 +51,6 @@ void OvSornMenuItem::released(bool inside)
 {
     OvSornAbstractButton::released(inside);
     if (!inside) return;
-    if (OvSornMenu* menu = m_subMenu.data()) menu->setOpened(true);
+    if (OvSornMenu* menu = m_subMenu.data()) menu->open();
     else OvMetaObject::activate(this, &staticMetaObject, Triggered, nullptr);
 }

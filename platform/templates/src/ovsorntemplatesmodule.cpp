@@ -16,6 +16,7 @@
 #include <orva/templates/ovsorngroupbox.h>
 #include <orva/templates/ovsornitemdelegate.h>
 #include <orva/templates/ovsornlabel.h>
+#include <orva/templates/ovsornmenu.h>
 #include <orva/templates/ovsornmenuitem.h>
 #include <orva/templates/ovsornmenuseparator.h>
 #include <orva/templates/ovsornoverlay.h>

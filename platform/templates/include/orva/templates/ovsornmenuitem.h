@@ -4,27 +4,10 @@
 // that shows the sub-menu (a child of the item, placed by the style, like the indicator). A
 // click on an item without a sub-menu triggers it (`triggered`); on one with a sub-menu it
 // opens the sub-menu.
-//
-// T.Menu is only what a menu item needs of a menu so far: a title, and whether it is open.
-// Registered as the type "OvSornMenu*".
 
 #include <orva/templates/ovsornabstractbutton.h>
 
-class OvSornMenu : public OvObject {
-    OV_OBJECT
-public:
-    enum Signal { TitleChanged, OpenedChanged, SignalCount };
-    explicit OvSornMenu(OvObject* parent = nullptr);
-
-    OvString title() const { return m_title; }
-    void setTitle(const OvString& title);
-    bool isOpened() const { return m_opened; }
-    void setOpened(bool opened);
-
-private:
-    OvString m_title;
-    bool m_opened = false;
-};
+class OvSornMenu;
 
 class OvSornMenuItem : public OvSornAbstractButton {
     OV_OBJECT

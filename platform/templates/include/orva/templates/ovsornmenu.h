@@ -1,0 +1,46 @@
+#pragma once
+// T.Menu: a popup list of menu items. Items written inside the menu (`contentData`) are its
+// entries; a menu written inside it becomes an entry as well, an item made from `delegate`
+// whose `subMenu` it is (a cascading sub-menu, titled by its `title`). `contentModel` lists
+// the entries for the menu's content item (a view that shows items as themselves), `count`
+// counts them, `currentIndex` is the highlighted one (-1: none). The content width is the
+// widest entry's implicit width.
+
+#include <orva/templates/ovsornpopup.h>
+
+class OvSornMenu : public OvSornPopup {
+    OV_OBJECT
+public:
+    enum Signal { TitleChanged, DelegateChanged, ItemsChanged, CurrentIndexChanged, SignalCount };
+
+    explicit OvSornMenu(OvObject* parent = nullptr);
+    ~OvSornMenu() override;
+
+    OvString title() const { return m_title; }
+    void setTitle(const OvString& title);
+    OvTevComponent* delegate() const { return m_delegate.data(); }
+    void setDelegate(OvTevComponent* delegate);
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+
+    int count() const { return int(m_entries.size()); }
+    OvSornItem* itemAt(int index) const;
+    OvList<OvVariant> contentModel() const;
+    OvTevListProperty<OvObject> contentData() const;
+
+private:
+    struct Entry {
+        OvPointer<OvSornItem> item;
+        OvPointer<OvSornMenu> subMenu; // the menu the item was made for, if any
+    };
+    void append(OvObject* object);
+    void makeSubMenuItem(Entry& entry);
+    void updateContentWidth();
+    void notifyMenu(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
+
+    OvString m_title;
+    OvPointer<OvTevComponent> m_delegate;
+    int m_currentIndex = -1;
+    std::vector<Entry> m_entries;
+    std::vector<OvConnection> m_watch;
+};

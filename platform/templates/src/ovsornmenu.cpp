@@ -1,0 +1,141 @@
+#include <orva/templates/ovsornmenu.h>
+
+#include <orva/templates/ovsornmenuitem.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <algorithm>
+
+namespace {
+using M = OvSornMenu;
+}
+
+const OvMetaObject OvSornMenu::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornMenu", &OvSornPopup::staticMetaObject);
+    b.classInfo("TEV.Element", "Menu");
+    b.classInfo("DefaultProperty", "contentData");
+    for (const char* s : {"titleChanged", "delegateChanged", "itemsChanged", "currentIndexChanged"})
+        b.signal(s);
+    b.property<M, OvString>("title", &M::title, &M::setTitle, "titleChanged");
+    b.property<M, OvTevComponent*>("delegate", &M::delegate, &M::setDelegate, "delegateChanged");
+    b.property<M, int>("currentIndex", &M::currentIndex, &M::setCurrentIndex,
+                       "currentIndexChanged");
+    b.property<M, int>("count", &M::count, nullptr, "itemsChanged");
+    b.property<M, OvList<OvVariant>>("contentModel", &M::contentModel, nullptr, "itemsChanged");
+    b.property<M, OvTevListProperty<OvObject>>("contentData", &M::contentData);
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornMenu, OvSornPopup)
+
+OvSornMenu::OvSornMenu(OvObject* parent) : OvSornPopup(parent) {
+    setClosePolicy(CloseOnEscape | CloseOnPressOutside | CloseOnReleaseOutside);
+}
+
+OvSornMenu::~OvSornMenu() {
+    for (OvConnection& c : m_watch)
+        OvObject::disconnect(c);
+}
+
+void OvSornMenu::setTitle(const OvString& title) {
+    if (title == m_title) return;
+    m_title = title;
+    notifyMenu(TitleChanged);
+}
+
+void OvSornMenu::setDelegate(OvTevComponent* delegate) {
+    if (delegate == m_delegate.data()) return;
+    m_delegate = delegate;
+    notifyMenu(DelegateChanged);
+    bool made = false;
+    for (Entry& e : m_entries)
+        if (e.subMenu && !e.item) {
+            makeSubMenuItem(e);
+            made = true;
+        }
+    if (made) {
+        notifyMenu(ItemsChanged);
+        updateContentWidth();
+    }
+}
+
+void OvSornMenu::setCurrentIndex(int index) {
+    if (index == m_currentIndex) return;
+    m_currentIndex = index;
+    for (int i = 0; i < count(); ++i)
+        if (auto* item = ovobject_cast<OvSornMenuItem*>(itemAt(i)))
+            item->setHighlighted(i == index);
+    notifyMenu(CurrentIndexChanged);
+}
+
+OvSornItem* OvSornMenu::itemAt(int index) const {
+    if (index < 0 || index >= count()) return nullptr;
+    return m_entries[static_cast<std::size_t>(index)].item.data();
+}
+
+OvList<OvVariant> OvSornMenu::contentModel() const {
+    OvList<OvVariant> list;
+    for (const Entry& e : m_entries)
+        if (OvSornItem* item = e.item.data()) list.push_back(OvVariant::fromValue<OvObject*>(item));
+    return list;
+}
+
+OvTevListProperty<OvObject> OvSornMenu::contentData() const {
+    OvTevListProperty<OvObject> list;
+    list.object = const_cast<M*>(this);
+    list.count = [](OvTevListProperty<OvObject>* l) -> ovsizetype {
+        return static_cast<M*>(l->object)->count();
+    };
+    list.at = [](OvTevListProperty<OvObject>* l, ovsizetype i) -> OvObject* {
+        return static_cast<M*>(l->object)->itemAt(int(i));
+    };
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
+        static_cast<M*>(l->object)->append(object);
+    };
+    return list;
+}
+
+void OvSornMenu::append(OvObject* object) {
+    if (object->parent() != this) object->setParent(this);
+    Entry entry;
+    if (auto* menu = ovobject_cast<OvSornMenu*>(object)) {
+        entry.subMenu = menu;
+        makeSubMenuItem(entry);
+    } else if (auto* item = ovobject_cast<OvSornItem*>(object)) {
+        entry.item = item;
+    } else {
+        return;
+    }
+    m_entries.push_back(std::move(entry));
+    if (OvSornItem* item = m_entries.back().item.data())
+        m_watch.push_back(OvObject::connect(
+            item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged,
+            this, [this](void**) { updateContentWidth(); }));
+    notifyMenu(ItemsChanged);
+    updateContentWidth();
+}
+
+void OvSornMenu::makeSubMenuItem(Entry& entry) {
+    OvTevComponent* delegate = m_delegate.data();
+    if (!delegate || entry.item) return;
+    std::string error;
+    OvObject* made = delegate->create(this, error);
+    auto* item = ovobject_cast<OvSornMenuItem*>(made);
+    if (!item) {
+        delete made;
+        return;
+    }
+    item->setSubMenu(entry.subMenu.data());
+    const int text = item->metaObject()->indexOfProperty("text");
+    const OvString title = entry.subMenu->title();
+    if (text >= 0) OvMetaObject::writeProperty(item, text, &title);
+    entry.item = item;
+    m_watch.push_back(OvObject::connect(
+        item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
+        [this](void**) { updateContentWidth(); }));
+}
+
+void OvSornMenu::updateContentWidth() {
+    double width = 0;
+    for (const Entry& e : m_entries)
+        if (const OvSornItem* item = e.item.data()) width = std::max(width, item->implicitWidth());
+    popupItem()->setContentWidth(width);
+}

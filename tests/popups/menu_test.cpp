@@ -1,0 +1,72 @@
+// Menu: margins, paddings and insets from its picture, the entries in its list, the list
+// interactive only when the entries do not fit inside a window, and no darkening overlay.
+#include "support.h"
+
+#include <orva/sorn/ovsornitem.h>
+
+namespace {
+
+class MenuTest : public ButtonsTest {};
+BUTTONS_TEST_SUITE(MenuTest);
+
+const char* const entries = "MenuItem { text: \"New\" }\nMenuItem { text: \"Open\" }\n"
+                            "MenuItem { text: \"Wrap\"; checkable: true }\n"
+                            "Menu { title: \"Recent\"; MenuItem { text: \"a.txt\" } }";
+
+TEST_P(MenuTest, MetricsComeFromThePicture) {
+    OvObject* m = make(std::string("Menu { ") + entries + " }");
+    ASSERT_TRUE(m);
+    struct Side {
+        const char* name;
+        double margin, padding, inset;
+    };
+    // The picture's metrics: insets 16 and 13, paddings 0, 5, 0, 4 from the box.
+    const Side sides[] = {
+        {"top", 13, 5, -13}, {"left", 16, 0, -16}, {"right", 16, 0, -16}, {"bottom", 13, 4, -13}};
+    for (const Side& s : sides) {
+        EXPECT_EQ(number(m, std::string(s.name) + "Margin"), s.margin) << s.name;
+        EXPECT_EQ(number(m, std::string(s.name) + "Padding"), s.padding) << s.name;
+        EXPECT_EQ(number(m, std::string(s.name) + "Inset"), s.inset) << s.name;
+    }
+    EXPECT_EQ(number(m, "count"), 4);
+    EXPECT_EQ(shown(m, "contentModel[3].text"), "\"Recent\"");
+    EXPECT_TRUE(eval(m, "contentModel[3].subMenu !== null").toBoolean());
+    EXPECT_TRUE(eval(m, "contentItem.clip").toBoolean());
+    EXPECT_EQ(number(m, "contentItem.count"), 4);
+    double height = 0, width = 0;
+    for (int i = 0; i < 4; ++i) {
+        height += number(m, "contentModel[" + std::to_string(i) + "].implicitHeight");
+        width = std::max(width, number(m, "contentModel[" + std::to_string(i) + "].implicitWidth"));
+    }
+    EXPECT_EQ(number(m, "contentHeight"), height);
+    EXPECT_EQ(number(m, "contentWidth"), width);
+    EXPECT_EQ(number(m, "implicitHeight"), std::max(height + 9, 56.0 - 26));
+    EXPECT_EQ(number(m, "implicitWidth"), std::max(width, 224.0 - 32));
+    EXPECT_EQ(pickedFile(object(m, "background")), "menu-background.9.png");
+}
+
+TEST_P(MenuTest, ListIsInteractiveOnlyWhenTheEntriesDoNotFitInAWindow) {
+    OvObject* loose = make(std::string("Menu { ") + entries + " }");
+    ASSERT_TRUE(loose);
+    set(loose, "height", "20");
+    EXPECT_FALSE(eval(loose, "contentItem.interactive").toBoolean());
+    OvObject* w = make(
+        std::string("import OrvaSorn.Templates as T\nApplicationWindow { width: 400; height: 300\n"
+                    "Menu { id: m; visible: true; ") +
+        entries + " } }");
+    ASSERT_TRUE(w);
+    OvObject* m = object(w, "m");
+    const double fit = number(m, "contentHeight") + 9;
+    set(m, "height", std::to_string(fit));
+    EXPECT_FALSE(eval(m, "contentItem.interactive").toBoolean());
+    set(m, "height", std::to_string(fit - 1));
+    EXPECT_TRUE(eval(m, "contentItem.interactive").toBoolean());
+    // "menu-overlay" has no file: a modal menu does not darken the window.
+    set(m, "modal", "true");
+    auto* overlay = ovobject_cast<OvSornItem*>(object(m, "T.Overlay.overlay"));
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->childItems().size(), 2u);
+    EXPECT_EQ(overlay->childItems()[0]->implicitWidth(), 0);
+}
+
+} // namespace
