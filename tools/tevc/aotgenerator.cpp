@@ -1,5 +1,7 @@
 #include "aotgenerator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -734,7 +736,11 @@ private:
         if (m_body.empty()) m_body = "    (void)c; // a value without accesses\n";
         const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
                             v.type.kind == SType::Object;
-        const bool move = !direct;
+        // Named values are moved into place; a temporary already is one.
+        const bool named = !v.var.empty() && std::all_of(v.var.begin(), v.var.end(), [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+        });
+        const bool move = !direct && named;
         const std::string fallback = v.type.kind == SType::Object ? "nullptr" : v.type.kind == SType::Double ? "0.0" : direct ? type + "()" : type + "()";
         // Destroys the temporary of a value without a result location.
         const std::string destroy =
