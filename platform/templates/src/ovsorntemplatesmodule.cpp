@@ -28,6 +28,7 @@
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
 #include <orva/templates/ovsornslider.h>
+#include <orva/templates/ovsornspinbox.h>
 #include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
@@ -99,6 +100,9 @@ void registerTemplates()
     registerType<OvSornLabel>(templatesUri, "Label", {2, 0});
     registerType<OvSornTextField>(templatesUri, "TextField", {2, 0});
     registerType<OvSornTextArea>(templatesUri, "TextArea", {2, 0});
+    registerType<OvSornSpinBox>(templatesUri, "SpinBox", {2, 0});
+    OvMetaType::fromType<OvSornIndicatorButton*>().id();
+    OvMetaType::fromType<OvSornLocale>().id();
     registerType<OvSornPane>(templatesUri, "Pane", {2, 0});
     registerType<OvSornFrame>(templatesUri, "Frame", {2, 0});
     registerType<OvSornToolBar>(templatesUri, "ToolBar", {2, 0});

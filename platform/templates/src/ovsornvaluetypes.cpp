@@ -71,6 +71,21 @@ void registerIcon()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornIcon>(), std::move(s));
 }
 
+void registerLocale() {
+    OvTevValueTypeSupport s;
+    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
+        const OvSornLocale* l = value.get<OvSornLocale>();
+        if (!l || name != "name") return {};
+        return OvVariant(l->name);
+    };
+    s.writeMember = [](OvVariant&, std::string_view, const OvVariant&) { return false; };
+    s.toString = [](const OvVariant& value) {
+        const OvSornLocale* l = value.get<OvSornLocale>();
+        return l ? l->name : OvString("");
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornLocale>(), std::move(s));
+}
+
 } // namespace
 
 void ovSornRegisterValueTypes()
@@ -79,5 +94,6 @@ void ovSornRegisterValueTypes()
     std::call_once(once, [] {
         ovSornRegisterColorAndFontSupport();
         registerIcon();
+        registerLocale();
     });
 }

@@ -26,6 +26,17 @@ struct OvSornIcon {
 
 OV_DECLARE_METATYPE(OvSornIcon, "OvSornIcon")
 
-// Registers the members and text forms of OvColor, OvFont and OvSornIcon (once per process).
+// A control's locale: only its `name`; every control has the C locale.
+struct OvSornLocale {
+    OvString name = OvString("C");
+    friend bool operator==(const OvSornLocale& a, const OvSornLocale& b) {
+        return a.name == b.name;
+    }
+};
+
+OV_DECLARE_METATYPE(OvSornLocale, "OvSornLocale")
+
+// Registers the members and text forms of OvColor, OvFont, OvSornIcon and OvSornLocale (once
+// per process).
 void ovSornRegisterValueTypes();
 

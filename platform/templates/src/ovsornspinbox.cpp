@@ -1,0 +1,216 @@
+#include <orva/templates/ovsornspinbox.h>
+
+#include <orva/sorn/ovsorntextinput.h>
+#include <orva/sorn/ovsornvalidator.h>
+
+#include <algorithm>
+
+namespace {
+
+using B = OvSornIndicatorButton;
+using S = OvSornSpinBox;
+
+int itemSignal(OvSornItem::Signal s) {
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+} // namespace
+
+const OvMetaObject OvSornIndicatorButton::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornIndicatorButton", &OvObject::staticMetaObject);
+    for (const char* s :
+         {"indicatorChanged", "pressedChanged", "hoveredChanged", "implicitIndicatorSizeChanged"})
+        b.signal(s);
+    b.property<B, OvSornItem*>("indicator", &B::indicator, &B::setIndicator, "indicatorChanged");
+    b.property<B, bool>("pressed", &B::isPressed, &B::setPressed, "pressedChanged");
+    b.property<B, bool>("hovered", &B::isHovered, &B::setHovered, "hoveredChanged");
+    b.property<B, double>("implicitIndicatorWidth", &B::implicitIndicatorWidth, nullptr,
+                          "implicitIndicatorSizeChanged");
+    b.property<B, double>("implicitIndicatorHeight", &B::implicitIndicatorHeight, nullptr,
+                          "implicitIndicatorSizeChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornIndicatorButton, OvObject)
+
+OvSornIndicatorButton::OvSornIndicatorButton(OvSornSpinBox* control, int direction)
+    : OvObject(control), m_control(control), m_direction(direction) {}
+
+void OvSornIndicatorButton::setIndicator(OvSornItem* item) {
+    if (item == m_indicator.data()) return;
+    for (OvConnection& c : m_watch)
+        OvObject::disconnect(c);
+    m_watch.clear();
+    // A replaced indicator leaves the item tree; the control keeps owning it.
+    if (OvSornItem* old = m_indicator.data()) {
+        old->setParentItem(nullptr);
+        old->setVisible(false);
+    }
+    m_indicator = item;
+    if (item) {
+        if (item->parent() != m_control) item->setParent(m_control);
+        item->setParentItem(m_control);
+        item->setEnabled(m_control->canStep(m_direction));
+        for (OvSornItem::Signal s :
+             {OvSornItem::ImplicitWidthChanged, OvSornItem::ImplicitHeightChanged})
+            m_watch.push_back(OvObject::connect(item, itemSignal(s), this, [this](void**) {
+                notify(ImplicitIndicatorSizeChanged);
+            }));
+    }
+    notify(IndicatorChanged);
+    notify(ImplicitIndicatorSizeChanged);
+}
+
+void OvSornIndicatorButton::setPressed(bool pressed) {
+    if (pressed == m_pressed) return;
+    m_pressed = pressed;
+    notify(PressedChanged);
+    if (pressed) m_direction > 0 ? m_control->increase() : m_control->decrease();
+}
+
+void OvSornIndicatorButton::setHovered(bool hovered) {
+    if (hovered == m_hovered) return;
+    m_hovered = hovered;
+    notify(HoveredChanged);
+}
+
+const OvMetaObject OvSornSpinBox::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornSpinBox", &OvSornControl::staticMetaObject);
+    b.classInfo("TEV.Element", "SpinBox");
+    for (const char* s :
+         {"fromChanged", "toChanged", "valueChanged", "stepSizeChanged", "editableChanged",
+          "wrapChanged", "displayTextChanged", "validatorChanged", "inputMethodHintsChanged"})
+        b.signal(s);
+    b.property<S, int>("from", &S::from, &S::setFrom, "fromChanged");
+    b.property<S, int>("to", &S::to, &S::setTo, "toChanged");
+    b.property<S, int>("value", &S::value, &S::setValue, "valueChanged");
+    b.property<S, int>("stepSize", &S::stepSize, &S::setStepSize, "stepSizeChanged");
+    b.property<S, bool>("editable", &S::isEditable, &S::setEditable, "editableChanged");
+    b.property<S, bool>("wrap", &S::wraps, &S::setWrap, "wrapChanged");
+    b.property<S, OvString>("displayText", &S::displayText, nullptr, "displayTextChanged");
+    b.property<S, OvSornValidator*>("validator", &S::validator, &S::setValidator,
+                                    "validatorChanged");
+    b.property<S, int>("inputMethodHints", &S::inputMethodHints, &S::setInputMethodHints,
+                       "inputMethodHintsChanged");
+    b.property<S, OvSornLocale>("locale", &S::locale, nullptr, nullptr, nullptr,
+                                OvMetaObject::Constant);
+    b.property<S, OvSornIndicatorButton*>("up", &S::up, nullptr, nullptr, nullptr,
+                                          OvMetaObject::Constant);
+    b.property<S, OvSornIndicatorButton*>("down", &S::down, nullptr, nullptr, nullptr,
+                                          OvMetaObject::Constant);
+    b.method("increase", [](OvObject* o, void**) { static_cast<S*>(o)->increase(); });
+    b.method("decrease", [](OvObject* o, void**) { static_cast<S*>(o)->decrease(); });
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornSpinBox, OvSornControl)
+
+OvSornSpinBox::OvSornSpinBox(OvSornItem* parent)
+    : OvSornControl(parent), m_up(new OvSornIndicatorButton(this, 1)),
+      m_down(new OvSornIndicatorButton(this, -1)) {
+    OvObject::connect(this, OvSornControl::staticMetaObject.methodOffset() + ContentItemChanged,
+                      this, [this](void**) { watchContentText(); });
+}
+
+void OvSornSpinBox::setFrom(int from) {
+    if (from == m_from) return;
+    m_from = from;
+    notifySpinBox(FromChanged);
+    applyRange();
+}
+
+void OvSornSpinBox::setTo(int to) {
+    if (to == m_to) return;
+    m_to = to;
+    notifySpinBox(ToChanged);
+    applyRange();
+}
+
+void OvSornSpinBox::setValue(int value) {
+    value = std::clamp(value, std::min(m_from, m_to), std::max(m_from, m_to));
+    if (value == m_value) return;
+    m_value = value;
+    notifySpinBox(ValueChanged);
+    notifySpinBox(DisplayTextChanged);
+    updateIndicators();
+}
+
+void OvSornSpinBox::setStepSize(int step) {
+    if (step == m_stepSize) return;
+    m_stepSize = step;
+    notifySpinBox(StepSizeChanged);
+}
+
+void OvSornSpinBox::setEditable(bool editable) {
+    if (editable == m_editable) return;
+    m_editable = editable;
+    notifySpinBox(EditableChanged);
+}
+
+void OvSornSpinBox::setWrap(bool wrap) {
+    if (wrap == m_wrap) return;
+    m_wrap = wrap;
+    notifySpinBox(WrapChanged);
+    updateIndicators();
+}
+
+OvString OvSornSpinBox::displayText() const {
+    return OvString::fromUtf8(std::to_string(m_value));
+}
+
+void OvSornSpinBox::setValidator(OvSornValidator* validator) {
+    if (validator == m_validator.data()) return;
+    m_validator = validator;
+    notifySpinBox(ValidatorChanged);
+}
+
+void OvSornSpinBox::setInputMethodHints(int hints) {
+    if (hints == m_inputMethodHints) return;
+    m_inputMethodHints = hints;
+    notifySpinBox(InputMethodHintsChanged);
+}
+
+bool OvSornSpinBox::canStep(int direction) const {
+    if (m_wrap) return m_from != m_to;
+    return m_value != (direction > 0 ? m_to : m_from);
+}
+
+void OvSornSpinBox::step(int direction) {
+    // Up goes toward `to`, whichever way that is.
+    const long long sign = m_from <= m_to ? 1 : -1;
+    const long long lo = std::min(m_from, m_to), hi = std::max(m_from, m_to);
+    long long next = m_value + direction * sign * (long long)m_stepSize;
+    if (m_wrap && m_value == (direction > 0 ? m_to : m_from)) next = direction > 0 ? m_from : m_to;
+    setValue(int(std::clamp(next, lo, hi)));
+}
+
+void OvSornSpinBox::applyRange() {
+    const int before = m_value;
+    m_value = std::clamp(m_value, std::min(m_from, m_to), std::max(m_from, m_to));
+    if (m_value != before) {
+        notifySpinBox(ValueChanged);
+        notifySpinBox(DisplayTextChanged);
+    }
+    updateIndicators();
+}
+
+void OvSornSpinBox::updateIndicators() {
+    if (OvSornItem* i = m_up->indicator()) i->setEnabled(canStep(1));
+    if (OvSornItem* i = m_down->indicator()) i->setEnabled(canStep(-1));
+}
+
+void OvSornSpinBox::watchContentText() {
+    OvObject::disconnect(m_contentText);
+    auto* input = ovobject_cast<OvSornTextInput*>(contentItem());
+    if (!input) return;
+    // Text typed into an editable box sets the value once the validator accepts it.
+    m_contentText = OvObject::connect(
+        input, OvSornText::staticMetaObject.methodOffset() + OvSornText::TextChanged, this,
+        [this, input](void**) {
+            if (!m_editable || input->isReadOnly()) return;
+            const OvString text = input->text();
+            if (m_validator && m_validator->validate(text) != OvSornValidator::Acceptable) return;
+            try {
+                setValue(std::stoi(text.toStdString()));
+            } catch (...) {
+            }
+        });
+}

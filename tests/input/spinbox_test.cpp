@@ -1,0 +1,162 @@
+// SpinBox: paddings with its buttons on either side, the validator's bounds, the pictures of
+// both buttons in every variant of the default set, stepping, typing and the disabled look.
+#include "support.h"
+
+#include <orva/sorn/ovsornitem.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+class SpinBoxTest : public ButtonsTest {};
+BUTTONS_TEST_SUITE(SpinBoxTest);
+
+TEST_P(SpinBoxTest, PaddingsReserveEachEndsButton) {
+    OvObject* s = make("SpinBox { width: 200 }");
+    ASSERT_TRUE(s);
+    // The background's marks give 15 at either side at scale 1, each button is 30 wide.
+    EXPECT_EQ(number(s, "leftPadding"), 45);
+    EXPECT_EQ(number(s, "rightPadding"), 45);
+    EXPECT_EQ(number(s, "topPadding"), 8);
+    EXPECT_EQ(number(s, "bottomPadding"), 8);
+    EXPECT_EQ(number(s, "up.indicator.x"), 170);
+    EXPECT_EQ(number(s, "down.indicator.x"), 0);
+    EXPECT_EQ(number(s, "up.indicator.height"), number(s, "height"));
+    EXPECT_EQ(number(s, "implicitWidth"),
+              std::max(120.0, number(s, "contentItem.implicitWidth") + 90));
+    EXPECT_EQ(number(s, "implicitHeight"), std::max(30.0, number(s, "implicitContentHeight") + 16));
+    // Mirrored, the buttons swap ends, and the paddings with them.
+    set(s, "mirrored", "true");
+    EXPECT_EQ(number(s, "up.indicator.x"), 0);
+    EXPECT_EQ(number(s, "down.indicator.x"), 170);
+    // A wider button on one end widens that end's padding only.
+    ovobject_cast<OvSornItem*>(object(s, "up.indicator"))->setWidth(50);
+    EXPECT_EQ(number(s, "leftPadding"), 65);
+    EXPECT_EQ(number(s, "rightPadding"), 45);
+    set(s, "mirrored", "false");
+    EXPECT_EQ(number(s, "leftPadding"), 45);
+    EXPECT_EQ(number(s, "rightPadding"), 65);
+    // No background: the buttons alone.
+    OvObject* bare = make("SpinBox { background: null }");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(number(bare, "leftPadding"), 30);
+    EXPECT_EQ(number(bare, "topPadding"), 0);
+    OvObject* none = make("SpinBox { background: null; up.indicator: null }");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(number(none, "rightPadding"), 0);
+}
+
+TEST_P(SpinBoxTest, ValidatorBoundsAreTheSmallerAndTheLargerEnd) {
+    struct Case {
+        const char* settings;
+        double bottom, top;
+    } const cases[] = {
+        {"from: 0; to: 10", 0, 10},     {"from: 10; to: 0", 0, 10},     {"from: 7; to: 7", 7, 7},
+        {"from: -5; to: -50", -50, -5}, {"from: 2.7; to: -3.9", -3, 2},
+    };
+    for (const Case& c : cases) {
+        OvObject* s = make(std::string("SpinBox { ") + c.settings + " }");
+        ASSERT_TRUE(s) << c.settings;
+        EXPECT_EQ(number(s, "validator.bottom"), c.bottom) << c.settings;
+        EXPECT_EQ(number(s, "validator.top"), c.top) << c.settings;
+        EXPECT_EQ(shown(s, "validator.locale"), "\"C\"");
+    }
+}
+
+TEST_P(SpinBoxTest, ButtonsPickEveryVariantOfTheDefaultSet) {
+    std::vector<std::string> files;
+    for (const std::string dir : {"up", "down"}) {
+        const std::string other = dir == "up" ? "down" : "up";
+        for (bool editable : {false, true}) {
+            for (bool mirrored : {false, true}) {
+                for (const std::string state : {"", "focused", "hovered", "pressed"}) {
+                    std::string settings = "value: 50";
+                    if (editable) settings += "; editable: true";
+                    if (mirrored) settings += "; mirrored: true";
+                    if (state == "focused") settings += "; focus: true";
+                    if (state == "hovered") settings += "; " + dir + ".hovered: true";
+                    if (state == "pressed") settings += "; " + dir + ".pressed: true";
+                    std::vector<std::string> words = {dir};
+                    if (editable) words.push_back("editable");
+                    if (state == "pressed") words.push_back("pressed");
+                    if (state == "focused") words.push_back("focused");
+                    if (mirrored) words.push_back("mirrored");
+                    if (state == "hovered") words.push_back("hovered");
+                    std::string file = "spinbox-indicator-" + dir + (editable ? "-editable" : "") +
+                                       (mirrored ? "-mirrored" : "") +
+                                       (state.empty() ? "" : "-" + state) + ".9.png";
+                    files.push_back(file);
+                    expectPicks({"SpinBox", settings.c_str(), words, file.c_str()},
+                                (dir + ".indicator").c_str());
+                }
+            }
+        }
+        // At its end a button is disabled, also while the control is hovered.
+        for (bool mirrored : {false, true}) {
+            std::string settings = std::string(dir == "up" ? "value: 99" : "value: 0") +
+                                   (mirrored ? "; mirrored: true" : "");
+            std::vector<std::string> words = {dir, "disabled"};
+            if (mirrored) words.push_back("mirrored");
+            const std::string file =
+                "spinbox-indicator-" + dir + (mirrored ? "-mirrored" : "") + "-disabled.9.png";
+            files.push_back(file);
+            OvObject* s = expectPicks({"SpinBox", settings.c_str(), words, file.c_str()},
+                                      (dir + ".indicator").c_str());
+            ASSERT_TRUE(s);
+            EXPECT_TRUE(eval(s, other + ".indicator.enabled").toBoolean());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(std::unique(files.begin(), files.end()), files.end());
+    EXPECT_EQ(files.size(), 36u);
+}
+
+TEST_P(SpinBoxTest, DisabledControlDimsTheTextAndKeepsButtonHovering) {
+    OvObject* s = make("SpinBox { value: 5; enabled: false; hovered: true; up.hovered: true }");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(number(s, "contentItem.opacity"), 0.3);
+    EXPECT_EQ(activeWords(object(s, "background")), std::vector<std::string>{"disabled"});
+    // The buttons' items are disabled with the control; hovering still shows.
+    EXPECT_EQ(activeWords(object(s, "up.indicator")),
+              (std::vector<std::string>{"up", "disabled", "hovered"}));
+    set(s, "enabled", "true");
+    EXPECT_EQ(number(s, "contentItem.opacity"), 1);
+    EXPECT_EQ(activeWords(object(s, "background")), std::vector<std::string>{"hovered"});
+}
+
+TEST_P(SpinBoxTest, EditableTypingSetsTheValueWithinTheValidator) {
+    OvObject* s = make("SpinBox { from: 0; to: 100; value: 5 }");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(eval(s, "contentItem.readOnly").toBoolean());
+    set(s, "editable", "true");
+    EXPECT_FALSE(eval(s, "contentItem.readOnly").toBoolean());
+    EXPECT_EQ(object(s, "contentItem.validator"), object(s, "validator"));
+    set(s, "contentItem.cursorPosition", "1");
+    set(s, "contentItem.keys", "\"\\b7\"");
+    EXPECT_EQ(number(s, "value"), 7);
+    // 700 is out of range but as long as 100: typed, not taken; 7000 is refused.
+    set(s, "contentItem.keys", "\"000\"");
+    EXPECT_EQ(number(s, "value"), 70);
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"700\"");
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(number(s, "value"), 71);
+    EXPECT_EQ(shown(s, "displayText"), "\"71\"");
+}
+
+TEST_P(SpinBoxTest, SteppingStopsAtTheEndsOrWraps) {
+    OvObject* s = make("SpinBox { from: 10; to: 0; value: 1; stepSize: 3 }");
+    ASSERT_TRUE(s);
+    // Up goes toward `to`.
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(number(s, "value"), 0);
+    EXPECT_FALSE(eval(s, "up.indicator.enabled").toBoolean());
+    set(s, "wrap", "true");
+    EXPECT_TRUE(eval(s, "up.indicator.enabled").toBoolean());
+    set(s, "up.pressed", "false");
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(number(s, "value"), 10);
+}
+
+} // namespace
