@@ -3,6 +3,8 @@
 #include <orva/templates/ovsornabstractbutton.h>
 #include <orva/tev/ovtevengine.h>
 
+#include "delegateitem.h"
+
 #include <algorithm>
 
 namespace {
@@ -188,18 +190,8 @@ void OvSornDialogButtonBox::rebuild() {
     if (OvTevComponent* delegate = m_delegate.data()) {
         for (const Standard& s : standards) {
             if (!(m_standardButtons & s.which)) continue;
-            std::string error;
-            OvObject* made = delegate->create(this, error);
-            auto* item = ovobject_cast<OvSornItem*>(made);
-            if (!item) {
-                delete made;
-                continue;
-            }
-            const int text = item->metaObject()->indexOfProperty("text");
-            if (text >= 0) {
-                const OvString value = OvString(s.text);
-                OvMetaObject::writeProperty(item, text, &value);
-            }
+            OvSornItem* item = ovSornCreateLabelledItem(delegate, this, OvString(s.text));
+            if (!item) continue;
             m_buttons.push_back(Entry{item, s.which, {}});
             addButton(item, s.which);
         }

@@ -3,6 +3,8 @@
 #include <orva/templates/ovsornmenuitem.h>
 #include <orva/tev/ovtevengine.h>
 
+#include "delegateitem.h"
+
 #include <algorithm>
 
 namespace {
@@ -116,17 +118,9 @@ void OvSornMenu::append(OvObject* object) {
 void OvSornMenu::makeSubMenuItem(Entry& entry) {
     OvTevComponent* delegate = m_delegate.data();
     if (!delegate || entry.item) return;
-    std::string error;
-    OvObject* made = delegate->create(this, error);
-    auto* item = ovobject_cast<OvSornMenuItem*>(made);
-    if (!item) {
-        delete made;
-        return;
-    }
+    auto* item = ovSornCreateLabelledItem<OvSornMenuItem>(delegate, this, entry.subMenu->title());
+    if (!item) return;
     item->setSubMenu(entry.subMenu.data());
-    const int text = item->metaObject()->indexOfProperty("text");
-    const OvString title = entry.subMenu->title();
-    if (text >= 0) OvMetaObject::writeProperty(item, text, &title);
     entry.item = item;
     m_watch.push_back(OvObject::connect(
         item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
