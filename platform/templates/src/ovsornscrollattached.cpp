@@ -3,6 +3,7 @@
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornflickable.h>
 #include <orva/templates/ovorvanamespace.h>
+#include <orva/templates/ovsorncontrol.h>
 #include <orva/templates/ovsornscrollbar.h>
 
 #include <algorithm>
@@ -20,8 +21,19 @@ const OvMetaObject OvSornScrollAttachment::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornScrollAttachment, OvObject)
 
+namespace {
+// A flickable itself, or a control whose content item is one (a scroll view, which places the
+// controls itself).
+OvSornFlickable* flickableOf(OvObject* owner) {
+    if (auto* f = ovobject_cast<OvSornFlickable*>(owner)) return f;
+    auto* control = ovobject_cast<OvSornControl*>(owner);
+    return control ? ovobject_cast<OvSornFlickable*>(control->contentItem()) : nullptr;
+}
+} // namespace
+
 OvSornScrollAttachment::OvSornScrollAttachment(OvObject* owner)
-    : OvObject(owner), m_flickable(ovobject_cast<OvSornFlickable*>(owner)),
+    : OvObject(owner), m_flickable(flickableOf(owner)),
+      m_placedByOwner(m_flickable && m_flickable.data() != owner),
       m_sides(new Side[2]{{Orva::Horizontal, {}, {}}, {Orva::Vertical, {}, {}}}) {
     if (!m_flickable) return;
     const int item = OvSornItem::staticMetaObject.methodOffset();
@@ -80,7 +92,7 @@ void OvSornScrollAttachment::attach(OvSornScrollControl* control, int orientatio
     if (control && m_flickable) {
         control->setOrientation(orientation);
         if (!control->parent()) control->setParent(m_flickable.data());
-        control->setParentItem(m_flickable.data());
+        if (!m_placedByOwner) control->setParentItem(m_flickable.data());
         const int item = OvSornItem::staticMetaObject.methodOffset();
         for (int s : {OvSornItem::WidthChanged, OvSornItem::HeightChanged,
                       OvSornItem::ImplicitWidthChanged, OvSornItem::ImplicitHeightChanged})
@@ -108,7 +120,7 @@ double contentLength(const OvSornFlickable* f, bool horizontal) {
 // stays its own (the implicit one unless set).
 void OvSornScrollAttachment::place(Side& side) {
     OvSornScrollControl* c = side.control.data();
-    if (!c || !m_flickable || m_updating) return;
+    if (!c || !m_flickable || m_updating || m_placedByOwner) return;
     m_updating = true;
     const OvSornFlickable* f = m_flickable.data();
     const bool vertical = side.orientation == Orva::Vertical;

@@ -28,6 +28,7 @@
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
 #include <orva/templates/ovsornslider.h>
+#include <orva/templates/ovsornscrollview.h>
 #include <orva/templates/ovsornspinbox.h>
 #include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
@@ -123,6 +124,7 @@ void registerTemplates()
     registerType<OvSornScrollIndicator, OvSornScrollIndicatorAttached>(templatesUri,
                                                                        "ScrollIndicator", {2, 0});
     registerType<OvSornStackView>(templatesUri, "StackView", {2, 0});
+    registerType<OvSornScrollView>(templatesUri, "ScrollView", {2, 0});
     registerType<OvSornSlider>(templatesUri, "Slider", {2, 0});
     OvMetaType::fromType<OvSornRangeSliderNode*>().id();
     registerType<OvSornRangeSlider>(templatesUri, "RangeSlider", {2, 0});

@@ -1,5 +1,6 @@
 #pragma once
-// The attached `T.ScrollBar` and `T.ScrollIndicator` objects of a flickable: setting their
+// The attached `T.ScrollBar` and `T.ScrollIndicator` objects of a flickable (or of a control
+// whose content item is one, which then parents and places them itself): setting their
 // `vertical` (`horizontal`) puts a bar or indicator on the flickable's right (bottom) edge,
 // as long as the flickable is high (wide), unless the control's own geometry says otherwise.
 // The control then follows the view: `size` is the visible fraction of the content (at most
@@ -33,7 +34,8 @@ private:
     void scrolled(Side& side);
 
     OvPointer<OvSornFlickable> m_flickable;
-    Side* m_sides; // horizontal, vertical
+    bool m_placedByOwner; // attached to a control around the flickable, which places them
+    Side* m_sides;        // horizontal, vertical
     bool m_updating = false;
 };
 
