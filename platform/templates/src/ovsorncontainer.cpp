@@ -3,7 +3,6 @@
 #include <orva/templates/ovsornabstractbutton.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -11,10 +10,6 @@ using C = OvSornContainer;
 
 int itemSignal(OvSornItem::Signal s) {
     return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace
@@ -111,23 +106,20 @@ void OvSornContainer::layoutItems() {
 }
 
 void OvSornContainer::updateContentSize() {
-    if (!m_own[0]) store(0, derivedContentWidth());
-    if (!m_own[1]) store(1, derivedContentHeight());
+    sizeChanged(0, m_size.derive(0, derivedContentWidth()));
+    sizeChanged(1, m_size.derive(1, derivedContentHeight()));
 }
 
-void OvSornContainer::store(int axis, double size) {
-    if (same(size, m_size[axis])) return;
-    m_size[axis] = size;
-    notify(axis == 0 ? ContentWidthChanged : ContentHeightChanged);
+void OvSornContainer::sizeChanged(int axis, bool changed) {
+    if (changed) notify(axis == 0 ? ContentWidthChanged : ContentHeightChanged);
 }
 
 void OvSornContainer::setContentSize(int axis, double size) {
-    m_own[axis] = true;
-    store(axis, size);
+    sizeChanged(axis, m_size.set(axis, size));
 }
 
 void OvSornContainer::resetContentSize(int axis) {
-    m_own[axis] = false;
+    m_size.reset(axis);
     updateContentSize();
 }
 

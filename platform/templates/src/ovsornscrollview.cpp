@@ -2,8 +2,6 @@
 
 #include <orva/sorn/ovsornflickable.h>
 
-#include <cmath>
-
 namespace {
 
 using S = OvSornScrollView;
@@ -98,29 +96,28 @@ void OvSornScrollView::updateContentSize() {
     const OvSornItem* only = f && f->contentItem()->childItems().size() == 1
                                  ? f->contentItem()->childItems().front()
                                  : nullptr;
-    if (!m_own[0]) store(0, only ? only->implicitWidth() : 0);
-    if (!m_own[1]) store(1, only ? only->implicitHeight() : 0);
+    sizeChanged(0, m_size.derive(0, only ? only->implicitWidth() : 0));
+    sizeChanged(1, m_size.derive(1, only ? only->implicitHeight() : 0));
 }
 
-void OvSornScrollView::store(int axis, double size) {
-    if (size == m_size[axis] || (std::isnan(size) && std::isnan(m_size[axis]))) return;
-    m_size[axis] = size;
+// The flickable scrolls over the content size.
+void OvSornScrollView::sizeChanged(int axis, bool changed) {
+    if (!changed) return;
     if (OvSornFlickable* f = flickable()) {
         if (axis == 0)
-            f->setContentWidth(size);
+            f->setContentWidth(m_size.size(0));
         else
-            f->setContentHeight(size);
+            f->setContentHeight(m_size.size(1));
     }
     OvMetaObject::activate(this, &staticMetaObject,
                            axis == 0 ? ContentWidthChanged : ContentHeightChanged, nullptr);
 }
 
 void OvSornScrollView::setContentSize(int axis, double size) {
-    m_own[axis] = true;
-    store(axis, size);
+    sizeChanged(axis, m_size.set(axis, size));
 }
 
 void OvSornScrollView::resetContentSize(int axis) {
-    m_own[axis] = false;
+    m_size.reset(axis);
     updateContentSize();
 }

@@ -7,6 +7,7 @@
 // derived one), else what the derived class makes of the items' implicit sizes. The derived
 // class also sizes the items (layoutContent).
 
+#include <orva/templates/ovsorncontentsize.h>
 #include <orva/templates/ovsorncontrol.h>
 
 #include <vector>
@@ -37,10 +38,10 @@ public:
     OvVariant contentModel() const;
     void addItem(OvSornItem* item);
 
-    double contentWidth() const { return m_size[0]; }
+    double contentWidth() const { return m_size.size(0); }
     void setContentWidth(double width) { setContentSize(0, width); }
     void resetContentWidth() { resetContentSize(0); }
-    double contentHeight() const { return m_size[1]; }
+    double contentHeight() const { return m_size.size(1); }
     void setContentHeight(double height) { setContentSize(1, height); }
     void resetContentHeight() { resetContentSize(1); }
 
@@ -61,14 +62,13 @@ protected:
 private:
     void setContentSize(int axis, double size);
     void resetContentSize(int axis);
-    void store(int axis, double size);
+    void sizeChanged(int axis, bool changed);
     void notify(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     std::vector<OvPointer<OvSornItem>> m_items;
     std::vector<OvConnection> m_itemWatch;
     int m_currentIndex = -1;
-    double m_size[2] = {0, 0};
-    bool m_own[2] = {false, false};
+    OvSornContentSize m_size;
 };
 
 // T.SwipeView: pages side by side along `orientation`, each the size of the view's available

@@ -6,6 +6,7 @@
 // scrolls over it. Scroll bars attached to the view (`T.ScrollBar.vertical`, `.horizontal`)
 // follow its flickable; the view's style places them.
 
+#include <orva/templates/ovsorncontentsize.h>
 #include <orva/templates/ovsorncontrol.h>
 
 class OvSornFlickable;
@@ -19,10 +20,10 @@ public:
     ~OvSornScrollView() override;
 
     OvSornFlickable* flickable() const;
-    double contentWidth() const { return m_size[0]; }
+    double contentWidth() const { return m_size.size(0); }
     void setContentWidth(double width) { setContentSize(0, width); }
     void resetContentWidth() { resetContentSize(0); }
-    double contentHeight() const { return m_size[1]; }
+    double contentHeight() const { return m_size.size(1); }
     void setContentHeight(double height) { setContentSize(1, height); }
     void resetContentHeight() { resetContentSize(1); }
 
@@ -34,9 +35,8 @@ private:
     void updateContentSize();
     void setContentSize(int axis, double size);
     void resetContentSize(int axis);
-    void store(int axis, double size);
+    void sizeChanged(int axis, bool changed);
 
-    double m_size[2] = {0, 0};
-    bool m_own[2] = {false, false};
+    OvSornContentSize m_size;
     std::vector<OvConnection> m_watch;
 };
