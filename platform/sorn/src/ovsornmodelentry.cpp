@@ -9,10 +9,12 @@
 const OvMetaObject OvSornModelEntry::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornModelEntry", &OvObject::staticMetaObject);
     using E = OvSornModelEntry;
+    b.signal("pressedChanged");
     b.property<E, int>("index", &E::index, nullptr, nullptr, nullptr, OvMetaObject::Constant);
     b.property<E, OvVariant>("modelData", &E::modelData, nullptr, nullptr, nullptr,
                              OvMetaObject::Constant);
     b.property<E, OvVariant>("model", &E::model, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<E, bool>("pressed", &E::isPressed, &E::setPressed, "pressedChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornModelEntry, OvObject)
@@ -23,6 +25,19 @@ OvSornModelEntry::OvSornModelEntry(int index, OvVariant value, OvObject* parent)
 OvVariant OvSornModelEntry::model() const {
     if (m_value.toObject() || m_value.get<OvVariantMap>()) return m_value;
     return OvVariant(static_cast<OvObject*>(const_cast<OvSornModelEntry*>(this)));
+}
+
+void OvSornModelEntry::setPressed(bool pressed) {
+    if (pressed == m_pressed) return;
+    m_pressed = pressed;
+    OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+}
+
+OvSornModelEntry* OvSornModelEntry::of(const OvObject* item) {
+    if (!item) return nullptr;
+    for (OvObject* child : item->children())
+        if (auto* entry = ovobject_cast<OvSornModelEntry*>(child)) return entry;
+    return nullptr;
 }
 
 std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model) {

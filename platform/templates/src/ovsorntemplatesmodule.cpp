@@ -21,6 +21,7 @@
 #include <orva/templates/ovsornmenuseparator.h>
 #include <orva/templates/ovsornoverlay.h>
 #include <orva/templates/ovsornpage.h>
+#include <orva/templates/ovsornpageindicator.h>
 #include <orva/templates/ovsornpane.h>
 #include <orva/templates/ovsornpopup.h>
 #include <orva/templates/ovsornprogressbar.h>
@@ -133,6 +134,7 @@ void registerTemplates()
     registerType<OvSornBusyIndicator>(templatesUri, "BusyIndicator", {2, 0});
     registerType<OvSornSwipeView>(templatesUri, "SwipeView", {2, 0});
     registerType<OvSornTabBar>(templatesUri, "TabBar", {2, 0});
+    registerType<OvSornPageIndicator>(templatesUri, "PageIndicator", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

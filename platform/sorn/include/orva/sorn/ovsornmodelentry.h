@@ -1,5 +1,7 @@
 #pragma once
-// One entry of a model as the delegate made for it sees it: `index`, `modelData` and `model`.
+// One entry of a model as the delegate made for it sees it: `index`, `modelData` and `model`,
+// and `pressed`, which a control that shows the entry sets while the user holds its item down
+// (a page indicator's dot).
 // The entry is the context object of its delegate instance: the delegate's bindings find these
 // names on it, and the delegate's required properties of these names are set from it.
 // OvSornModelItems keeps a view's model, delegate and the item made for each entry.
@@ -22,6 +24,10 @@ public:
     OvVariant modelData() const { return m_value; }
     // The entry's model object: an object or a record element itself, else this entry.
     OvVariant model() const;
+    bool isPressed() const { return m_pressed; }
+    void setPressed(bool pressed);
+    // The entry whose delegate instance `item` is, or null.
+    static OvSornModelEntry* of(const OvObject* item);
 
     // The entries of a model value: a number n gives the n numbers 0 to n - 1, a list its
     // elements, an object the one object; anything else, or a count below 1, none.
@@ -34,6 +40,7 @@ public:
 private:
     int m_index;
     OvVariant m_value;
+    bool m_pressed = false;
 };
 
 // The items of a repeater or a view: one per model entry, an instance of the delegate (owned by
