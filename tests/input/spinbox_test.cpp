@@ -2,6 +2,7 @@
 // both buttons in every variant of the default set, stepping, typing and the disabled look.
 #include "support.h"
 
+#include <orva/gui/ovdisplay.h>
 #include <orva/sorn/ovsornitem.h>
 
 #include <algorithm>
@@ -46,6 +47,24 @@ TEST_P(SpinBoxTest, PaddingsReserveEachEndsButton) {
     OvObject* none = make("SpinBox { background: null; up.indicator: null }");
     ASSERT_TRUE(none);
     EXPECT_EQ(number(none, "rightPadding"), 0);
+}
+
+// A mark pixel counts from alpha 128: the background's side paddings are 15 at scale 1, 44 file
+// pixels at 3, and 14.5 at 2 and 4.
+TEST_P(SpinBoxTest, SidePaddingsAtEveryDisplayScale) {
+    struct Scale {
+        double dpr, padding;
+    } const scales[] = {{1, 15}, {2, 14.5}, {3, 44.0 / 3}, {4, 14.5}};
+    for (const Scale& scale : scales) {
+        OvDisplay::instance()->setDevicePixelRatio(scale.dpr);
+        OvObject* s = make("SpinBox { }");
+        ASSERT_TRUE(s);
+        EXPECT_DOUBLE_EQ(number(s, "background.leftPadding"), scale.padding) << scale.dpr;
+        EXPECT_DOUBLE_EQ(number(s, "leftPadding"), scale.padding + 30) << scale.dpr;
+        EXPECT_DOUBLE_EQ(number(s, "rightPadding"), scale.padding + 30) << scale.dpr;
+        EXPECT_EQ(number(s, "topPadding"), 8) << scale.dpr;
+    }
+    OvDisplay::instance()->setDevicePixelRatio(1);
 }
 
 TEST_P(SpinBoxTest, ValidatorBoundsAreTheSmallerAndTheLargerEnd) {
