@@ -39,6 +39,27 @@ TEST_P(ScrollViewTest, BarsLieAlongTheEdgesAndOverlapInTheCorner) {
     }
 }
 
+TEST_P(ScrollViewTest, PaddingsOfAReplacementPictureShortenTheBarsButNotTheirEdges) {
+    TemporaryFolder folder;
+    // A folder given as URL text; its picture has paddings of 10.
+    folder.copyDefault("frame-background.9.png", "scrollview-background.9.png");
+    OvObject* v = make("import OrvaSorn.Templates as T\nScrollView { width: 300; height: 200; "
+                       "Ostrel.path: \"file://" +
+                       folder.path + "\" }");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(pickedFile(object(v, "background")), "scrollview-background.9.png");
+    EXPECT_EQ(number(v, "topPadding"), 10);
+    OvObject* vertical = object(v, "T.ScrollBar.vertical");
+    OvObject* horizontal = object(v, "T.ScrollBar.horizontal");
+    ASSERT_TRUE(vertical && horizontal);
+    EXPECT_EQ(number(vertical, "y"), 10);
+    EXPECT_EQ(number(vertical, "height"), 180);
+    EXPECT_EQ(number(vertical, "x"), 300 - number(vertical, "width"));
+    EXPECT_EQ(number(horizontal, "x"), 10);
+    EXPECT_EQ(number(horizontal, "width"), 280);
+    EXPECT_EQ(number(horizontal, "y"), 200 - number(horizontal, "height"));
+}
+
 TEST_P(ScrollViewTest, ScrollingOneWayShowsBothBarsTogether) {
     OvObject* v = make("import OrvaSorn.Templates as T\nScrollView { width: 300; height: 200\n"
                        "Item { implicitWidth: 600; implicitHeight: 1000 } }");
