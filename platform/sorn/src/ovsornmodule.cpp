@@ -9,6 +9,7 @@
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornlistview.h>
+#include <orva/sorn/ovsornpath.h>
 #include <orva/sorn/ovsornrectangle.h>
 #include <orva/sorn/ovsornrepeater.h>
 #include <orva/sorn/ovsornrotation.h>
@@ -101,6 +102,8 @@ void registerTypes()
     registerItemType<OvSornTextInput>(module);
     registerItemType<OvSornTextEdit>(module);
     registerItemType<OvSornIntValidator>(module);
+    registerItemType<OvSornPath>(module);
+    registerItemType<OvSornPathLine>(module);
     OvMetaType::fromType<OvSornValidator*>().id();
     registerItemType<OvSornTranslate>(module);
     registerItemType<OvSornRotation>(module);

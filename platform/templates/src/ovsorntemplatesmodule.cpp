@@ -5,8 +5,8 @@
 #include <orva/templates/ovsornapplicationwindow.h>
 #include <orva/templates/ovsornbusyindicator.h>
 #include <orva/templates/ovsornbutton.h>
-#include <orva/templates/ovsorncontainer.h>
 #include <orva/templates/ovsorncheckbox.h>
+#include <orva/templates/ovsorncontainer.h>
 #include <orva/templates/ovsorndelaybutton.h>
 #include <orva/templates/ovsorndial.h>
 #include <orva/templates/ovsorndialog.h>
@@ -28,8 +28,8 @@
 #include <orva/templates/ovsornrangeslider.h>
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
-#include <orva/templates/ovsornslider.h>
 #include <orva/templates/ovsornscrollview.h>
+#include <orva/templates/ovsornslider.h>
 #include <orva/templates/ovsornspinbox.h>
 #include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
@@ -39,6 +39,7 @@
 #include <orva/templates/ovsorntoolbar.h>
 #include <orva/templates/ovsorntoolseparator.h>
 #include <orva/templates/ovsorntooltip.h>
+#include <orva/templates/ovsorntumbler.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <mutex>
@@ -103,6 +104,7 @@ void registerTemplates()
     registerType<OvSornTextField>(templatesUri, "TextField", {2, 0});
     registerType<OvSornTextArea>(templatesUri, "TextArea", {2, 0});
     registerType<OvSornSpinBox>(templatesUri, "SpinBox", {2, 0});
+    registerType<OvSornTumbler, OvSornTumblerAttached>(templatesUri, "Tumbler", {2, 0});
     OvMetaType::fromType<OvSornIndicatorButton*>().id();
     OvMetaType::fromType<OvSornLocale>().id();
     registerType<OvSornPane>(templatesUri, "Pane", {2, 0});

@@ -3,6 +3,7 @@
 
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsorntext.h>
+#include <orva/templates/ovsorntumbler.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <algorithm>
@@ -229,6 +230,7 @@ void registerModule()
         type.create = [] { return static_cast<OvObject*>(new OvSornIconLabel); };
         OvTevTypeRegistry::registerType(std::move(type));
         ovSornRegisterPlaceholderText();
+        ovSornRegisterTumblerView();
     }
 }
 

@@ -16,6 +16,24 @@ bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, O
     return OvMetaObject::readProperty(object, index, out.data());
 }
 
+// The native type a document's root derives from, found through the documents between them
+// (a bounded walk: cycles fail when made); null when there is none.
+const OvTevNativeType* rootNativeType(OvTevContext* context, OvUrl url) {
+    OvTevEnginePrivate* d = context->engine->d_func();
+    for (int depth = 0; depth < 32; ++depth) {
+        std::string why;
+        std::shared_ptr<OvTevCompiledComponent> inner = d->load(url, why);
+        if (!inner || inner->unit.objects.empty()) break;
+        OvTevContext scope(context->engine, inner, nullptr);
+        const OvTevResolvedType& root =
+            scope.resolveType(inner->unit.string(inner->unit.objects[0].type));
+        if (root.kind == OvTevResolvedType::Native) return root.native;
+        if (root.kind != OvTevResolvedType::Document) break;
+        url = root.url;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
@@ -90,20 +108,8 @@ const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, s
         error = "ReferenceError: " + type.error;
         return nullptr;
     }
-    // A document's enumerations are those of the native type its root derives from, found
-    // through the documents between them (a bounded walk: cycles fail when made).
-    OvTevEnginePrivate* d = m_context->engine->d_func();
-    OvUrl url = type.url;
-    for (int depth = 0; depth < 32; ++depth) {
-        std::string why;
-        std::shared_ptr<OvTevCompiledComponent> inner = d->load(url, why);
-        if (!inner || inner->unit.objects.empty()) break;
-        OvTevContext scope(m_context->engine, inner, nullptr);
-        const OvTevResolvedType& root = scope.resolveType(inner->unit.string(inner->unit.objects[0].type));
-        if (root.kind == OvTevResolvedType::Native) return root.native->metaObject;
-        if (root.kind != OvTevResolvedType::Document) break;
-        url = root.url;
-    }
+    // A document's enumerations are those of the native type its root derives from.
+    if (const OvTevNativeType* root = rootNativeType(m_context, type.url)) return root->metaObject;
     error = "TypeError: " + std::string(name) + " has no enumerations of its own";
     return nullptr;
 }
@@ -121,7 +127,12 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
 {
     OvObject* target = owner ? static_cast<OvObject*>(owner->object) : m_scope;
     const OvTevResolvedType& type = m_context->resolveType(site.name);
-    if (type.kind != OvTevResolvedType::Native || !type.native->attachedProperties) {
+    // A document type's attached properties are those of the native type its root derives from.
+    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native ? type.native
+                                    : type.kind == OvTevResolvedType::Document
+                                        ? rootNativeType(m_context, type.url)
+                                        : nullptr;
+    if (!native || !native->attachedProperties) {
         error = type.kind == OvTevResolvedType::None ? "ReferenceError: " + type.error
                                                      : "TypeError: " + std::string(site.name) + " has no attached properties";
         return false;
@@ -130,7 +141,8 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
         error = "TypeError: Cannot attach " + std::string(site.name) + " to null";
         return false;
     }
-    OvObject* attached = m_context->engine->attachedObject(target, type.native->attachedMetaObject, true);
+    OvObject* attached =
+        m_context->engine->attachedObject(target, native->attachedMetaObject, true);
     out = attached ? OvTevValue(OvTevConversion::objectRef(attached)) : OvTevValue::null();
     return true;
 }

@@ -1,0 +1,260 @@
+#include <orva/templates/ovsorntumbler.h>
+
+#include <orva/sorn/ovsornpath.h>
+#include <orva/tev/ovtevtyperegistry.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+using T = OvSornTumbler;
+using V = OvSornTumblerView;
+using A = OvSornTumblerAttached;
+
+int itemSignal(OvSornItem::Signal s) {
+    return OvSornItem::staticMetaObject.methodOffset() + s;
+}
+
+} // namespace
+
+const OvMetaObject OvSornTumbler::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornTumbler", &OvSornControl::staticMetaObject);
+    b.classInfo("TEV.Element", "Tumbler");
+    for (const char* s : {"modelChanged", "countChanged", "currentIndexChanged",
+                          "visibleItemCountChanged", "wrapChanged", "delegateChanged"})
+        b.signal(s);
+    b.property<T, OvVariant>("model", &T::model, &T::setModel, "modelChanged");
+    b.property<T, int>("count", &T::count, nullptr, "countChanged");
+    b.property<T, int>("currentIndex", &T::currentIndex, &T::setCurrentIndex,
+                       "currentIndexChanged");
+    b.property<T, int>("visibleItemCount", &T::visibleItemCount, &T::setVisibleItemCount,
+                       "visibleItemCountChanged");
+    b.property<T, bool>("wrap", &T::wraps, &T::setWrap, "wrapChanged");
+    b.property<T, OvTevComponent*>("delegate", &T::delegate, &T::setDelegate, "delegateChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTumbler, OvSornControl)
+
+OvSornTumbler::OvSornTumbler(OvSornItem* parent) : OvSornControl(parent) {}
+
+void OvSornTumbler::setModel(const OvVariant& model) {
+    m_model = model;
+    const int count = int(OvSornModelEntry::entriesOf(model).size());
+    notifyTumbler(ModelChanged);
+    if (count != m_count) {
+        m_count = count;
+        notifyTumbler(CountChanged);
+    }
+    applyCurrentIndex();
+}
+
+void OvSornTumbler::setCurrentIndex(int index) {
+    m_requestedIndex = index;
+    applyCurrentIndex();
+}
+
+// An index set before the model holds its entries waits for them.
+void OvSornTumbler::applyCurrentIndex() {
+    const int index = m_count > 0 ? std::clamp(m_requestedIndex, 0, m_count - 1) : -1;
+    if (index == m_currentIndex) return;
+    m_currentIndex = index;
+    notifyTumbler(CurrentIndexChanged);
+}
+
+void OvSornTumbler::setVisibleItemCount(int count) {
+    // No count of slots below one: the slot height and the fading divide by it.
+    count = std::max(count, 1);
+    if (count == m_visibleItemCount) return;
+    m_visibleItemCount = count;
+    notifyTumbler(VisibleItemCountChanged);
+}
+
+void OvSornTumbler::setWrap(bool wrap) {
+    if (wrap == m_wrap) return;
+    m_wrap = wrap;
+    notifyTumbler(WrapChanged);
+}
+
+void OvSornTumbler::setDelegate(OvTevComponent* delegate) {
+    if (delegate == m_delegate) return;
+    m_delegate = delegate;
+    notifyTumbler(DelegateChanged);
+}
+
+double OvSornTumbler::displacement(int index) const {
+    if (index < 0 || m_currentIndex < 0) return 0;
+    double d = index - m_currentIndex;
+    if (m_wrap && m_count > 0) {
+        d = std::fmod(d, m_count);
+        if (d > m_count / 2.0) d -= m_count;
+        if (d <= -m_count / 2.0) d += m_count;
+    }
+    return d;
+}
+
+const OvMetaObject OvSornTumblerView::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornTumblerView", &OvSornItem::staticMetaObject);
+    b.classInfo("TEV.Element", "TumblerView");
+    for (const char* s : {"modelChanged", "delegateChanged", "pathChanged", "layoutChanged"})
+        b.signal(s);
+    b.property<V, OvVariant>("model", &V::model, &V::setModel, "modelChanged");
+    b.property<V, OvTevComponent*>("delegate", &V::delegate, &V::setDelegate, "delegateChanged");
+    b.property<V, OvSornPath*>("path", &V::path, &V::setPath, "pathChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTumblerView, OvSornItem)
+
+OvSornTumblerView::OvSornTumblerView(OvSornItem* parent) : OvSornItem(parent) {
+    for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
+        OvObject::connect(this, itemSignal(s), this, [this](void**) { layout(); });
+    OvObject::connect(this, itemSignal(ParentChanged), this, [this](void**) { watchTumbler(); });
+}
+
+void OvSornTumblerView::setModel(const OvVariant& model) {
+    if (!m_items.setModel(model)) return;
+    OvMetaObject::activate(this, &staticMetaObject, ModelChanged, nullptr);
+    rebuild();
+}
+
+void OvSornTumblerView::setDelegate(OvTevComponent* delegate) {
+    if (!m_items.setDelegate(delegate)) return;
+    OvMetaObject::activate(this, &staticMetaObject, DelegateChanged, nullptr);
+    rebuild();
+}
+
+void OvSornTumblerView::setPath(OvSornPath* path) {
+    if (path == m_path.data()) return;
+    OvObject::disconnect(m_pathChanged);
+    m_path = path;
+    if (path)
+        m_pathChanged = OvObject::connect(path, OvSornPath::staticMetaObject.methodOffset(), this,
+                                          [this](void**) { layout(); });
+    OvMetaObject::activate(this, &staticMetaObject, PathChanged, nullptr);
+    layout();
+}
+
+OvSornTumbler* OvSornTumblerView::tumbler() const {
+    return ovobject_cast<OvSornTumbler*>(parentItem());
+}
+
+int OvSornTumblerView::indexOf(const OvObject* item) const {
+    const auto& items = m_items.items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].data() == item) return int(i);
+    return -1;
+}
+
+void OvSornTumblerView::rebuild() {
+    m_items.rebuild(this, this, false);
+    layout();
+}
+
+void OvSornTumblerView::watchTumbler() {
+    for (OvConnection& c : m_tumblerWatch)
+        OvObject::disconnect(c);
+    m_tumblerWatch.clear();
+    if (OvSornTumbler* t = tumbler())
+        for (int s : {OvSornTumbler::CurrentIndexChanged, OvSornTumbler::VisibleItemCountChanged,
+                      OvSornTumbler::WrapChanged, OvSornTumbler::CountChanged})
+            m_tumblerWatch.push_back(
+                OvObject::connect(t, OvSornTumbler::staticMetaObject.methodOffset() + s, this,
+                                  [this](void**) { layout(); }));
+    layout();
+}
+
+// Each instance's centre lies on the path at its slot: the current one in the middle, the
+// others a slot further per entry of displacement; instances beyond the path's ends hide.
+void OvSornTumblerView::layout() {
+    OvSornTumbler* t = tumbler();
+    const int n = t ? t->visibleItemCount() : 5;
+    const double slots = n + 1;
+    const auto& items = m_items.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        OvSornItem* item = items[i].data();
+        if (!item) continue;
+        const double d = t ? t->displacement(int(i)) : double(i);
+        const double fraction = (d + slots / 2) / slots;
+        item->setVisible(fraction >= 0 && fraction <= 1);
+        const auto [x, y] = m_path ? m_path->pointAt(fraction) : std::pair{0.0, 0.0};
+        item->setWidth(width());
+        item->setHeight(item->implicitHeight());
+        item->setX(x - item->width() / 2);
+        item->setY(y - item->height() / 2);
+    }
+    // The displacements of the instances may have moved.
+    for (OvSornTumblerAttached* attached : OvSornTumblerAttached::of(this))
+        attached->update();
+    OvMetaObject::activate(this, &staticMetaObject, LayoutChanged, nullptr);
+}
+
+const OvMetaObject OvSornTumblerAttached::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornTumblerAttached", &OvObject::staticMetaObject);
+    b.signal("displacementChanged");
+    b.property<A, OvSornTumbler*>("tumbler", &A::tumbler, nullptr, "displacementChanged");
+    b.property<A, double>("displacement", &A::displacement, nullptr, "displacementChanged");
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTumblerAttached, OvObject)
+
+namespace {
+
+// Every attached object alive: the engine keeps them, the view finds those of its instances.
+std::mutex attachedLock;
+std::vector<OvSornTumblerAttached*>& allAttached() {
+    static std::vector<OvSornTumblerAttached*> all;
+    return all;
+}
+
+} // namespace
+
+OvSornTumblerAttached::OvSornTumblerAttached(OvObject* owner) : OvObject(owner), m_owner(owner) {
+    std::lock_guard lock(attachedLock);
+    allAttached().push_back(this);
+}
+
+OvSornTumblerAttached::~OvSornTumblerAttached() {
+    std::lock_guard lock(attachedLock);
+    std::erase(allAttached(), this);
+}
+
+std::vector<OvSornTumblerAttached*> OvSornTumblerAttached::of(const OvSornTumblerView* view) {
+    std::vector<OvSornTumblerAttached*> found;
+    std::lock_guard lock(attachedLock);
+    for (OvSornTumblerAttached* a : allAttached())
+        if (a->view() == view) found.push_back(a);
+    return found;
+}
+
+OvObject* OvSornTumblerAttached::attachedProperties(OvObject* owner) {
+    return new OvSornTumblerAttached(owner);
+}
+
+OvSornTumblerView* OvSornTumblerAttached::view() const {
+    return m_owner ? ovobject_cast<OvSornTumblerView*>(m_owner->parent()) : nullptr;
+}
+
+OvSornTumbler* OvSornTumblerAttached::tumbler() const {
+    OvSornTumblerView* v = view();
+    return v ? v->tumbler() : nullptr;
+}
+
+double OvSornTumblerAttached::displacement() const {
+    OvSornTumblerView* v = view();
+    OvSornTumbler* t = tumbler();
+    if (!v || !t) return 0;
+    const int index = v->indexOf(m_owner.data());
+    return index < 0 ? 0 : t->displacement(index);
+}
+
+void ovSornRegisterTumblerView() {
+    OvMetaType::fromType<OvSornTumblerView*>().id();
+    OvTevNativeType type;
+    type.module = "OrvaSorn.Controls.impl";
+    type.name = "TumblerView";
+    type.version = {2, 0};
+    type.metaObject = &OvSornTumblerView::staticMetaObject;
+    type.create = [] { return static_cast<OvObject*>(new OvSornTumblerView); };
+    OvTevTypeRegistry::registerType(std::move(type));
+}

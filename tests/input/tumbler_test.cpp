@@ -1,0 +1,80 @@
+// Tumbler: its implicit size, the delegates' texts and their fading by displacement, enabled and
+// disabled, and a count of visible items held at one or more.
+#include "support.h"
+
+#include <orva/sorn/ovsorntext.h>
+#include <orva/templates/ovsorntumbler.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+class TumblerTest : public ButtonsTest {
+protected:
+    // Each delegate's text and opacity, by its displacement.
+    std::map<double, std::pair<std::string, double>> delegates(OvObject* tumbler) {
+        std::map<double, std::pair<std::string, double>> out;
+        auto* t = ovobject_cast<OvSornTumbler*>(tumbler);
+        auto* view = t ? ovobject_cast<OvSornTumblerView*>(t->contentItem()) : nullptr;
+        if (!view) return out;
+        for (OvObject* child : view->children())
+            if (auto* text = ovobject_cast<OvSornText*>(child))
+                out[t->displacement(view->indexOf(text))] = {text->text().toStdString(),
+                                                             text->opacity()};
+        return out;
+    }
+};
+BUTTONS_TEST_SUITE(TumblerTest);
+
+TEST_P(TumblerTest, ImplicitSizeIsTheViewsWithoutBackground) {
+    OvObject* t = make("Tumbler { model: 10 }");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(number(t, "implicitWidth"), 60);
+    EXPECT_EQ(number(t, "implicitHeight"), 200);
+    EXPECT_EQ(number(t, "contentItem.delegateHeight"), 40);
+    EXPECT_EQ(activeWords(object(t, "background")), std::vector<std::string>{});
+    set(t, "enabled", "false");
+    EXPECT_EQ(activeWords(object(t, "background")), std::vector<std::string>{"disabled"});
+}
+
+TEST_P(TumblerTest, DelegatesFadeWithTheirDisplacement) {
+    OvObject* t = make("Tumbler { model: [3, 5, 7, 9, 11, 13, 15]; currentIndex: 3 }");
+    ASSERT_TRUE(t);
+    auto d = delegates(t);
+    ASSERT_EQ(d.size(), 7u);
+    EXPECT_EQ(d[0].first, "9");
+    EXPECT_EQ(d[-1].first, "7");
+    const std::pair<double, double> enabled[] = {{0, 1}, {1, 0.6}, {-1, 0.6}, {2, 0.2}, {-2, 0.2}};
+    for (auto [displacement, opacity] : enabled)
+        EXPECT_NEAR(d[displacement].second, opacity, 1e-9) << displacement;
+    set(t, "enabled", "false");
+    d = delegates(t);
+    for (auto [displacement, opacity] : enabled)
+        EXPECT_NEAR(d[displacement].second, opacity * 0.6, 1e-9) << displacement;
+    // Turning moves the fading with the current entry.
+    set(t, "currentIndex", "0");
+    d = delegates(t);
+    EXPECT_EQ(d[0].first, "3");
+}
+
+TEST_P(TumblerTest, AnEvenCountFadesToNothingAtHalfOfIt) {
+    OvObject* t = make("Tumbler { model: 9; visibleItemCount: 4; currentIndex: 4 }");
+    ASSERT_TRUE(t);
+    auto d = delegates(t);
+    EXPECT_NEAR(d[2].second, 0, 1e-9);
+    EXPECT_NEAR(d[1].second, 0.5, 1e-9);
+}
+
+// No count below one: the slot height and the fading would divide by zero.
+TEST_P(TumblerTest, VisibleItemCountIsAtLeastOne) {
+    OvObject* t = make("Tumbler { model: 3; visibleItemCount: 0; height: 90 }");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(number(t, "visibleItemCount"), 1);
+    EXPECT_EQ(number(t, "contentItem.delegateHeight"), 90);
+    auto d = delegates(t);
+    EXPECT_NEAR(d[0].second, 1, 1e-9);
+    EXPECT_TRUE(std::isfinite(d[1].second));
+}
+
+} // namespace
