@@ -139,6 +139,7 @@ OvSornPopup::~OvSornPopup() {
         OvObject::disconnect(c);
     for (OvConnection& c : m_hostWatch)
         OvObject::disconnect(c);
+    OvObject::disconnect(m_transitionWatch);
     delete m_dimmer.data();
     // The popup item may lie in an overlay; it goes with the popup.
     m_item->setParentItem(nullptr);
@@ -351,6 +352,7 @@ void OvSornPopup::hide() {
 }
 
 void OvSornPopup::runTransition(OvSornTransition* transition, bool entering) {
+    OvObject::disconnect(m_transitionWatch);
     auto finish = [this, entering] {
         if (entering) {
             setOpened(true);
@@ -373,13 +375,15 @@ void OvSornPopup::runTransition(OvSornTransition* transition, bool entering) {
         finish();
         return;
     }
-    auto connection = std::make_shared<OvConnection>();
-    *connection = OvObject::connect(
-        transition, transition->metaObject()->methodOffset() + OvSornTransition::RunningChanged,
-        this, [this, transition, connection, finish](void**) {
+    // One transition is watched at a time; a new one (or the popup's end) drops the watch.
+    m_transitionWatch = OvObject::connect(
+        transition,
+        OvSornTransition::staticMetaObject.methodOffset() + OvSornTransition::RunningChanged, this,
+        [this, transition, finish](void**) {
             if (transition->isRunning()) return;
-            OvObject::disconnect(*connection);
-            finish();
+            const auto done = finish; // the watch, and with it this function, goes now
+            OvObject::disconnect(m_transitionWatch);
+            done();
         });
 }
 

@@ -140,4 +140,5 @@ private:
     OvPointer<OvSornItem> m_dimmer;
     OvPointer<OvTevComponent> m_dimmerFrom; // the component the dimmer was made from
     std::vector<OvConnection> m_forward, m_hostWatch;
+    OvConnection m_transitionWatch;
 };
