@@ -112,3 +112,38 @@ TEST_P(DesignerFolder, MissingOrLoopingFolderIsWarnedAboutOnce) {
         EXPECT_EQ(number(first, "leftPadding"), 0);
     }
 }
+
+// A folder of the designer's that lacks every file of a base name a control asks for: one warning
+// per folder and base, however many controls ask; none for a base with some file, none for the
+// built-in set (which lacks some bases on purpose).
+TEST_P(DesignerFolder, MissingBaseIsWarnedAboutOnce) {
+    TemporaryFolder folder;
+    folder.copyDefault("button-background.9.png", "button-background-pressed.9.png");
+    folder.copyDefault("checkbox-indicator-checked.png", "checkbox-indicator-checked@2x.png");
+    const std::string path = "Ostrel.path: \"" + folder.path + "\"";
+    ::testing::internal::CaptureStderr();
+    OvObject* button = make("Button { text: \"A\"; " + path + " }");
+    OvObject* first = make("CheckBox { text: \"B\"; " + path + " }");
+    OvObject* second = make("CheckBox { text: \"C\"; checked: true; " + path + " }");
+    OvObject* builtIn = make("Item { Button { text: \"D\" } CheckBox { text: \"E\" } }");
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(button && first && second && builtIn);
+    EXPECT_EQ(warnings, "warning: image folder " + folder.path +
+                            " has no file for checkbox-background; nothing is drawn\n");
+    // Only a variant that is not active: nothing drawn either, but the base is there.
+    EXPECT_EQ(pickedFile(object(button, "background")), "");
+    EXPECT_EQ(number(button, "leftPadding"), 0);
+    EXPECT_EQ(pickedFile(object(second, "indicator")), "checkbox-indicator-checked@2x.png");
+    EXPECT_EQ(number(first, "background.implicitWidth"), 0);
+
+    // An empty folder: each base once.
+    TemporaryFolder empty;
+    ::testing::internal::CaptureStderr();
+    make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
+    make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: image folder " + empty.path +
+                  " has no file for checkbox-indicator; nothing is drawn\n"
+                  "warning: image folder " +
+                  empty.path + " has no file for checkbox-background; nothing is drawn\n");
+}

@@ -11,9 +11,14 @@
 
 namespace {
 
+struct Folder {
+    OvSornImageFolder::Listing files;
+    bool readable = true;
+};
+
 struct Cache {
     std::mutex lock;
-    std::map<std::string, OvSornImageFolder::Listing, std::less<>> folders;
+    std::map<std::string, Folder, std::less<>> folders;
     std::atomic<unsigned> generation = 1;
     unsigned long long reads = 0;
 };
@@ -24,27 +29,49 @@ Cache& cache()
     return *c;
 }
 
-std::vector<std::string> readFolder(const std::string& folder)
-{
+// The folder as warnings name it: a resource URL as given, a local folder by its path.
+std::string shownName(const std::string& folder) {
+    if (folder.starts_with("file:")) return OvUrl(OvString::fromUtf8(folder)).path().toStdString();
+    return folder;
+}
+
+// The style's own image set, in the resources under the module's folder.
+bool isBuiltIn(const std::string& folder) {
+    constexpr std::string_view builtIn = "orva/imports/OrvaSorn/Controls/Ostrel/images/";
+    std::string_view rest = folder;
+    if (rest.starts_with("pak:"))
+        rest.remove_prefix(4);
+    else if (rest.starts_with(":/"))
+        rest.remove_prefix(1);
+    else
+        return false;
+    while (rest.starts_with('/'))
+        rest.remove_prefix(1);
+    return rest == builtIn;
+}
+
+std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
     std::vector<std::string> names;
+    *readable = true;
     const bool resource = folder.starts_with(":/") || folder.starts_with("pak:");
     if (resource) {
         if (auto list = OvResource::list(std::string_view(folder))) {
             for (std::string& name : *list)
                 if (!OvResource::isFolder(std::string_view(folder + name))) names.push_back(std::move(name));
         } else {
+            *readable = false;
             ovWarningOnce("folder:" + folder, "image folder " + folder + " does not exist");
         }
         return names;
     }
-    std::string path = folder;
-    if (folder.starts_with("file:")) path = OvUrl(OvString::fromUtf8(folder)).path().toStdString();
+    const std::string path = shownName(folder);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error)) {
         std::error_code typeError;
         if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
     }
     if (error) {
+        *readable = false;
         std::error_code existsError;
         const bool missing = !std::filesystem::exists(path, existsError) && !existsError;
         ovWarningOnce("folder:" + path, "image folder " + path +
@@ -61,13 +88,28 @@ OvSornImageFolder::Listing OvSornImageFolder::files(const std::string& folder)
     Cache& c = cache();
     {
         std::lock_guard guard(c.lock);
-        if (auto it = c.folders.find(folder); it != c.folders.end()) return it->second;
+        if (auto it = c.folders.find(folder); it != c.folders.end()) return it->second.files;
     }
     // Read outside the lock; a concurrent reader of the same folder keeps the first result.
-    auto listing = std::make_shared<const std::vector<std::string>>(readFolder(folder));
+    Folder read;
+    read.files =
+        std::make_shared<const std::vector<std::string>>(readFolder(folder, &read.readable));
     std::lock_guard guard(c.lock);
     ++c.reads;
-    return c.folders.emplace(folder, std::move(listing)).first->second;
+    return c.folders.emplace(folder, std::move(read)).first->second.files;
+}
+
+void OvSornImageFolder::warnNoFile(const std::string& folder, const std::string& base) {
+    if (folder.empty() || isBuiltIn(folder)) return; // the built-in set lacks some bases on purpose
+    Cache& c = cache();
+    {
+        std::lock_guard guard(c.lock);
+        // A folder that could not be read is warned about once as a whole.
+        if (auto it = c.folders.find(folder); it == c.folders.end() || !it->second.readable) return;
+    }
+    const std::string shown = shownName(folder);
+    ovWarningOnce("base:" + shown + '\0' + base,
+                  "image folder " + shown + " has no file for " + base + "; nothing is drawn");
 }
 
 void OvSornImageFolder::invalidate(const std::string& folder)

@@ -209,6 +209,7 @@ void OvSornImageSelector::rebuild()
     const OvSornImageFolder::Listing files = OvSornImageFolder::files(m_folder);
     m_table = sharedTable(files, m_generation, m_baseName, m_words, kinds());
     m_fileUrls.resize(m_table->files.size());
+    if (m_table->files.empty()) OvSornImageFolder::warnNoFile(m_folder, m_baseName);
 }
 
 void OvSornImageSelector::choose()

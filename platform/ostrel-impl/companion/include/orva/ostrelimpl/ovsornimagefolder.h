@@ -17,6 +17,10 @@ using Listing = std::shared_ptr<const std::vector<std::string>>;
 // read lists nothing (and is cached as such).
 Listing files(const std::string& folder);
 
+// Warns once per folder and base name that a read folder holds no file of `base`; not for the
+// style's built-in set, nor for a folder that could not be read (warned about when listed).
+void warnNoFile(const std::string& folder, const std::string& base);
+
 // Forgets one folder (or, with an empty name, all) so that the next request reads it again;
 // bumps the generation.
 void invalidate(const std::string& folder = std::string());
