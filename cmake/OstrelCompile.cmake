@@ -74,6 +74,22 @@ function(ostrel_add_control_test name)
   endforeach()
 endfunction()
 
+# One test per control that requires `tevc --dump` to list exactly its native entries: the
+# caller sets `native_<Type>` to the properties of the bindings that run natively, in order.
+function(ostrel_add_native_entry_tests prefix)
+  foreach(type IN LISTS ARGN)
+    list(LENGTH native_${type} count)
+    set(expected "native entries: ${count}\n")
+    foreach(name IN LISTS native_${type})
+      string(APPEND expected "  entry +[0-9]+  function +[0-9]+  [^ ]+ +[a-z]+ functions? +expression for ${name}\n")
+    endforeach()
+    add_test(NAME ${prefix}_native_${type}
+      COMMAND tevc --dump ${PROJECT_SOURCE_DIR}/imports/OrvaSorn/Controls/Ostrel/${type}.tev
+        --types ${CMAKE_BINARY_DIR}/src/units/controls.types)
+    set_tests_properties(${prefix}_native_${type} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}(  bytecode|$)")
+  endforeach()
+endfunction()
+
 # The default image set drawn by tools/imagegen: the folder and a manifest of its file names
 # (one per line), both produced by the custom target `ostrel_image_set`.
 set(OSTREL_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)
