@@ -58,6 +58,23 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
     }
     options.color_mode = MODE_RGBA;
     options.use_threads = 0;
+    const auto canvasTooLarge = [](std::uint32_t width, std::uint32_t height) {
+        return width == 0 || height == 0 || width > std::uint32_t(OvImageReader::maxSide) ||
+               height > std::uint32_t(OvImageReader::maxSide) ||
+               (long long)width * height > OvImageReader::maxPixels;
+    };
+    // The animation decoder allocates the whole canvas as soon as it is made: check the size
+    // the file's header gives first.
+    if (WebPDemuxer* demux = WebPDemux(&webp)) {
+        const std::uint32_t width = WebPDemuxGetI(demux, WEBP_FF_CANVAS_WIDTH);
+        const std::uint32_t height = WebPDemuxGetI(demux, WEBP_FF_CANVAS_HEIGHT);
+        WebPDemuxDelete(demux);
+        if (canvasTooLarge(width, height)) {
+            result.error = OvImageReader::TooLarge;
+            result.message = "canvas too large";
+            return result;
+        }
+    }
     std::unique_ptr<WebPAnimDecoder, DecoderDeleter> decoder(WebPAnimDecoderNew(&webp, &options));
     WebPAnimInfo info;
     if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info)) {
@@ -70,9 +87,7 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
         result.message = "cannot demux WebP data";
         return result;
     }
-    if (info.canvas_width == 0 || info.canvas_height == 0 || info.canvas_width > std::uint32_t(OvImageReader::maxSide) ||
-        info.canvas_height > std::uint32_t(OvImageReader::maxSide) ||
-        (long long)info.canvas_width * info.canvas_height > OvImageReader::maxPixels) {
+    if (canvasTooLarge(info.canvas_width, info.canvas_height)) {
         result.error = OvImageReader::TooLarge;
         result.message = "canvas too large";
         return result;
