@@ -21,33 +21,32 @@ struct Image {
     std::string_view stored;
 };
 
-const std::vector<Image>& images()
-{
+const std::vector<Image>& images() {
     static const std::vector<Image> list = [] {
         std::vector<Image> result;
-        for (const std::string& name : OvResource::list(moduleFolder + "images").value_or(std::vector<std::string>{}))
-            result.push_back({moduleFolder + "images/" + name, OvResource::open(moduleFolder + "images/" + name)->stored});
+        for (const std::string& name :
+             OvResource::list(moduleFolder + "images").value_or(std::vector<std::string>{}))
+            result.push_back({moduleFolder + "images/" + name,
+                              OvResource::open(moduleFolder + "images/" + name)->stored});
         return result;
     }();
     return list;
 }
 
 // The first compressed control source of the module, else the packed fixture.
-const std::string& compressedSource()
-{
+const std::string& compressedSource() {
     static const std::string path = [] {
-        for (const std::string& name : OvResource::list(moduleFolder).value_or(std::vector<std::string>{})) {
+        for (const std::string& name :
+             OvResource::list(moduleFolder).value_or(std::vector<std::string>{})) {
             const auto e = OvResource::open(moduleFolder + name);
-            if (name.ends_with(".tev") && e && e->compressed)
-                return moduleFolder + name;
+            if (name.ends_with(".tev") && e && e->compressed) return moduleFolder + name;
         }
         return std::string(":/ostrel-bench/Repeated.tev");
     }();
     return path;
 }
 
-std::uint64_t totalBytes()
-{
+std::uint64_t totalBytes() {
     std::uint64_t n = 0;
     for (const Image& i : images())
         n += i.stored.size();
@@ -56,8 +55,7 @@ std::uint64_t totalBytes()
 
 // The bare work for every image: a memcpy of its bytes, with one hash of its path first when
 // `hashPath` (the least a lookup by path can do).
-void copyImages(benchmark::State& state, bool hashPath)
-{
+void copyImages(benchmark::State& state, bool hashPath) {
     std::string buffer;
     std::size_t largest = 0;
     for (const Image& i : images())
@@ -65,8 +63,7 @@ void copyImages(benchmark::State& state, bool hashPath)
     buffer.resize(largest);
     for (auto _ : state) {
         for (const Image& i : images()) {
-            if (hashPath)
-                benchmark::DoNotOptimize(std::hash<std::string_view>()(i.path));
+            if (hashPath) benchmark::DoNotOptimize(std::hash<std::string_view>()(i.path));
             std::memcpy(buffer.data(), i.stored.data(), i.stored.size());
             benchmark::DoNotOptimize(buffer.data());
             benchmark::ClobberMemory();
@@ -76,23 +73,19 @@ void copyImages(benchmark::State& state, bool hashPath)
     state.counters["files"] = static_cast<double>(images().size());
 }
 
-void BM_ImagesMemcpy(benchmark::State& state)
-{
+void BM_ImagesMemcpy(benchmark::State& state) {
     copyImages(state, false);
 }
 
-void BM_ImagesHashMemcpy(benchmark::State& state)
-{
+void BM_ImagesHashMemcpy(benchmark::State& state) {
     copyImages(state, true);
 }
 
-void BM_ImagesRead(benchmark::State& state)
-{
+void BM_ImagesRead(benchmark::State& state) {
     std::string buffer;
     for (auto _ : state) {
         for (const Image& i : images()) {
-            if (!OvResource::read(i.path, buffer))
-                state.SkipWithError("image read failed");
+            if (!OvResource::read(i.path, buffer)) state.SkipWithError("image read failed");
             benchmark::DoNotOptimize(buffer.data());
             benchmark::ClobberMemory();
         }
@@ -101,12 +94,13 @@ void BM_ImagesRead(benchmark::State& state)
     state.counters["files"] = static_cast<double>(images().size());
 }
 
-void BM_SourceInflateBare(benchmark::State& state)
-{
+void BM_SourceInflateBare(benchmark::State& state) {
     const auto entry = OvResource::open(compressedSource());
     const std::string_view stored = entry->stored;
-    const uLong plain = (uLong(static_cast<unsigned char>(stored[0])) << 24) | (uLong(static_cast<unsigned char>(stored[1])) << 16) |
-                        (uLong(static_cast<unsigned char>(stored[2])) << 8) | uLong(static_cast<unsigned char>(stored[3]));
+    const uLong plain = (uLong(static_cast<unsigned char>(stored[0])) << 24) |
+                        (uLong(static_cast<unsigned char>(stored[1])) << 16) |
+                        (uLong(static_cast<unsigned char>(stored[2])) << 8) |
+                        uLong(static_cast<unsigned char>(stored[3]));
     std::string buffer(plain, '\0');
     for (auto _ : state) {
         uLongf size = plain;
@@ -121,8 +115,7 @@ void BM_SourceInflateBare(benchmark::State& state)
     state.SetLabel(compressedSource());
 }
 
-void BM_SourceRead(benchmark::State& state)
-{
+void BM_SourceRead(benchmark::State& state) {
     std::string buffer;
     for (auto _ : state) {
         if (!OvResource::read(compressedSource(), buffer))
@@ -142,12 +135,12 @@ BENCHMARK(BM_SourceRead);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (images().empty())
-        std::printf("note: no images in the image collection\n");
-    return benchRatioMain(argc, argv,
-                          {{"images: resource read / hash + memcpy", "BM_ImagesRead", "BM_ImagesHashMemcpy", 3},
-                           {"images: resource read / memcpy", "BM_ImagesRead", "BM_ImagesMemcpy", 3},
-                           {"compressed source: resource read / bare inflate", "BM_SourceRead", "BM_SourceInflateBare", 1.1}});
+int main(int argc, char** argv) {
+    if (images().empty()) std::printf("note: no images in the image collection\n");
+    return benchRatioMain(
+        argc, argv,
+        {{"images: resource read / hash + memcpy", "BM_ImagesRead", "BM_ImagesHashMemcpy", 3},
+         {"images: resource read / memcpy", "BM_ImagesRead", "BM_ImagesMemcpy", 3},
+         {"compressed source: resource read / bare inflate", "BM_SourceRead",
+          "BM_SourceInflateBare", 1.1}});
 }

@@ -14,8 +14,7 @@ struct Registry {
     Propagator::AncestorFunction ancestor = nullptr;
     Propagator::ChildrenFunction children = nullptr;
 };
-Registry& registry()
-{
+Registry& registry() {
     static Registry* r = new Registry; // attached objects may outlive static destruction
     return *r;
 }
@@ -28,12 +27,9 @@ const OvMetaObject OvSornAttachedPropertyPropagator::staticMetaObject =
 OV_OBJECT_IMPL(OvSornAttachedPropertyPropagator, OvObject)
 
 OvSornAttachedPropertyPropagator::OvSornAttachedPropertyPropagator(OvObject* parent)
-    : OvObject(parent), m_attachee(parent)
-{
-}
+    : OvObject(parent), m_attachee(parent) {}
 
-OvSornAttachedPropertyPropagator::~OvSornAttachedPropertyPropagator()
-{
+OvSornAttachedPropertyPropagator::~OvSornAttachedPropertyPropagator() {
     if (!m_family) return;
     Registry& r = registry();
     if (auto it = r.byAttachee.find(m_attachee); it != r.byAttachee.end()) {
@@ -51,18 +47,17 @@ OvSornAttachedPropertyPropagator::~OvSornAttachedPropertyPropagator()
     }
 }
 
-void OvSornAttachedPropertyPropagator::setAncestorFunction(AncestorFunction function)
-{
+void OvSornAttachedPropertyPropagator::setAncestorFunction(AncestorFunction function) {
     registry().ancestor = function;
 }
 
-void OvSornAttachedPropertyPropagator::setChildrenFunction(ChildrenFunction function)
-{
+void OvSornAttachedPropertyPropagator::setChildrenFunction(ChildrenFunction function) {
     registry().children = function;
 }
 
-template <typename Visit> void OvSornAttachedPropertyPropagator::forEachBelow(OvObject* object, bool withObject, Visit visit)
-{
+template <typename Visit>
+void OvSornAttachedPropertyPropagator::forEachBelow(OvObject* object, bool withObject,
+                                                    Visit visit) {
     if (!object) return;
     const ChildrenFunction childrenOf = registry().children;
     std::vector<OvObject*> pending, children;
@@ -84,20 +79,17 @@ template <typename Visit> void OvSornAttachedPropertyPropagator::forEachBelow(Ov
     }
 }
 
-OvObject* OvSornAttachedPropertyPropagator::ancestorOf(const OvObject* object)
-{
+OvObject* OvSornAttachedPropertyPropagator::ancestorOf(const OvObject* object) {
     if (!object) return nullptr;
     if (AncestorFunction f = registry().ancestor) return f(object);
     return object->parent();
 }
 
-void OvSornAttachedPropertyPropagator::initialize()
-{
+void OvSornAttachedPropertyPropagator::initialize() {
     initialize(metaObject());
 }
 
-void OvSornAttachedPropertyPropagator::initialize(const OvMetaObject* family)
-{
+void OvSornAttachedPropertyPropagator::initialize(const OvMetaObject* family) {
     if (m_family || !family) return;
     m_family = family;
     Registry& r = registry();
@@ -113,14 +105,14 @@ void OvSornAttachedPropertyPropagator::initialize(const OvMetaObject* family)
         for (Propagator* p : std::vector<Propagator*>(it->second)) {
             if (p == this || p->m_family != m_family) continue;
             sameFamily = true;
-            if (p->m_attachedParent != this && p->findAttachedParent() == this) p->setAttachedParent(this);
+            if (p->m_attachedParent != this && p->findAttachedParent() == this)
+                p->setAttachedParent(this);
         }
         return !sameFamily;
     });
 }
 
-void OvSornAttachedPropertyPropagator::ancestorChanged(OvObject* object)
-{
+void OvSornAttachedPropertyPropagator::ancestorChanged(OvObject* object) {
     if (!object) return;
     const Registry& r = registry();
     forEachBelow(object, true, [&](OvObject* o) {
@@ -136,8 +128,7 @@ void OvSornAttachedPropertyPropagator::ancestorChanged(OvObject* object)
 
 void OvSornAttachedPropertyPropagator::onAttachedParentSet(Propagator*, Propagator*) {}
 
-void OvSornAttachedPropertyPropagator::setAttachedParent(Propagator* parent)
-{
+void OvSornAttachedPropertyPropagator::setAttachedParent(Propagator* parent) {
     if (parent == m_attachedParent) return;
     Propagator* old = m_attachedParent;
     if (old) std::erase(old->m_attachedChildren, this);
@@ -146,8 +137,7 @@ void OvSornAttachedPropertyPropagator::setAttachedParent(Propagator* parent)
     onAttachedParentSet(parent, old);
 }
 
-OvSornAttachedPropertyPropagator* OvSornAttachedPropertyPropagator::findAttachedParent() const
-{
+OvSornAttachedPropertyPropagator* OvSornAttachedPropertyPropagator::findAttachedParent() const {
     const Registry& r = registry();
     for (const OvObject* a = ancestorOf(m_attachee); a; a = ancestorOf(a)) {
         auto it = r.byAttachee.find(a);

@@ -7,15 +7,14 @@
 
 namespace {
 
-OvObject* itemAncestor(const OvObject* object)
-{
-    if (auto* item = ovobject_cast<const OvSornItem*>(object); item && item->parentItem()) return item->parentItem();
+OvObject* itemAncestor(const OvObject* object) {
+    if (auto* item = ovobject_cast<const OvSornItem*>(object); item && item->parentItem())
+        return item->parentItem();
     return object->parent();
 }
 
 // An item's child items, then its other children that take it as ancestor.
-void itemChildren(const OvObject* object, std::vector<OvObject*>& out)
-{
+void itemChildren(const OvObject* object, std::vector<OvObject*>& out) {
     if (auto* item = ovobject_cast<const OvSornItem*>(object))
         out.insert(out.end(), item->childItems().begin(), item->childItems().end());
     for (OvObject* child : object->children()) {
@@ -24,8 +23,7 @@ void itemChildren(const OvObject* object, std::vector<OvObject*>& out)
     }
 }
 
-void parentItemChanged(OvSornItem* item)
-{
+void parentItemChanged(OvSornItem* item) {
     OvSornAttachedPropertyPropagator::ancestorChanged(item);
 }
 

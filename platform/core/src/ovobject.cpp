@@ -17,15 +17,13 @@ struct OvObject::SignalConnections {
     std::size_t ended = 0; // entries of `list` no longer alive
 };
 
-OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const
-{
+OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const {
     if (signalIndex < 0 || std::size_t(signalIndex) >= m_signals.size()) return nullptr;
     return const_cast<SignalConnections*>(&m_signals[std::size_t(signalIndex)]);
 }
 
 // Ends a live connection of a live sender.
-void OvObject::endConnection(OvMetaObjectConnection& c)
-{
+void OvObject::endConnection(OvMetaObjectConnection& c) {
     c.alive = false;
     auto* s = const_cast<OvObject*>(c.sender);
     SignalConnections& list = s->m_signals[std::size_t(c.signal)];
@@ -33,8 +31,7 @@ void OvObject::endConnection(OvMetaObjectConnection& c)
     s->dropEndedConnections(list);
 }
 
-void OvObject::dropEndedConnections(SignalConnections& list)
-{
+void OvObject::dropEndedConnections(SignalConnections& list) {
     if (list.ended * 2 <= list.list.size()) return;
     if (m_emitting > 0) {
         m_endedPending = true; // the running emission walks the lists by index
@@ -48,17 +45,16 @@ const OvMetaObject OvObject::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvObject", nullptr);
     b.signal("destroyed", {&OvMetaType::fromType<OvObject*>});
     b.signal("objectNameChanged", {&OvMetaType::fromType<OvString>});
-    b.property<OvObject, OvString>("objectName", &OvObject::objectName, &OvObject::setObjectName, "objectNameChanged");
+    b.property<OvObject, OvString>("objectName", &OvObject::objectName, &OvObject::setObjectName,
+                                   "objectNameChanged");
     return b.build();
 }();
 
-OvObject::OvObject(OvObject* parent) : m_life(std::make_shared<OvObjectLife>(OvObjectLife{this}))
-{
+OvObject::OvObject(OvObject* parent) : m_life(std::make_shared<OvObjectLife>(OvObjectLife{this})) {
     if (parent) setParent(parent);
 }
 
-OvObject::~OvObject()
-{
+OvObject::~OvObject() {
     m_beingDestroyed = true;
     OvObject* self = this;
     void* argv[] = {nullptr, &self};
@@ -66,7 +62,8 @@ OvObject::~OvObject()
     m_life->object = nullptr;
 
     for (SignalConnections& signal : m_signals)
-        for (auto& c : signal.list) c->alive = false;
+        for (auto& c : signal.list)
+            c->alive = false;
     for (auto& weak : m_incoming)
         if (auto c = weak.lock(); c && c->alive) endConnection(*c);
 
@@ -80,26 +77,22 @@ OvObject::~OvObject()
     if (m_parent) m_parent->removeChild(this);
 }
 
-const OvMetaObject* OvObject::metaObject() const
-{
+const OvMetaObject* OvObject::metaObject() const {
     if (m_dynamic) return m_dynamic->toDynamicMetaObject(const_cast<OvObject*>(this));
     return &staticMetaObject;
 }
 
-void* OvObject::orva_metacast(const char* className)
-{
+void* OvObject::orva_metacast(const char* className) {
     if (!className) return nullptr;
     if (std::string_view(className) == "OvObject") return this;
     return nullptr;
 }
 
-int OvObject::orva_metacall(OvMetaObject::Call call, int id, void** argv)
-{
+int OvObject::orva_metacall(OvMetaObject::Call call, int id, void** argv) {
     return staticMetaObject.dispatch(this, call, id, argv);
 }
 
-bool OvObject::event(OvEvent* e)
-{
+bool OvObject::event(OvEvent* e) {
     switch (e->type()) {
     case OvEvent::Timer:
         timerEvent(static_cast<OvTimerEvent*>(e));
@@ -117,15 +110,16 @@ bool OvObject::event(OvEvent* e)
     }
 }
 
-bool OvObject::eventFilter(OvObject*, OvEvent*) { return false; }
+bool OvObject::eventFilter(OvObject*, OvEvent*) {
+    return false;
+}
 void OvObject::timerEvent(OvTimerEvent*) {}
 void OvObject::childEvent(OvChildEvent*) {}
 void OvObject::customEvent(OvEvent*) {}
 void OvObject::connectNotify(const OvMetaObject::MethodData*) {}
 void OvObject::disconnectNotify(const OvMetaObject::MethodData*) {}
 
-void OvObject::setParent(OvObject* parent)
-{
+void OvObject::setParent(OvObject* parent) {
     if (parent == m_parent) return;
     for (OvObject* p = parent; p; p = p->m_parent)
         if (p == this) return; // would make a cycle
@@ -140,8 +134,7 @@ void OvObject::setParent(OvObject* parent)
     }
 }
 
-void OvObject::removeChild(OvObject* child)
-{
+void OvObject::removeChild(OvObject* child) {
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     m_children.erase(it);
@@ -152,8 +145,7 @@ void OvObject::removeChild(OvObject* child)
     }
 }
 
-void OvObject::setObjectName(const OvString& name)
-{
+void OvObject::setObjectName(const OvString& name) {
     if (name == m_objectName) return;
     m_objectName = name;
     OvString copy = name;
@@ -161,26 +153,25 @@ void OvObject::setObjectName(const OvString& name)
     emitSignal(1, argv);
 }
 
-bool OvObject::inherits(const char* className) const
-{
+bool OvObject::inherits(const char* className) const {
     return const_cast<OvObject*>(this)->orva_metacast(className) != nullptr;
 }
 
-void OvObject::setDynamicMetaObject(std::unique_ptr<OvDynamicMetaObjectData> data)
-{
+void OvObject::setDynamicMetaObject(std::unique_ptr<OvDynamicMetaObjectData> data) {
     m_dynamic = std::move(data);
 }
 
 OvConnection OvObject::connect(const OvObject* sender, int signalIndex, const OvObject* context,
-                               std::function<void(void**)> slot)
-{
+                               std::function<void(void**)> slot) {
     OvConnection handle;
     if (!sender || !slot || sender->m_beingDestroyed) return handle;
     const OvMetaObject::MethodData* signal = sender->metaObject()->method(signalIndex);
     if (!signal || signal->kind != OvMetaObject::Signal) return handle;
-    auto c = std::make_shared<OvMetaObjectConnection>(OvMetaObjectConnection{sender, signalIndex, context, std::move(slot)});
+    auto c = std::make_shared<OvMetaObjectConnection>(
+        OvMetaObjectConnection{sender, signalIndex, context, std::move(slot)});
     auto* s = const_cast<OvObject*>(sender);
-    if (s->m_signals.size() <= std::size_t(signalIndex)) s->m_signals.resize(std::size_t(signalIndex) + 1);
+    if (s->m_signals.size() <= std::size_t(signalIndex))
+        s->m_signals.resize(std::size_t(signalIndex) + 1);
     s->m_signals[std::size_t(signalIndex)].list.push_back(c);
     if (context) {
         auto* r = const_cast<OvObject*>(context);
@@ -199,16 +190,15 @@ OvConnection OvObject::connect(const OvObject* sender, int signalIndex, const Ov
     return handle;
 }
 
-OvConnection OvObject::connect(const OvObject* sender, int signalIndex, OvObject* receiver, int methodIndex)
-{
+OvConnection OvObject::connect(const OvObject* sender, int signalIndex, OvObject* receiver,
+                               int methodIndex) {
     if (!receiver || !receiver->metaObject()->method(methodIndex)) return OvConnection();
     return connect(sender, signalIndex, receiver, [receiver, methodIndex](void** argv) {
         OvMetaObject::invokeMethod(receiver, methodIndex, argv);
     });
 }
 
-bool OvObject::disconnect(const OvConnection& connection)
-{
+bool OvObject::disconnect(const OvConnection& connection) {
     auto& c = connection.d;
     if (!c || !c->alive) return false;
     endConnection(*c);
@@ -217,8 +207,7 @@ bool OvObject::disconnect(const OvConnection& connection)
     return true;
 }
 
-bool OvObject::disconnect(const OvObject* sender, int signalIndex)
-{
+bool OvObject::disconnect(const OvObject* sender, int signalIndex) {
     if (!sender) return false;
     auto* s = const_cast<OvObject*>(sender);
     bool any = false;
@@ -236,20 +225,17 @@ bool OvObject::disconnect(const OvObject* sender, int signalIndex)
     return any;
 }
 
-bool OvObject::isSignalConnected(int signalIndex) const
-{
+bool OvObject::isSignalConnected(int signalIndex) const {
     const SignalConnections* list = connectionsOf(signalIndex);
     return list && list->ended < list->list.size();
 }
 
-void OvObject::destroyed(OvObject* object)
-{
+void OvObject::destroyed(OvObject* object) {
     void* argv[] = {nullptr, &object};
     emitSignal(0, argv);
 }
 
-void OvObject::emitSignal(int absoluteIndex, void** argv)
-{
+void OvObject::emitSignal(int absoluteIndex, void** argv) {
     SignalConnections* signal = connectionsOf(absoluteIndex);
     if (!signal || signal->list.empty()) return;
     // Connections made during the emission are not called by it; the sender may die in a slot.
@@ -264,6 +250,7 @@ void OvObject::emitSignal(int absoluteIndex, void** argv)
     }
     if (--m_emitting == 0 && m_endedPending) {
         m_endedPending = false;
-        for (SignalConnections& s : m_signals) dropEndedConnections(s);
+        for (SignalConnections& s : m_signals)
+            dropEndedConnections(s);
     }
 }

@@ -16,8 +16,7 @@ using L = OvSornIconLabel;
 
 constexpr int alignLeft = 0x1, alignRight = 0x2, alignTop = 0x20, alignBottom = 0x40;
 
-int itemSignal(OvSornItem::Signal s)
-{
+int itemSignal(OvSornItem::Signal s) {
     return OvSornItem::staticMetaObject.methodOffset() + s;
 }
 
@@ -26,10 +25,13 @@ int itemSignal(OvSornItem::Signal s)
 const OvMetaObject OvSornIconLabel::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornIconLabel", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "IconLabel");
-    b.enumerator("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
+    b.enumerator("Display", {{"IconOnly", IconOnly},
+                             {"TextOnly", TextOnly},
+                             {"TextBesideIcon", TextBesideIcon},
                              {"TextUnderIcon", TextUnderIcon}});
-    for (const char* s : {"iconChanged", "textChanged", "fontChanged", "colorChanged", "displayChanged",
-                          "spacingChanged", "mirroredChanged", "alignmentChanged", "paddingChanged"})
+    for (const char* s :
+         {"iconChanged", "textChanged", "fontChanged", "colorChanged", "displayChanged",
+          "spacingChanged", "mirroredChanged", "alignmentChanged", "paddingChanged"})
         b.signal(s);
     b.property<L, OvSornIcon>("icon", &L::icon, &L::setIcon, "iconChanged");
     b.property<L, OvString>("text", &L::text, &L::setText, "textChanged");
@@ -46,8 +48,7 @@ const OvMetaObject OvSornIconLabel::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornIconLabel, OvSornItem)
 
 OvSornIconLabel::OvSornIconLabel(OvSornItem* parent)
-    : OvSornItem(parent), m_image(new OvSornImage(this)), m_label(new OvSornText(this))
-{
+    : OvSornItem(parent), m_image(new OvSornImage(this)), m_label(new OvSornText(this)) {
     m_label->setColor(m_color);
     m_label->setElide(OvSornText::ElideRight);
     for (OvSornItem* part : {static_cast<OvSornItem*>(m_image), static_cast<OvSornItem*>(m_label)})
@@ -58,28 +59,23 @@ OvSornIconLabel::OvSornIconLabel(OvSornItem* parent)
     layout();
 }
 
-const OvSornImage* OvSornIconLabel::iconItem() const
-{
+const OvSornImage* OvSornIconLabel::iconItem() const {
     return showsIcon() ? m_image : nullptr;
 }
 
-const OvSornText* OvSornIconLabel::textItem() const
-{
+const OvSornText* OvSornIconLabel::textItem() const {
     return showsText() ? m_label : nullptr;
 }
 
-bool OvSornIconLabel::showsIcon() const
-{
+bool OvSornIconLabel::showsIcon() const {
     return m_display != TextOnly && !m_icon.source.isEmpty();
 }
 
-bool OvSornIconLabel::showsText() const
-{
+bool OvSornIconLabel::showsText() const {
     return m_display != IconOnly && !m_text.isEmpty();
 }
 
-void OvSornIconLabel::setIcon(const OvSornIcon& icon)
-{
+void OvSornIconLabel::setIcon(const OvSornIcon& icon) {
     if (icon == m_icon) return;
     const bool newSource = !(icon.source == m_icon.source);
     m_icon = icon;
@@ -88,8 +84,7 @@ void OvSornIconLabel::setIcon(const OvSornIcon& icon)
     notifyLabel(IconChanged);
 }
 
-void OvSornIconLabel::setText(const OvString& text)
-{
+void OvSornIconLabel::setText(const OvString& text) {
     if (text == m_text) return;
     m_text = text;
     m_label->setText(text);
@@ -97,74 +92,64 @@ void OvSornIconLabel::setText(const OvString& text)
     notifyLabel(TextChanged);
 }
 
-void OvSornIconLabel::setFont(const OvFont& font)
-{
+void OvSornIconLabel::setFont(const OvFont& font) {
     if (font == m_font) return;
     m_font = font;
     m_label->setFont(font);
     notifyLabel(FontChanged);
 }
 
-void OvSornIconLabel::setColor(const OvColor& color)
-{
+void OvSornIconLabel::setColor(const OvColor& color) {
     if (color == m_color) return;
     m_color = color;
     m_label->setColor(color.isValid() ? color : OvColor::fromRgba(0, 0, 0, 0));
     notifyLabel(ColorChanged);
 }
 
-void OvSornIconLabel::setDisplay(int display)
-{
+void OvSornIconLabel::setDisplay(int display) {
     if (display == m_display) return;
     m_display = display;
     layout();
     notifyLabel(DisplayChanged);
 }
 
-void OvSornIconLabel::setSpacing(double spacing)
-{
+void OvSornIconLabel::setSpacing(double spacing) {
     if (spacing == m_spacing || (std::isnan(spacing) && std::isnan(m_spacing))) return;
     m_spacing = spacing;
     layout();
     notifyLabel(SpacingChanged);
 }
 
-void OvSornIconLabel::setMirrored(bool mirrored)
-{
+void OvSornIconLabel::setMirrored(bool mirrored) {
     if (mirrored == m_mirrored) return;
     m_mirrored = mirrored;
     layout();
     notifyLabel(MirroredChanged);
 }
 
-void OvSornIconLabel::setAlignment(int alignment)
-{
+void OvSornIconLabel::setAlignment(int alignment) {
     if (alignment == m_alignment) return;
     m_alignment = alignment;
     layout();
     notifyLabel(AlignmentChanged);
 }
 
-void OvSornIconLabel::setLeftPadding(double padding)
-{
+void OvSornIconLabel::setLeftPadding(double padding) {
     setPadding(m_leftPadding, padding);
 }
 
-void OvSornIconLabel::setRightPadding(double padding)
-{
+void OvSornIconLabel::setRightPadding(double padding) {
     setPadding(m_rightPadding, padding);
 }
 
-void OvSornIconLabel::setPadding(double& side, double padding)
-{
+void OvSornIconLabel::setPadding(double& side, double padding) {
     if (padding == side || (std::isnan(padding) && std::isnan(side))) return;
     side = padding;
     layout();
     notifyLabel(PaddingChanged);
 }
 
-void OvSornIconLabel::layout()
-{
+void OvSornIconLabel::layout() {
     if (m_layingOut) return;
     m_layingOut = true;
     const bool icon = showsIcon(), text = showsText();
@@ -189,7 +174,9 @@ void OvSornIconLabel::layout()
     const bool toLeft = m_alignment & (m_mirrored ? alignRight : alignLeft);
     const bool toRight = m_alignment & (m_mirrored ? alignLeft : alignRight);
     const double x0 = m_leftPadding + (toLeft ? 0 : toRight ? freeW : freeW / 2);
-    const double y0 = (m_alignment & alignTop) ? 0 : (m_alignment & alignBottom) ? freeH : freeH / 2;
+    const double y0 = (m_alignment & alignTop)      ? 0
+                      : (m_alignment & alignBottom) ? freeH
+                                                    : freeH / 2;
     m_image->setVisible(icon);
     m_label->setVisible(text);
     if (under) {
@@ -214,8 +201,7 @@ void OvSornIconLabel::layout()
 
 namespace {
 
-void registerModule()
-{
+void registerModule() {
     {
         ovSornRegisterValueTypes();
         OvMetaType::fromType<OvSornIconLabel*>().id();
@@ -240,7 +226,6 @@ void registerModule()
 
 } // namespace
 
-void ovSornRegisterControlsImplModule()
-{
+void ovSornRegisterControlsImplModule() {
     OvTevTypeRegistry::hasModule("OrvaSorn.Controls.impl");
 }

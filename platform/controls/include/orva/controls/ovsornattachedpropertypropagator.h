@@ -17,7 +17,9 @@ public:
     ~OvSornAttachedPropertyPropagator() override;
 
     OvSornAttachedPropertyPropagator* attachedParent() const { return m_attachedParent; }
-    const std::vector<OvSornAttachedPropertyPropagator*>& attachedChildren() const { return m_attachedChildren; }
+    const std::vector<OvSornAttachedPropertyPropagator*>& attachedChildren() const {
+        return m_attachedChildren;
+    }
     OvObject* attachee() const { return m_attachee; }
 
     // The ancestor relation used to find attached parents: OvObject::parent() unless a layer
@@ -49,7 +51,8 @@ private:
     OvSornAttachedPropertyPropagator* findAttachedParent() const;
     // Calls `visit` for `object` (when `withObject`) and every object below it in the ancestor
     // relation; `visit` returns false to skip what lies below the object it was given.
-    template <typename Visit> static void forEachBelow(OvObject* object, bool withObject, Visit visit);
+    template <typename Visit>
+    static void forEachBelow(OvObject* object, bool withObject, Visit visit);
 
     OvObject* m_attachee = nullptr;
     const OvMetaObject* m_family = nullptr; // null until initialized

@@ -16,8 +16,7 @@ using ovsizetype = std::ptrdiff_t;
 
 // A double as an int, saturated at the int range, NaN as 0. A plain conversion of a double
 // outside the range of int is undefined behaviour.
-constexpr int ovSaturatedInt(double value)
-{
+constexpr int ovSaturatedInt(double value) {
     if (!(value == value)) return 0;
     if (value <= -2147483648.0) return -2147483647 - 1;
     if (value >= 2147483647.0) return 2147483647;

@@ -124,7 +124,8 @@ public:
     static bool invokeMethod(OvObject* object, int index, void** argv);
 
     // Emits the class's local signal `localSignalIndex` of `sender`; argv[1..] are the arguments.
-    static void activate(OvObject* sender, const OvMetaObject* metaObject, int localSignalIndex, void** argv);
+    static void activate(OvObject* sender, const OvMetaObject* metaObject, int localSignalIndex,
+                         void** argv);
 
     // The generic meta-call for classes built entirely with accessors: acts on this class's own
     // members and returns the id lowered by their count (negative when the call was handled).
@@ -147,8 +148,7 @@ private:
         std::atomic<int> properties{-1};
         Offsets() = default;
         Offsets(const Offsets&) {}
-        Offsets& operator=(const Offsets&)
-        {
+        Offsets& operator=(const Offsets&) {
             methods = -1;
             properties = -1;
             return *this;
@@ -165,18 +165,22 @@ public:
 
     OvMetaObjectBuilder& classInfo(const char* name, const char* value);
     // A signal without arguments, or with arguments of the given types.
-    OvMetaObjectBuilder& signal(const char* name, std::vector<OvMetaObject::TypeFunction> parameters = {});
+    OvMetaObjectBuilder& signal(const char* name,
+                                std::vector<OvMetaObject::TypeFunction> parameters = {});
     OvMetaObjectBuilder& method(const char* name, std::function<void(OvObject*, void**)> invoke,
                                 OvMetaObject::TypeFunction returnType = nullptr,
                                 std::vector<OvMetaObject::TypeFunction> parameters = {});
     OvMetaObjectBuilder& property(OvMetaObject::PropertyData data);
-    OvMetaObjectBuilder& enumerator(const char* name, std::vector<std::pair<std::string, int>> keys, bool isFlag = false);
+    OvMetaObjectBuilder& enumerator(const char* name, std::vector<std::pair<std::string, int>> keys,
+                                    bool isFlag = false);
     OvMetaObjectBuilder& staticMetacall(OvMetaObject::StaticMetacall function);
 
     // Property with typed accessors: getter `T (C::*)() const`, optional setter and reset.
-    template <typename C, typename T, typename G, typename S = std::nullptr_t, typename R = std::nullptr_t>
-    OvMetaObjectBuilder& property(const char* name, G getter, S setter = nullptr, const char* notify = nullptr,
-                                  R resetter = nullptr, unsigned extraFlags = 0);
+    template <typename C, typename T, typename G, typename S = std::nullptr_t,
+              typename R = std::nullptr_t>
+    OvMetaObjectBuilder& property(const char* name, G getter, S setter = nullptr,
+                                  const char* notify = nullptr, R resetter = nullptr,
+                                  unsigned extraFlags = 0);
 
     // Local index of a signal or method declared so far, or -1.
     int localMethodIndex(const char* name) const;
@@ -188,9 +192,9 @@ private:
 };
 
 template <typename C, typename T, typename G, typename S, typename R>
-OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, G getter, S setter, const char* notify,
-                                                   R resetter, unsigned extraFlags)
-{
+OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, G getter, S setter,
+                                                   const char* notify, R resetter,
+                                                   unsigned extraFlags) {
     OvMetaObject::PropertyData data;
     data.name = name;
     data.type = &OvMetaType::fromType<T>;

@@ -99,18 +99,20 @@ public:
 
     bool inherits(const char* className) const;
 
-
     // The dynamic meta-object slot.
     void setDynamicMetaObject(std::unique_ptr<OvDynamicMetaObjectData> data);
     OvDynamicMetaObjectData* dynamicMetaObject() const { return m_dynamic.get(); }
-    std::unique_ptr<OvDynamicMetaObjectData> takeDynamicMetaObject() { return std::move(m_dynamic); }
+    std::unique_ptr<OvDynamicMetaObjectData> takeDynamicMetaObject() {
+        return std::move(m_dynamic);
+    }
 
     // Connects signal `signalIndex` (absolute) to a callable that receives the argument array.
     // With a context object the connection ends when the context is destroyed.
     static OvConnection connect(const OvObject* sender, int signalIndex, const OvObject* context,
                                 std::function<void(void**)> slot);
     // Connects to a method of the receiver (absolute index), invoked with the signal's arguments.
-    static OvConnection connect(const OvObject* sender, int signalIndex, OvObject* receiver, int methodIndex);
+    static OvConnection connect(const OvObject* sender, int signalIndex, OvObject* receiver,
+                                int methodIndex);
     static bool disconnect(const OvConnection& connection);
     // Removes every connection of the signal (absolute index; -1: all signals).
     static bool disconnect(const OvObject* sender, int signalIndex);
@@ -147,13 +149,11 @@ private:
 };
 
 // A cast along the class chain; null when the object is not of that class.
-template <typename T> T ovobject_cast(OvObject* object)
-{
+template <typename T> T ovobject_cast(OvObject* object) {
     using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
     return static_cast<T>(object ? Class::staticMetaObject.cast(object) : nullptr);
 }
-template <typename T> T ovobject_cast(const OvObject* object)
-{
+template <typename T> T ovobject_cast(const OvObject* object) {
     using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
     return static_cast<T>(object ? Class::staticMetaObject.cast(object) : nullptr);
 }
@@ -171,37 +171,35 @@ private:
 // The standard definitions: the dynamic meta-object wins, casts compare the class name and go
 // to the base, meta-calls go to the base first and then to this class's generic dispatch.
 #define OV_OBJECT_IMPL(CLASS, BASE)                                                                \
-    const OvMetaObject* CLASS::metaObject() const                                                  \
-    {                                                                                              \
+    const OvMetaObject* CLASS::metaObject() const {                                                \
         if (OvDynamicMetaObjectData* d = dynamicMetaObject())                                      \
             return d->toDynamicMetaObject(const_cast<CLASS*>(this));                               \
         return &staticMetaObject;                                                                  \
     }                                                                                              \
-    void* CLASS::orva_metacast(const char* className)                                              \
-    {                                                                                              \
+    void* CLASS::orva_metacast(const char* className) {                                            \
         if (!className) return nullptr;                                                            \
         if (std::string_view(className) == staticMetaObject.className()) return this;              \
         return BASE::orva_metacast(className);                                                     \
     }                                                                                              \
-    int CLASS::orva_metacall(OvMetaObject::Call call, int id, void** argv)                         \
-    {                                                                                              \
+    int CLASS::orva_metacall(OvMetaObject::Call call, int id, void** argv) {                       \
         id = BASE::orva_metacall(call, id, argv);                                                  \
         if (id < 0) return id;                                                                     \
         return staticMetaObject.dispatch(this, call, id, argv);                                    \
     }
 
 // A reference to an object that becomes null when the object is destroyed.
-template <typename T>
-class OvPointer {
+template <typename T> class OvPointer {
 public:
     OvPointer() = default;
     OvPointer(T* object) { reset(object); }
-    void reset(T* object = nullptr)
-    {
+    void reset(T* object = nullptr) {
         m_object = object;
         m_life = object ? static_cast<const OvObject*>(object)->lifeMarker() : nullptr;
     }
-    OvPointer& operator=(T* object) { reset(object); return *this; }
+    OvPointer& operator=(T* object) {
+        reset(object);
+        return *this;
+    }
     T* data() const { return m_life && m_life->object ? m_object : nullptr; }
     T* get() const { return data(); }
     T* operator->() const { return data(); }

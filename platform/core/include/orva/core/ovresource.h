@@ -55,7 +55,7 @@ inline constexpr int VersionMask = 0x0f;
 
 inline constexpr std::size_t TreeHeaderSize = 4;
 inline constexpr std::size_t TreeEntrySize = 22;
-inline constexpr std::size_t TableHeaderSize = 4;  // name and data tables: u32 size
+inline constexpr std::size_t TableHeaderSize = 4; // name and data tables: u32 size
 inline constexpr std::size_t NameRecordHeaderSize = 6;
 inline constexpr std::size_t DataRecordHeaderSize = 4;
 inline constexpr std::size_t PlainLengthPrefixSize = 4;
@@ -72,12 +72,12 @@ inline constexpr std::uint64_t MaxInflateRatio = 1032;
 
 // The name hash of the format: the UTF-8 bytes taken as little-endian 64-bit words (the last
 // one zero-padded), each mixed in by xor, multiply and shift; the low 32 bits of the result.
-constexpr std::uint32_t ovResourceNameHash(std::string_view name)
-{
+constexpr std::uint32_t ovResourceNameHash(std::string_view name) {
     const std::size_t n = name.size();
     auto word = [&](std::size_t at) {
         std::uint64_t w = 0;
-        if (!std::is_constant_evaluated() && std::endian::native == std::endian::little && at + 8 <= n) {
+        if (!std::is_constant_evaluated() && std::endian::native == std::endian::little &&
+            at + 8 <= n) {
             std::memcpy(&w, name.data() + at, 8);
             return w;
         }
@@ -134,11 +134,17 @@ public:
     // collection has that folder.
     static std::optional<std::vector<std::string>> list(std::string_view pathOrUrl);
 
-    static std::optional<OvResourceEntry> open(const char* pathOrUrl) { return open(std::string_view(pathOrUrl)); }
-    static std::optional<std::string> read(const char* pathOrUrl) { return read(std::string_view(pathOrUrl)); }
+    static std::optional<OvResourceEntry> open(const char* pathOrUrl) {
+        return open(std::string_view(pathOrUrl));
+    }
+    static std::optional<std::string> read(const char* pathOrUrl) {
+        return read(std::string_view(pathOrUrl));
+    }
     static bool exists(const char* pathOrUrl) { return exists(std::string_view(pathOrUrl)); }
     static bool isFolder(const char* pathOrUrl) { return isFolder(std::string_view(pathOrUrl)); }
-    static std::optional<std::vector<std::string>> list(const char* pathOrUrl) { return list(std::string_view(pathOrUrl)); }
+    static std::optional<std::vector<std::string>> list(const char* pathOrUrl) {
+        return list(std::string_view(pathOrUrl));
+    }
 
     // The same for the toolkit's types. A URL counts only with the scheme "pak"; its decoded
     // path is used.

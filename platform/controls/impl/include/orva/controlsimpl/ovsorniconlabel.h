@@ -21,8 +21,18 @@ class OvSornIconLabel : public OvSornItem {
     OV_OBJECT
 public:
     enum Display { IconOnly, TextOnly, TextBesideIcon, TextUnderIcon };
-    enum Signal { IconChanged, TextChanged, FontChanged, ColorChanged, DisplayChanged, SpacingChanged,
-                  MirroredChanged, AlignmentChanged, PaddingChanged, SignalCount };
+    enum Signal {
+        IconChanged,
+        TextChanged,
+        FontChanged,
+        ColorChanged,
+        DisplayChanged,
+        SpacingChanged,
+        MirroredChanged,
+        AlignmentChanged,
+        PaddingChanged,
+        SignalCount
+    };
 
     explicit OvSornIconLabel(OvSornItem* parent = nullptr);
 
