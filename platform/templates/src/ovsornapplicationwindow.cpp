@@ -1,14 +1,7 @@
 #include <orva/templates/ovsornapplicationwindow.h>
+#include <orva/templates/ovsornmetasupport.h>
 
 #include <orva/templates/ovsorntoolbar.h>
-
-namespace {
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-} // namespace
 
 const OvMetaObject OvSornApplicationWindow::staticMetaObject = [] {
     using W = OvSornApplicationWindow;

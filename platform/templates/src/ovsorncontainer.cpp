@@ -1,18 +1,11 @@
 #include <orva/templates/ovsorncontainer.h>
+#include <orva/templates/ovsornmetasupport.h>
 
 #include <orva/templates/ovsornabstractbutton.h>
 
 #include <algorithm>
 
-namespace {
-
 using C = OvSornContainer;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-} // namespace
 
 const OvMetaObject OvSornContainer::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornContainer", &OvSornControl::staticMetaObject);

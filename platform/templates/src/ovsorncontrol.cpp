@@ -1,4 +1,5 @@
 #include <orva/templates/ovsorncontrol.h>
+#include <orva/templates/ovsornmetasupport.h>
 
 #include <atomic>
 #include <cmath>
@@ -26,11 +27,6 @@ void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side 
         inset ? c->setInset(side, d) : c->setPadding(side, d);
     };
     b.property(std::move(p));
-}
-
-int itemSignal(OvSornItem::Signal s)
-{
-    return OvSornItem::staticMetaObject.methodOffset() + s;
 }
 
 } // namespace

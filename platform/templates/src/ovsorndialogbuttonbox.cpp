@@ -1,4 +1,5 @@
 #include <orva/templates/ovsorndialogbuttonbox.h>
+#include <orva/templates/ovsornmetasupport.h>
 
 #include <orva/templates/ovsornabstractbutton.h>
 #include <orva/tev/ovtevengine.h>
@@ -10,10 +11,6 @@
 namespace {
 
 using B = OvSornDialogButtonBox;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
 
 struct Standard {
     int which;

@@ -1,33 +1,11 @@
 #include <orva/templates/ovsornlabel.h>
+#include <orva/templates/ovsornmetasupport.h>
 
 #include <orva/templates/ovsorncontrol.h>
 
 #include <cmath>
 
-namespace {
-
 using L = OvSornLabel;
-
-void insetProperty(OvMetaObjectBuilder& b, const char* name, L::Side side, int signal) {
-    OvMetaObject::PropertyData p;
-    p.name = name;
-    p.type = &OvMetaType::fromType<double>;
-    p.flags |= OvMetaObject::Writable;
-    p.notifySignal = signal;
-    p.read = [side](const OvObject* o, void* v) {
-        *static_cast<double*>(v) = static_cast<const L*>(o)->inset(side);
-    };
-    p.write = [side](OvObject* o, const void* v) {
-        static_cast<L*>(o)->setInset(side, *static_cast<const double*>(v));
-    };
-    b.property(std::move(p));
-}
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-} // namespace
 
 const OvMetaObject OvSornLabel::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornLabel", &OvSornText::staticMetaObject);
@@ -41,10 +19,10 @@ const OvMetaObject OvSornLabel::staticMetaObject = [] {
     b.property<L, bool>("hovered", &L::isHovered, &L::setHovered, "hoveredChanged");
     b.property<L, bool>("mirrored", &L::isMirrored, &L::setMirrored, "mirroredChanged");
     const int inset = b.localMethodIndex("insetChanged");
-    insetProperty(b, "topInset", Top, inset);
-    insetProperty(b, "leftInset", Left, inset);
-    insetProperty(b, "rightInset", Right, inset);
-    insetProperty(b, "bottomInset", Bottom, inset);
+    insetProperty<L>(b, "topInset", Top, inset);
+    insetProperty<L>(b, "leftInset", Left, inset);
+    insetProperty<L>(b, "rightInset", Right, inset);
+    insetProperty<L>(b, "bottomInset", Bottom, inset);
     b.property<L, OvSornItem*>("background", &L::background, &L::setBackground,
                                "backgroundChanged");
     return b.build();

@@ -1,12 +1,9 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsornpage.h>
 
 namespace {
 
 using P = OvSornPage;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
 
 int controlSignal(OvSornControl::Signal s) {
     return OvSornControl::staticMetaObject.methodOffset() + s;

@@ -1,3 +1,4 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsornpane.h>
 
 #include <cmath>
@@ -5,10 +6,6 @@
 namespace {
 
 using P = OvSornPane;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
 
 int controlSignal(OvSornControl::Signal s) {
     return OvSornControl::staticMetaObject.methodOffset() + s;

@@ -1,16 +1,9 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsornscrollview.h>
 
 #include <orva/sorn/ovsornflickable.h>
 
-namespace {
-
 using S = OvSornScrollView;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-} // namespace
 
 const OvMetaObject OvSornScrollView::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornScrollView", &OvSornControl::staticMetaObject);

@@ -1,3 +1,4 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsornspinbox.h>
 
 #include <orva/sorn/ovsorntextinput.h>
@@ -9,10 +10,6 @@ namespace {
 
 using B = OvSornIndicatorButton;
 using S = OvSornSpinBox;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
 
 } // namespace
 

@@ -1,33 +1,11 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsorntextfield.h>
 
 #include <orva/templates/ovsorncontrol.h>
 
 #include <cmath>
 
-namespace {
-
 using C = OvSornTextControl;
-
-void insetProperty(OvMetaObjectBuilder& b, const char* name, C::Side side, int signal) {
-    OvMetaObject::PropertyData p;
-    p.name = name;
-    p.type = &OvMetaType::fromType<double>;
-    p.flags |= OvMetaObject::Writable;
-    p.notifySignal = signal;
-    p.read = [side](const OvObject* o, void* v) {
-        *static_cast<double*>(v) = static_cast<const C*>(o)->inset(side);
-    };
-    p.write = [side](OvObject* o, const void* v) {
-        static_cast<C*>(o)->setInset(side, *static_cast<const double*>(v));
-    };
-    b.property(std::move(p));
-}
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
-
-} // namespace
 
 const OvMetaObject OvSornTextControl::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornTextControl", &OvSornTextInput::staticMetaObject);
@@ -44,10 +22,10 @@ const OvMetaObject OvSornTextControl::staticMetaObject = [] {
     b.property<C, OvColor>("placeholderTextColor", &C::placeholderTextColor,
                            &C::setPlaceholderTextColor, "placeholderTextColorChanged");
     const int inset = b.localMethodIndex("insetChanged");
-    insetProperty(b, "topInset", Top, inset);
-    insetProperty(b, "leftInset", Left, inset);
-    insetProperty(b, "rightInset", Right, inset);
-    insetProperty(b, "bottomInset", Bottom, inset);
+    insetProperty<C>(b, "topInset", Top, inset);
+    insetProperty<C>(b, "leftInset", Left, inset);
+    insetProperty<C>(b, "rightInset", Right, inset);
+    insetProperty<C>(b, "bottomInset", Bottom, inset);
     b.property<C, OvSornItem*>("background", &C::background, &C::setBackground,
                                "backgroundChanged");
     b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr,

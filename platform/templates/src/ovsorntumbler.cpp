@@ -1,3 +1,4 @@
+#include <orva/templates/ovsornmetasupport.h>
 #include <orva/templates/ovsorntumbler.h>
 
 #include <orva/sorn/ovsornpath.h>
@@ -12,10 +13,6 @@ namespace {
 using T = OvSornTumbler;
 using V = OvSornTumblerView;
 using A = OvSornTumblerAttached;
-
-int itemSignal(OvSornItem::Signal s) {
-    return OvSornItem::staticMetaObject.methodOffset() + s;
-}
 
 } // namespace
 
