@@ -1,6 +1,7 @@
 // Button and RoundButton: implicit size, the colour chain, state words and the picked file.
 #include "support.h"
 
+#include <orva/sorn/ovsornwindow.h>
 #include <orva/templates/ovsorncontrol.h>
 
 namespace {
@@ -133,6 +134,41 @@ TEST_P(ButtonTest, RoundButtonKeepsTheTemplatesSpacing)
     // A plain image drawn by the nine-patch item has no paddings.
     EXPECT_EQ(number(r, "leftPadding"), 0);
     EXPECT_EQ(number(r, "implicitBackgroundWidth"), 40);
+}
+
+TEST_P(ButtonTest, TheWindowsPointerHoversPressesAndClicksTheButton) {
+    OvSornWindow window;
+    window.setWidth(200);
+    window.setHeight(100);
+    auto* b = ovobject_cast<OvSornItem*>(
+        make("Button { x: 10; y: 10; width: 100; height: 40; checkable: true }"));
+    ASSERT_TRUE(b);
+    b->setParentItem(window.contentItem());
+    OvObject* background = object(b, "background");
+    window.pointerMove(50, 30);
+    EXPECT_EQ(shown(b, "hovered"), "true");
+    EXPECT_EQ(activeWords(background), (std::vector<std::string>{"checkable", "hovered"}));
+    EXPECT_TRUE(window.pointerPress(50, 30));
+    EXPECT_EQ(shown(b, "pressed"), "true");
+    EXPECT_EQ(shown(b, "down"), "true");
+    EXPECT_EQ(pickedFile(background), "button-background-pressed.9.png");
+    window.pointerRelease(60, 35);
+    EXPECT_EQ(shown(b, "pressed"), "false");
+    EXPECT_EQ(shown(b, "checked"), "true");
+    // Released outside: no click. Leaving unhovers.
+    window.pointerPress(50, 30);
+    window.pointerMove(150, 30);
+    EXPECT_EQ(shown(b, "hovered"), "false");
+    EXPECT_EQ(shown(b, "pressed"), "true");
+    window.pointerRelease(150, 30);
+    EXPECT_EQ(shown(b, "checked"), "true");
+    // A disabled button takes neither hover nor press.
+    set(b, "enabled", "false");
+    window.pointerMove(50, 30);
+    EXPECT_FALSE(window.pointerPress(50, 30));
+    window.pointerRelease(50, 30);
+    EXPECT_EQ(shown(b, "hovered"), "false");
+    EXPECT_EQ(shown(b, "checked"), "true");
 }
 
 } // namespace

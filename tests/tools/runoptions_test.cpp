@@ -5,7 +5,7 @@
 namespace {
 
 // A command line of tevrun and what it must give: the actions in order (kind letters: Set,
-// Advance, Print, Render) or the error.
+// Advance, Print, Render, pointer Down, Move, Up) or the error.
 struct RunCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -20,7 +20,7 @@ void PrintTo(const RunCase& c, std::ostream* out) {
 std::string kinds(const TevRunOptions& options) {
     std::string letters;
     for (const TevRunAction& a : options.actions)
-        letters += "SAPR"[a.kind];
+        letters += "SAPRDMU"[a.kind];
     return letters;
 }
 
@@ -86,27 +86,45 @@ INSTANTIATE_TEST_SUITE_P(
                 "--advance needs a number of milliseconds, not \"-5\""},
         RunCase{
             "SetWithoutPath", {"doc.tev", "--set", "=3"}, "", "--set needs PATH=EXPR, not \"=3\""},
+        RunCase{"PointerSteps",
+                {"doc.tev", "--move", "5,6", "--press", "10,20.5", "--move", "-3,0", "--release",
+                 "1e2,4", "--render", "o.png"},
+                "MDMUR",
+                ""},
+        RunCase{
+            "PointWithoutComma", {"doc.tev", "--press", "10"}, "", "--press needs X,Y, not \"10\""},
+        RunCase{"PointNotANumber",
+                {"doc.tev", "--move", "1,nan"},
+                "",
+                "--move needs X,Y, not \"1,nan\""},
+        RunCase{"PointWithSpaceOrExtra",
+                {"doc.tev", "--release", "1, 2"},
+                "",
+                "--release needs X,Y, not \"1, 2\""},
         RunCase{"UnknownOption", {"doc.tev", "--sizes", "1x1"}, "", "unknown option --sizes"}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(TevRunCommandLine, ValuesReachTheirActions) {
     TevRunOptions options;
     std::string error;
-    ASSERT_EQ(tevRunCommandLine(options).parse({"-I", "a", "-I", "b", "doc.tev", "--dpr", "1.5",
-                                                "--set", "label.text=\"x=y\"", "--advance", "12.5",
-                                                "--render", "o.png", "--size", "30x20"},
-                                               error),
-              ToolCommandLine::Outcome::Run)
+    ASSERT_EQ(
+        tevRunCommandLine(options).parse({"-I", "a", "-I", "b", "doc.tev", "--dpr", "1.5", "--set",
+                                          "label.text=\"x=y\"", "--advance", "12.5", "--render",
+                                          "o.png", "--size", "30x20", "--press", "7.5,-2"},
+                                         error),
+        ToolCommandLine::Outcome::Run)
         << error;
     EXPECT_EQ(options.importDirectories, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(options.devicePixelRatio, 1.5);
-    ASSERT_EQ(options.actions.size(), 3u);
+    ASSERT_EQ(options.actions.size(), 4u);
     EXPECT_EQ(options.actions[0].path, "label.text");
     EXPECT_EQ(options.actions[0].expression, "\"x=y\"");
     EXPECT_EQ(options.actions[1].milliseconds, 12.5);
     EXPECT_EQ(options.actions[2].output, "o.png");
     EXPECT_EQ(options.actions[2].width, 30);
     EXPECT_EQ(options.actions[2].height, 20);
+    EXPECT_EQ(options.actions[3].x, 7.5);
+    EXPECT_EQ(options.actions[3].y, -2);
 }
 
 } // namespace

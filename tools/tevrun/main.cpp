@@ -1,5 +1,6 @@
 // tevrun: makes a document's objects, lets its bindings settle, then carries out the actions of
-// the command line in order: assignments, clock steps, printed expressions and renderings.
+// the command line in order: assignments, clock steps, printed expressions, pointer steps and
+// renderings.
 
 #include "runoptions.h"
 
@@ -110,6 +111,20 @@ bool runRender(OvObject* root, const OvSornWindow* window, const TevRunAction& a
     return true;
 }
 
+bool runPointer(OvSornWindow* window, const TevRunAction& action) {
+    if (!window) {
+        std::fprintf(stderr, "--press, --move, --release: the document's root is not an item\n");
+        return false;
+    }
+    if (action.kind == TevRunAction::Press)
+        window->pointerPress(action.x, action.y);
+    else if (action.kind == TevRunAction::Move)
+        window->pointerMove(action.x, action.y);
+    else
+        window->pointerRelease(action.x, action.y);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,6 +174,11 @@ int main(int argc, char** argv)
         }
         case TevRunAction::Render:
             if (!runRender(root.get(), window, action, options.devicePixelRatio)) status = 1;
+            break;
+        case TevRunAction::Press:
+        case TevRunAction::Move:
+        case TevRunAction::Release:
+            if (!runPointer(window, action)) status = 1;
             break;
         }
     }

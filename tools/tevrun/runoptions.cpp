@@ -21,6 +21,12 @@ bool parseSize(const std::string& text, int& width, int& height)
            h.ptr == text.data() + text.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
 
+bool parsePoint(const std::string& text, double& x, double& y) {
+    const std::size_t comma = text.find(',');
+    return comma != std::string::npos && parseNumber(text.substr(0, comma), x) &&
+           parseNumber(text.substr(comma + 1), y);
+}
+
 TevRunAction action(TevRunAction::Kind kind) {
     TevRunAction a;
     a.kind = kind;
@@ -34,7 +40,8 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
     line.tool = "tevrun";
     line.synopses = {
         "[-I DIR]... FILE.tev [--dpr N] [--set PATH=EXPR | --advance MS | --print EXPR |\n"
-        "              --render OUT.png [--size WxH]]..."};
+        "              --press X,Y | --move X,Y | --release X,Y | --render OUT.png [--size "
+        "WxH]]..."};
     line.notes =
         "Makes the document's objects and lets their bindings settle, then carries out --set, "
         "--advance,\n"
@@ -42,11 +49,23 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
         "--set and --print take expressions of the language, so a string needs its quotes inside "
         "the\n"
         "shell's: --set 'label.text=\"Hello\"'. PATH is a property of the root or ID.PROPERTY.\n"
+        "--press, --move and --release drive the pointer at a point of the window; a --move "
+        "without\n"
+        "a press hovers.\n"
         "--render writes a PNG of --size (default: the root item's size) times --dpr pixels.\n";
     auto number = [](const char* option, const char* what, double& into, bool positiveOnly) {
         return [=, &into](const std::string& v) -> std::string {
             if (parseNumber(v, into) && (positiveOnly ? into > 0 : into >= 0)) return {};
             return std::string(option) + " needs " + what + ", not \"" + v + "\"";
+        };
+    };
+    auto pointer = [&](const char* option, TevRunAction::Kind kind) {
+        return [=, &options](const std::string& v) -> std::string {
+            TevRunAction step = action(kind);
+            if (!parsePoint(v, step.x, step.y))
+                return std::string(option) + " needs X,Y, not \"" + v + "\"";
+            options.actions.push_back(step);
+            return {};
         };
     };
     line.options = {
@@ -82,6 +101,12 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
              options.actions.push_back(print);
              return std::string();
          }},
+        {"--press", "X,Y", "press the pointer at a point of the window",
+         pointer("--press", TevRunAction::Press)},
+        {"--move", "X,Y", "move the pointer (pressed or hovering) to a point",
+         pointer("--move", TevRunAction::Move)},
+        {"--release", "X,Y", "release the pointer at a point",
+         pointer("--release", TevRunAction::Release)},
         {"--render", "OUT.png", "draw the scene into a PNG file",
          [&](const std::string& v) {
              TevRunAction render = action(TevRunAction::Render);

@@ -7,13 +7,14 @@
 #include <vector>
 
 struct TevRunAction {
-    enum Kind { Set, Advance, Print, Render };
+    enum Kind { Set, Advance, Print, Render, Press, Move, Release };
     Kind kind = Set;
     std::string path;          // Set: the property path
     std::string expression;    // Set, Print
     double milliseconds = 0;   // Advance
     std::string output;        // Render: the PNG file
     int width = 0, height = 0; // Render: 0 means the root item's size
+    double x = 0, y = 0;       // Press, Move, Release: the window point
 };
 
 struct TevRunOptions {

@@ -6,6 +6,7 @@
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornbehavior.h>
 #include <orva/sorn/ovsorneasing.h>
+#include <orva/sorn/ovsornhoverhandler.h>
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornlistview.h>
@@ -16,6 +17,7 @@
 #include <orva/sorn/ovsornrow.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsornstate.h>
+#include <orva/sorn/ovsorntaphandler.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/sorn/ovsorntextinput.h>
 #include <orva/sorn/ovsorntransition.h>
@@ -126,6 +128,8 @@ void registerTypes()
     registerItemType<OvSornPropertyAction>(module);
     registerItemType<OvSornPauseAnimation>(module);
     registerItemType<OvSornBehavior>(module);
+    registerItemType<OvSornTapHandler>(module);
+    registerItemType<OvSornHoverHandler>(module);
     registerEasing(module);
 }
 

@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsornwindow.h>
 
+#include "pointerdispatch.h"
+
 #include <cmath>
 
 namespace {
@@ -27,7 +29,8 @@ const OvMetaObject OvSornWindow::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornWindow, OvSornItem)
 
 OvSornWindow::OvSornWindow(OvSornItem* parent)
-    : OvSornItem(parent), m_contentItem(new OvSornItem(this)), m_overlay(new OvSornItem(this)) {
+    : OvSornItem(parent), m_contentItem(new OvSornItem(this)), m_overlay(new OvSornItem(this)),
+      m_pointer(std::make_unique<OvSornPointerDispatch>(this)) {
     updateWindow();
     const int width = signalOf(OvSornItem::staticMetaObject, WidthChanged);
     const int height = signalOf(OvSornItem::staticMetaObject, HeightChanged);
@@ -44,6 +47,34 @@ void OvSornWindow::followSize() {
         layer->setWidth(width());
         layer->setHeight(height());
     }
+}
+
+bool OvSornWindow::pointerPress(double x, double y) {
+    return m_pointer->press(x, y);
+}
+
+void OvSornWindow::pointerMove(double x, double y) {
+    m_pointer->move(x, y);
+}
+
+void OvSornWindow::pointerRelease(double x, double y) {
+    m_pointer->release(x, y);
+}
+
+void OvSornWindow::pointerLeave() {
+    m_pointer->leave();
+}
+
+OvSornItem* OvSornWindow::pointerGrabber() const {
+    return m_pointer->grabber();
+}
+
+std::vector<OvSornItem*> OvSornWindow::itemsAt(double x, double y) const {
+    return m_pointer->itemsAt(x, y);
+}
+
+std::vector<OvSornItem*> OvSornWindow::hoveredItems() const {
+    return m_pointer->hoveredItems();
 }
 
 OvSornItem* OvSornWindow::overlayOf(const OvSornItem* item) {

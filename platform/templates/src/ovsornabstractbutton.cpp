@@ -167,6 +167,20 @@ void OvSornAbstractButton::release()
     if (inside) notifyButton(Clicked);
 }
 
+bool OvSornAbstractButton::pointerPressEvent(const OvSornPointerEvent& event) {
+    press(event.x, event.y);
+    return m_pressed;
+}
+
+void OvSornAbstractButton::pointerMoveEvent(const OvSornPointerEvent& event) {
+    moveTo(event.x, event.y);
+}
+
+void OvSornAbstractButton::pointerReleaseEvent(const OvSornPointerEvent& event) {
+    moveTo(event.x, event.y);
+    release();
+}
+
 void OvSornAbstractButton::cancelPress()
 {
     if (!m_pressed) return;

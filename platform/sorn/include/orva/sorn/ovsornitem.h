@@ -4,6 +4,7 @@
 
 #include <orva/core/ovobject.h>
 #include <orva/core/ovvariant.h>
+#include <orva/sorn/ovsornpointerevent.h>
 #include <orva/tev/ovtevlistproperty.h>
 
 #include <memory>
@@ -106,6 +107,20 @@ public:
     // Draws the item's own content into its rectangle (0, 0, width, height); children are
     // drawn by the renderer afterwards.
     virtual void paint(OvSornPainter& painter) const;
+
+    // Pointer input from the item's window (OvSornWindow::pointerPress), in item coordinates.
+    // An item that returns true takes the press: it alone gets the moves and the release, wherever
+    // the pointer goes, or a cancel when it is hidden, disabled or leaves the window first.
+    virtual bool pointerPressEvent(const OvSornPointerEvent&) { return false; }
+    virtual void pointerMoveEvent(const OvSornPointerEvent&) {}
+    virtual void pointerReleaseEvent(const OvSornPointerEvent&) {}
+    virtual void pointerCancelEvent() {}
+    // Hover: the items under the pointer, topmost first, down to the first that accepts hover,
+    // are hovered; the items below it are not.
+    virtual bool acceptsHover() const { return false; }
+    virtual void hoverEnterEvent(const OvSornPointerEvent&) {}
+    virtual void hoverMoveEvent(const OvSornPointerEvent&) {}
+    virtual void hoverLeaveEvent() {}
 
 protected:
     void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }

@@ -5,6 +5,11 @@
 
 #include <orva/sorn/ovsornitem.h>
 
+#include <memory>
+#include <vector>
+
+class OvSornPointerDispatch;
+
 class OvSornWindow : public OvSornItem {
     OV_OBJECT
 public:
@@ -26,11 +31,29 @@ public:
 
     OvTevListProperty<OvObject> data() const { return m_contentItem->data(); }
 
+    // Pointer input at window coordinates: one pointer with one button. A press goes to the
+    // visible, enabled items under the point, topmost first, each item's pointer handlers
+    // (OvSornPointerHandler) before the item, until one takes it (OvSornItem::pointerPressEvent);
+    // the moves and the release go to those that took or watch it. A move without a press
+    // hovers. Returns whether an item or a handler took or watches the press.
+    bool pointerPress(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerRelease(double x, double y);
+    // The pointer left the window: nothing is hovered.
+    void pointerLeave();
+    // The item that holds the press, or null.
+    OvSornItem* pointerGrabber() const;
+    // The visible, enabled items under the point, topmost first.
+    std::vector<OvSornItem*> itemsAt(double x, double y) const;
+    // The hovered items, topmost first.
+    std::vector<OvSornItem*> hoveredItems() const;
+
 private:
     void followSize();
 
     OvSornItem* m_contentItem;
     OvSornItem* m_overlay;
+    std::unique_ptr<OvSornPointerDispatch> m_pointer;
 };
 
 // The attached `Window` object: the window that shows its owner and that window's size. The

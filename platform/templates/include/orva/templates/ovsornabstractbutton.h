@@ -59,6 +59,15 @@ public:
     void setPointerX(double x) { moveTo(x, m_pointerY); }
     double pointerY() const { return m_pointerY; }
 
+    // The window's pointer drives press(), moveTo() and release(), and hovers the button.
+    bool pointerPressEvent(const OvSornPointerEvent& event) override;
+    void pointerMoveEvent(const OvSornPointerEvent& event) override;
+    void pointerReleaseEvent(const OvSornPointerEvent& event) override;
+    void pointerCancelEvent() override { cancelPress(); }
+    bool acceptsHover() const override { return true; }
+    void hoverEnterEvent(const OvSornPointerEvent&) override { setHovered(true); }
+    void hoverLeaveEvent() override { setHovered(false); }
+
 protected:
     void notifyButton(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
     // What a click does to the checked state of a checkable button.
