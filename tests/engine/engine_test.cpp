@@ -330,3 +330,35 @@ TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("ReferenceError: top is not defined"), std::string::npos) << messages.back();
 }
+
+TEST_F(Engine, WorkAfterBindingsWaitsForTheOutermostEvaluation) {
+    FixtureNode* root = make("Node { id: top; width: 5\n Node { id: a; width: top.width * 2 } }");
+    ASSERT_EQ(root->nodes.size(), 1u);
+    auto* a = static_cast<FixtureNode*>(root->nodes[0]);
+    std::vector<std::string> steps;
+    auto gone = std::make_unique<OvObject>();
+    OvObject* goneContext = gone.get();
+    bool withDropped = true;
+    OvObject::connect(a, a->metaObject()->indexOfSignal("widthChanged"), root, [&](void**) {
+        steps.push_back("changed " + std::to_string(int(a->width())));
+        OvTevEngine::afterBindings(
+            a, [&] { steps.push_back("work " + std::to_string(int(a->width()))); });
+        // Work queued after this one sees the earlier work's effects; work whose context is
+        // destroyed by then is dropped.
+        if (withDropped) {
+            OvTevEngine::afterBindings(a, [&] { gone.reset(); });
+            OvTevEngine::afterBindings(goneContext, [&] { steps.push_back("dropped work ran"); });
+        }
+        steps.push_back("asked");
+    });
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(7), error)) << error;
+    // The binding on a wrote the width: the work ran once it had finished.
+    EXPECT_EQ(steps, (std::vector<std::string>{"changed 14", "asked", "work 14"}));
+    EXPECT_FALSE(gone);
+    // Outside any binding the work runs at once.
+    steps.clear();
+    withDropped = false;
+    a->setWidth(3);
+    EXPECT_EQ(steps, (std::vector<std::string>{"changed 3", "work 3", "asked"}));
+}

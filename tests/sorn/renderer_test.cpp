@@ -119,6 +119,21 @@ TEST(SoftwareRenderer, DeviceScaleAndBorders)
     expectPixels(image, {{1, 10, blue}, {3, 10, blue}, {5, 10, white}, {18, 10, blue}, {10, 10, white}}, "2x border");
 }
 
+TEST(SoftwareRenderer, ABorderIsDrawnOnceItsColourOrWidthIsSet) {
+    OvSornItem root;
+    OvSornRectangle* plain = rect(&root, 0, 0, 10, 10, "#ffffff");
+    EXPECT_EQ(plain->border()->width(), 1);
+    expectPixels(OvSornSoftwareRenderer::render(&root, 10, 10), {{0, 5, white}, {5, 5, white}},
+                 "no border");
+    plain->border()->setColor(OvColor::fromRgb(0x0000ff)); // one pixel wide by default
+    expectPixels(OvSornSoftwareRenderer::render(&root, 10, 10),
+                 {{0, 5, blue}, {9, 5, blue}, {1, 5, white}}, "colour only");
+    OvSornRectangle* black = rect(&root, 0, 0, 10, 10, "#ffffff");
+    black->border()->setWidth(2);
+    expectPixels(OvSornSoftwareRenderer::render(&root, 10, 10), {{1, 5, 0x000000ff}, {2, 5, white}},
+                 "width only");
+}
+
 TEST(SoftwareRenderer, ShaderEffectSourceShowsItsItem)
 {
     OvSornItem root;

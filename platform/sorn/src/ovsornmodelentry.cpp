@@ -60,8 +60,15 @@ std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model) {
 
 OvSornItem* OvSornModelEntry::createDelegate(OvTevComponent* delegate, OvObject* owner, int index,
                                              const OvVariant& value) {
-    if (!delegate) return nullptr;
-    auto* entry = new OvSornModelEntry(index, value);
+    return delegate ? createDelegate(delegate, owner, new OvSornModelEntry(index, value)) : nullptr;
+}
+
+OvSornItem* OvSornModelEntry::createDelegate(OvTevComponent* delegate, OvObject* owner,
+                                             OvSornModelEntry* entry) {
+    if (!delegate) {
+        delete entry;
+        return nullptr;
+    }
     std::string error;
     OvObject* made = delegate->create(owner, error, {}, entry);
     auto* item = ovobject_cast<OvSornItem*>(made);

@@ -17,6 +17,7 @@
 #include <orva/sorn/ovsornrow.h>
 #include <orva/sorn/ovsornshadereffectsource.h>
 #include <orva/sorn/ovsornstate.h>
+#include <orva/sorn/ovsorntableview.h>
 #include <orva/sorn/ovsorntaphandler.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/sorn/ovsorntextinput.h>
@@ -114,10 +115,12 @@ void registerTypes()
     registerItemType<OvSornRepeater>(module);
     registerItemType<OvSornFlickable>(module);
     registerItemType<OvSornListView, OvSornListViewAttached>(module);
+    registerItemType<OvSornTableView>(module);
     // Native bindings find enumerations by the pointer types of their classes.
     OvMetaType::fromType<OvSornFlickable*>().id();
     OvMetaType::fromType<OvSornItemView*>().id();
     OvMetaType::fromType<OvSornListView*>().id();
+    OvMetaType::fromType<OvSornTableView*>().id();
     registerItemType<OvSornState>(module);
     registerItemType<OvSornTransition>(module);
     registerItemType<OvSornNumberAnimation>(module);

@@ -3,6 +3,8 @@
 #include <orva/sorn/ovsorncolor.h>
 #include <orva/sorn/ovsornpainter.h>
 
+#include <utility>
+
 const OvMetaObject OvSornPen::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornPen", &OvObject::staticMetaObject);
     b.signal("changed");
@@ -16,14 +18,16 @@ void OvSornPen::changed() { OvMetaObject::activate(this, &staticMetaObject, 0, n
 
 void OvSornPen::setColor(const OvColor& color)
 {
-    if (color == m_color) return;
+    const bool wasSet = std::exchange(m_set, true);
+    if (color == m_color && wasSet) return;
     m_color = color;
     changed();
 }
 
 void OvSornPen::setWidth(double width)
 {
-    if (width == m_width) return;
+    const bool wasSet = std::exchange(m_set, true);
+    if (width == m_width && wasSet) return;
     m_width = width;
     changed();
 }
@@ -41,11 +45,8 @@ const OvMetaObject OvSornRectangle::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornRectangle, OvSornItem)
 
-OvSornRectangle::OvSornRectangle(OvSornItem* parent) : OvSornItem(parent), m_border(new OvSornPen(this))
-{
-    // No border until a width is set.
-    m_border->setWidth(0);
-}
+OvSornRectangle::OvSornRectangle(OvSornItem* parent)
+    : OvSornItem(parent), m_border(new OvSornPen(this)) {}
 
 void OvSornRectangle::setColor(const OvColor& color)
 {
@@ -65,5 +66,5 @@ void OvSornRectangle::paint(OvSornPainter& painter) const
 {
     const OvRectF r{0, 0, width(), height()};
     painter.fillRoundedRect(r, m_radius, ovSornRgbaOf(m_color, 0));
-    painter.strokeRect(r, m_radius, m_border->width(), ovSornRgbaOf(m_border->color(), 0));
+    painter.strokeRect(r, m_radius, m_border->drawnWidth(), ovSornRgbaOf(m_border->color(), 0));
 }

@@ -14,6 +14,7 @@
 #include <orva/templates/ovsorndrawer.h>
 #include <orva/templates/ovsornframe.h>
 #include <orva/templates/ovsorngroupbox.h>
+#include <orva/templates/ovsornheaderview.h>
 #include <orva/templates/ovsornitemdelegate.h>
 #include <orva/templates/ovsornlabel.h>
 #include <orva/templates/ovsornmenu.h>
@@ -137,6 +138,8 @@ void registerTemplates()
     registerType<OvSornSwipeView>(templatesUri, "SwipeView", {2, 0});
     registerType<OvSornTabBar>(templatesUri, "TabBar", {2, 0});
     registerType<OvSornPageIndicator>(templatesUri, "PageIndicator", {2, 0});
+    registerType<OvSornHorizontalHeaderView>(templatesUri, "HorizontalHeaderView", {2, 15});
+    registerType<OvSornVerticalHeaderView>(templatesUri, "VerticalHeaderView", {2, 15});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

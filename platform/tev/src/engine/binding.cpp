@@ -5,6 +5,37 @@
 #include "aot/aotstate.h"
 
 #include <algorithm>
+#include <deque>
+
+namespace {
+
+// Bindings being evaluated on this thread, and the work waiting for the outermost to end.
+struct AfterBindings {
+    int depth = 0;
+    bool running = false;
+    std::deque<std::pair<OvPointer<OvObject>, std::function<void()>>> queue;
+
+    void run() {
+        if (running) return; // the outer run takes what is added meanwhile
+        running = true;
+        while (!queue.empty()) {
+            auto [context, work] = std::move(queue.front());
+            queue.pop_front();
+            if (context) work();
+        }
+        running = false;
+    }
+};
+thread_local AfterBindings afterBindings;
+
+} // namespace
+
+void OvTevEngine::afterBindings(const OvObject* context, std::function<void()> work) {
+    AfterBindings& after = ::afterBindings;
+    if (!context || !work) return;
+    after.queue.emplace_back(const_cast<OvObject*>(context), std::move(work));
+    if (after.depth == 0) after.run();
+}
 
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
                            uint32_t line, uint32_t column)
@@ -62,6 +93,7 @@ void OvTevBinding::evaluate()
         return;
     }
     m_evaluating = true;
+    ++::afterBindings.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     clearDependencies();
     // A function with an entry in the unit's binding table runs natively.
@@ -84,4 +116,5 @@ void OvTevBinding::evaluate()
     }
     if (engine->hasError()) engine->catchError();
     m_evaluating = false;
+    if (--::afterBindings.depth == 0) ::afterBindings.run();
 }

@@ -36,6 +36,10 @@ public:
     // or is not an item; the delegate's engine then reports why.
     static OvSornItem* createDelegate(OvTevComponent* delegate, OvObject* owner, int index,
                                       const OvVariant& value);
+    // The same with an entry of the caller's making, which the instance then owns (deleted
+    // when no instance is made).
+    static OvSornItem* createDelegate(OvTevComponent* delegate, OvObject* owner,
+                                      OvSornModelEntry* entry);
 
 private:
     int m_index;

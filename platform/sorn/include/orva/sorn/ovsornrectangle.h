@@ -4,7 +4,8 @@
 #include <orva/sorn/ovsornitem.h>
 #include <orva/gui/ovcolor.h>
 
-// The `border` group of a rectangle: `color` and `width`.
+// The `border` group of a rectangle: `color` (black) and `width` (1). No border is drawn
+// until one of them is set.
 class OvSornPen : public OvObject {
     OV_OBJECT
 public:
@@ -13,12 +14,15 @@ public:
     void setColor(const OvColor& color);
     double width() const { return m_width; }
     void setWidth(double width);
+    // The width drawn: 0 until the colour or the width is set.
+    double drawnWidth() const { return m_set ? m_width : 0; }
     // Signal 0: changed.
     void changed();
 
 private:
     OvColor m_color = OvColor::fromRgb(0x000000);
     double m_width = 1;
+    bool m_set = false;
 };
 
 class OvSornRectangle : public OvSornItem {

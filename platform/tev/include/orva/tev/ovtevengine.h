@@ -77,6 +77,11 @@ public:
     const std::vector<std::string>& messages() const;
     void report(const std::string& message);
 
+    // Runs `work` once no binding of this thread is being evaluated: at once outside any, else
+    // when the outermost evaluation ends (in the order asked). Work whose `context` has been
+    // destroyed by then is dropped. For items whose layout reacts to sizes that bindings write.
+    static void afterBindings(const OvObject* context, std::function<void()> work);
+
     // When off, the compiled-unit cache hook is not asked and every document is compiled here.
     void setUnitCacheEnabled(bool enabled);
     bool unitCacheEnabled() const;

@@ -1,0 +1,295 @@
+#include <orva/sorn/ovsorntableview.h>
+
+#include <orva/tev/ovtevengine.h>
+
+#include <algorithm>
+#include <cmath>
+
+const OvMetaObject OvSornTableCell::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornTableCell", &OvSornModelEntry::staticMetaObject);
+    using C = OvSornTableCell;
+    b.property<C, int>("row", &C::row, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, int>("column", &C::column, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, OvVariant>("display", &C::display, nullptr, nullptr, nullptr,
+                             OvMetaObject::Constant);
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTableCell, OvSornModelEntry)
+
+OvSornTableCell::OvSornTableCell(int row, int column, int index, OvVariant value)
+    : OvSornModelEntry(index, std::move(value)), m_row(row), m_column(column) {}
+
+OvVariant OvSornTableCell::display() const {
+    const OvVariant value = modelData();
+    return value.toObject() || value.get<OvVariantMap>() ? OvVariant() : value;
+}
+
+const OvMetaObject OvSornTableView::staticMetaObject = [] {
+    OvMetaObjectBuilder b("OvSornTableView", &OvSornFlickable::staticMetaObject);
+    b.classInfo("TEV.Element", "TableView");
+    b.enumerator("SyncDirection", {{"Horizontal", Horizontal}, {"Vertical", Vertical}}, true);
+    for (const char* s :
+         {"modelChanged", "delegateChanged", "rowsChanged", "columnsChanged", "rowSpacingChanged",
+          "columnSpacingChanged", "syncViewChanged", "syncDirectionChanged", "layoutChanged"})
+        b.signal(s);
+    using T = OvSornTableView;
+    b.property<T, OvVariant>("model", &T::model, &T::setModel, "modelChanged");
+    b.property<T, OvTevComponent*>("delegate", &T::delegate, &T::setDelegate, "delegateChanged");
+    b.property<T, int>("rows", &T::rows, nullptr, "rowsChanged");
+    b.property<T, int>("columns", &T::columns, nullptr, "columnsChanged");
+    b.property<T, double>("rowSpacing", &T::rowSpacing, &T::setRowSpacing, "rowSpacingChanged");
+    b.property<T, double>("columnSpacing", &T::columnSpacing, &T::setColumnSpacing,
+                          "columnSpacingChanged");
+    b.property<T, OvSornTableView*>("syncView", &T::syncView, &T::setSyncView, "syncViewChanged");
+    b.property<T, int>("syncDirection", &T::syncDirection, &T::setSyncDirection,
+                       "syncDirectionChanged", nullptr, OvMetaObject::EnumOrFlag);
+    b.method("columnWidth",
+             [](OvObject* o, void** argv) {
+                 const double w = static_cast<T*>(o)->columnWidth(*static_cast<int*>(argv[1]));
+                 if (argv[0]) *static_cast<double*>(argv[0]) = w;
+             },
+             &OvMetaType::fromType<double>, {&OvMetaType::fromType<int>});
+    b.method("rowHeight",
+             [](OvObject* o, void** argv) {
+                 const double h = static_cast<T*>(o)->rowHeight(*static_cast<int*>(argv[1]));
+                 if (argv[0]) *static_cast<double*>(argv[0]) = h;
+             },
+             &OvMetaType::fromType<double>, {&OvMetaType::fromType<int>});
+    return b.build();
+}();
+OV_OBJECT_IMPL(OvSornTableView, OvSornFlickable)
+
+OvSornTableView::OvSornTableView(OvSornItem* parent) : OvSornFlickable(parent) {
+    setContentWidth(0);
+    setContentHeight(0);
+    const int offset = OvSornItem::staticMetaObject.methodOffset();
+    for (int signal : {WidthChanged, HeightChanged})
+        OvObject::connect(this, offset + signal, this, [this](void**) {
+            if (!m_loaded) scheduleUpdate();
+        });
+}
+
+OvSornTableView::~OvSornTableView() {
+    for (const OvConnection& c : m_syncConnections)
+        OvObject::disconnect(c);
+    clearCells();
+}
+
+void OvSornTableView::setModel(const OvVariant& model) {
+    if (model == m_model) return;
+    m_model = model;
+    notifyTable(ModelChanged);
+    reload();
+}
+
+void OvSornTableView::setDelegate(OvTevComponent* delegate) {
+    if (delegate == m_delegate.data()) return;
+    m_delegate = delegate;
+    notifyTable(DelegateChanged);
+    reload();
+}
+
+void OvSornTableView::setRowSpacing(double spacing) {
+    if (spacing == m_rowSpacing) return;
+    m_rowSpacing = spacing;
+    notifyTable(RowSpacingChanged);
+    scheduleUpdate();
+}
+
+void OvSornTableView::setColumnSpacing(double spacing) {
+    if (spacing == m_columnSpacing) return;
+    m_columnSpacing = spacing;
+    notifyTable(ColumnSpacingChanged);
+    scheduleUpdate();
+}
+
+void OvSornTableView::setSyncView(OvSornTableView* view) {
+    if (view == m_syncView.data()) return;
+    // A cycle of views that follow each other would never settle.
+    for (OvSornTableView* v = view; v; v = v->syncView())
+        if (v == this) return;
+    m_syncView = view;
+    watchSyncView();
+    notifyTable(SyncViewChanged);
+    scheduleUpdate();
+}
+
+void OvSornTableView::setSyncDirection(int direction) {
+    if (direction == m_syncDirection) return;
+    m_syncDirection = direction;
+    notifyTable(SyncDirectionChanged);
+    scheduleUpdate();
+}
+
+OvSornItem* OvSornTableView::itemAt(int column, int row) const {
+    if (!m_loaded || column < 0 || row < 0 || column >= m_columns || row >= m_rows) return nullptr;
+    return m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)].data();
+}
+
+double OvSornTableView::columnWidth(int column) const {
+    return column >= 0 && std::size_t(column) < m_columnWidths.size()
+               ? m_columnWidths[std::size_t(column)]
+               : -1;
+}
+
+double OvSornTableView::rowHeight(int row) const {
+    return row >= 0 && std::size_t(row) < m_rowHeights.size() ? m_rowHeights[std::size_t(row)] : -1;
+}
+
+void OvSornTableView::componentComplete() {
+    m_complete = true;
+    reload();
+}
+
+std::vector<std::vector<OvVariant>> OvSornTableView::cellValues() const {
+    std::vector<std::vector<OvVariant>> rows;
+    for (OvVariant& row : OvSornModelEntry::entriesOf(m_model)) {
+        if (const auto* list = row.get<OvList<OvVariant>>())
+            rows.emplace_back(list->begin(), list->end());
+        else
+            rows.push_back({std::move(row)});
+    }
+    return rows;
+}
+
+void OvSornTableView::reload() {
+    if (!m_complete) return; // the whole document is set up first
+    clearCells();
+    const std::vector<std::vector<OvVariant>> values = cellValues();
+    int columns = 0;
+    for (const std::vector<OvVariant>& row : values)
+        columns = std::max(columns, int(std::min<std::size_t>(row.size(), 1u << 20)));
+    const int rows = columns > 0 ? int(std::min<std::size_t>(values.size(), 1u << 20)) : 0;
+    const bool rowsChanged = rows != m_rows, columnsChanged = columns != m_columns;
+    m_rows = rows;
+    m_columns = columns;
+    if (rowsChanged) notifyTable(RowsChanged);
+    if (columnsChanged) notifyTable(ColumnsChanged);
+    scheduleUpdate();
+}
+
+void OvSornTableView::clearCells() {
+    for (const OvConnection& c : m_cellConnections)
+        OvObject::disconnect(c);
+    m_cellConnections.clear();
+    std::vector<OvPointer<OvSornItem>> cells = std::move(m_cells);
+    m_cells.clear();
+    m_loaded = false;
+    for (const OvPointer<OvSornItem>& cell : cells)
+        delete cell.data();
+}
+
+// Cells and layout wait for the bindings being evaluated: a cell's size may follow the view's
+// size, which may follow the content size, and each is settled before the next is asked.
+void OvSornTableView::scheduleUpdate() {
+    if (!m_complete || m_updateScheduled) return;
+    m_updateScheduled = true;
+    OvTevEngine::afterBindings(this, [this] {
+        m_updateScheduled = false;
+        loadIfShown();
+        relayout();
+    });
+}
+
+void OvSornTableView::loadIfShown() {
+    if (!m_complete || m_loaded || !(width() > 0) || !(height() > 0)) return;
+    m_loaded = true;
+    const std::vector<std::vector<OvVariant>> values = cellValues();
+    const int offset = OvSornItem::staticMetaObject.methodOffset();
+    m_cells.reserve(std::size_t(m_rows) * std::size_t(m_columns));
+    for (int r = 0; r < m_rows; ++r) {
+        for (int c = 0; c < m_columns; ++c) {
+            const std::vector<OvVariant>& row = values[std::size_t(r)];
+            OvVariant value = std::size_t(c) < row.size() ? row[std::size_t(c)] : OvVariant();
+            auto* cell = new OvSornTableCell(r, c, r * m_columns + c, std::move(value));
+            OvSornItem* item =
+                OvSornModelEntry::createDelegate(m_delegate.data(), contentItem(), cell);
+            if (item) {
+                item->setParentItem(contentItem());
+                // A new implicit size moves the cells after it.
+                for (int signal : {ImplicitWidthChanged, ImplicitHeightChanged})
+                    m_cellConnections.push_back(OvObject::connect(
+                        item, offset + signal, this, [this](void**) { scheduleUpdate(); }));
+            }
+            m_cells.emplace_back(item);
+        }
+    }
+}
+
+void OvSornTableView::watchSyncView() {
+    for (const OvConnection& c : m_syncConnections)
+        OvObject::disconnect(c);
+    m_syncConnections.clear();
+    OvSornTableView* view = m_syncView.data();
+    if (!view) return;
+    const int flickable = OvSornFlickable::staticMetaObject.methodOffset();
+    const int table = staticMetaObject.methodOffset();
+    m_syncConnections.push_back(
+        OvObject::connect(view, table + LayoutChanged, this, [this](void**) { scheduleUpdate(); }));
+    for (int signal : {ContentXChanged, ContentYChanged})
+        m_syncConnections.push_back(OvObject::connect(view, flickable + signal, this,
+                                                      [this](void**) { followSyncPosition(); }));
+}
+
+void OvSornTableView::relayout() {
+    if (!m_complete) return;
+    layoutCells();
+    followSyncPosition();
+}
+
+void OvSornTableView::layoutCells() {
+    std::vector<double> widths, heights;
+    if (m_loaded) {
+        widths.assign(std::size_t(m_columns), 0);
+        heights.assign(std::size_t(m_rows), 0);
+        for (int r = 0; r < m_rows; ++r) {
+            for (int c = 0; c < m_columns; ++c) {
+                const OvSornItem* item = itemAt(c, r);
+                if (!item) continue;
+                const double w = item->hasOwnGeometry(OvSornItem::OwnWidth) ? item->width()
+                                                                            : item->implicitWidth();
+                const double h = item->hasOwnGeometry(OvSornItem::OwnHeight)
+                                     ? item->height()
+                                     : item->implicitHeight();
+                widths[std::size_t(c)] = std::max(widths[std::size_t(c)], w);
+                heights[std::size_t(r)] = std::max(heights[std::size_t(r)], h);
+            }
+        }
+        const OvSornTableView* sync = m_syncView.data();
+        if (sync && (m_syncDirection & Horizontal))
+            for (int c = 0; c < m_columns; ++c)
+                if (const double w = sync->columnWidth(c); w >= 0) widths[std::size_t(c)] = w;
+        if (sync && (m_syncDirection & Vertical))
+            for (int r = 0; r < m_rows; ++r)
+                if (const double h = sync->rowHeight(r); h >= 0) heights[std::size_t(r)] = h;
+        double y = 0;
+        for (int r = 0; r < m_rows; ++r) {
+            double x = 0;
+            for (int c = 0; c < m_columns; ++c) {
+                if (OvSornItem* item = itemAt(c, r))
+                    item->placeUnlessOwn(x, y, widths[std::size_t(c)], heights[std::size_t(r)]);
+                x += widths[std::size_t(c)] + m_columnSpacing;
+            }
+            y += heights[std::size_t(r)] + m_rowSpacing;
+        }
+    }
+    auto extent = [](const std::vector<double>& sizes, double spacing) {
+        double sum = 0;
+        for (double s : sizes)
+            sum += s;
+        return sizes.empty() ? 0.0 : sum + spacing * double(sizes.size() - 1);
+    };
+    const bool changed = widths != m_columnWidths || heights != m_rowHeights;
+    m_columnWidths = std::move(widths);
+    m_rowHeights = std::move(heights);
+    setContentWidth(extent(m_columnWidths, m_columnSpacing));
+    setContentHeight(extent(m_rowHeights, m_rowSpacing));
+    if (changed) notifyTable(LayoutChanged);
+}
+
+void OvSornTableView::followSyncPosition() {
+    const OvSornTableView* sync = m_syncView.data();
+    if (!sync) return;
+    if (m_syncDirection & Horizontal) setContentX(sync->contentX());
+    if (m_syncDirection & Vertical) setContentY(sync->contentY());
+}
