@@ -88,6 +88,34 @@ TEST_F(Engine, ShortCircuitedReadsStopCounting)
     EXPECT_EQ(root->width(), 60);
 }
 
+// Reads are looked up once per site and type of object: each kind of value reads as it is,
+// a site meeting an object of another type looks again, and every read follows its changes.
+TEST_F(Engine, PreparedReadsOfEachKindFollowTheObjectsType) {
+    FixtureNode* root = make(R"(Node {
+    flag: true
+    source: "a.png"
+    buddy: child
+    property var thing: flag ? child.Tag : child
+    label: width + "," + flag + "," + buddy.width + "," + (buddy.buddy ? buddy.buddy.width : buddy.buddy) + "," + source + "," + thing.name + ","
+        + thing.width
+    Node { id: child; width: 2.5; Tag.name: "t" }
+})");
+    auto* child = static_cast<FixtureNode*>(root->nodes[0]);
+    EXPECT_EQ(root->label().toStdString(), "100,true,2.5,null,file:///fixture/a.png,t,undefined");
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(false), error)) << error;
+    EXPECT_EQ(root->label().toStdString(),
+              "100,false,2.5,null,file:///fixture/a.png,undefined,2.5");
+    ASSERT_TRUE(engine.setProperty(child, "width", OvTevValue(4.0), error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "100,false,4,null,file:///fixture/a.png,undefined,4");
+    ASSERT_TRUE(engine.setProperty(child, "buddy", OvTevValue(OvTevObjectRef{root}), error))
+        << error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "100,true,4,100,file:///fixture/a.png,t,undefined");
+    ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(1.0), error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "1,true,4,1,file:///fixture/a.png,t,undefined");
+}
+
 TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
 {
     std::vector<std::string> messages;

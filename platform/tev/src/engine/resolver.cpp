@@ -44,23 +44,85 @@ bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant&
     return index >= 0 && readPropertyAt(object, mo, index, out);
 }
 
-int OvTevObjectResolver::propertyIndex(const OvObject* object, const OvMetaObject* mo, std::string_view name,
-                                       const OvTevLookupSite* site)
-{
+namespace {
+
+using PreparedLookup = OvTevContext::PreparedLookup;
+
+PreparedLookup prepareLookup(const OvMetaObject* mo, std::string_view name) {
+    PreparedLookup p{mo, mo->indexOfProperty(std::string(name).c_str())};
+    if (p.index < 0) return p;
+    p.notifySignal = mo->notifySignalIndex(p.index);
+    const OvMetaType type = mo->propertyType(p.index);
+    using S = PreparedLookup::Storage;
+    if (type == OvMetaType::fromType<double>())
+        p.storage = S::Double;
+    else if (type == OvMetaType::fromType<int>())
+        p.storage = S::Int;
+    else if (type == OvMetaType::fromType<bool>())
+        p.storage = S::Bool;
+    else if ((type.flags() & OvMetaTypeInterface::PointerToOvObject) &&
+             type.sizeOf() == sizeof(OvObject*))
+        p.storage = S::Object;
+    return p;
+}
+
+template <typename T> bool readScalar(const OvObject* object, int index, OvTevValue& out) {
+    T value{};
+    if (!OvMetaObject::readProperty(object, index, &value)) return false;
+    out = OvTevValue(value);
+    return true;
+}
+
+// What OvTevConversion::toValue gives for the property's variant, without making the variant.
+bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& out) {
+    using S = PreparedLookup::Storage;
+    switch (p.storage) {
+    case S::Double:
+        return readScalar<double>(object, p.index, out);
+    case S::Int:
+        return readScalar<int>(object, p.index, out);
+    case S::Bool:
+        return readScalar<bool>(object, p.index, out);
+    case S::Object: {
+        OvObject* value = nullptr;
+        if (!OvMetaObject::readProperty(object, p.index, &value)) return false;
+        out = value ? OvTevValue(OvTevConversion::objectRef(value)) : OvTevValue::null();
+        return true;
+    }
+    case S::Variant:
+        break;
+    }
+    OvVariant value;
+    if (!readPropertyAt(object, p.metaObject, p.index, value)) return false;
+    out = OvTevConversion::toValue(value);
+    return true;
+}
+
+} // namespace
+
+const OvTevContext::PreparedLookup*
+OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* mo,
+                                    const OvTevLookupSite& site) {
     // A dynamic meta-object may go away with its object and another take its address.
-    if (!site || object->dynamicMetaObject()) return mo->indexOfProperty(std::string(name).c_str());
+    if (object->dynamicMetaObject()) return nullptr;
     auto& prepared = m_context->preparedLookups;
-    if (site->index >= prepared.size())
-        prepared.resize(std::max<std::size_t>(site->index + 1, m_context->compiled->unit.lookups.size()));
-    OvTevContext::PreparedLookup& p = prepared[site->index];
-    if (p.metaObject != mo) p = {mo, mo->indexOfProperty(std::string(name).c_str())};
-    return p.index;
+    if (site.index >= prepared.size())
+        prepared.resize(
+            std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
+    PreparedLookup& p = prepared[site.index];
+    if (p.metaObject != mo) p = prepareLookup(mo, site.name);
+    return &p;
 }
 
 bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site)
 {
     const OvMetaObject* mo = object->metaObject();
-    const int index = propertyIndex(object, mo, name, site);
+    if (const PreparedLookup* p = site ? preparedLookup(object, mo, *site) : nullptr) {
+        if (p->index < 0 || !readPrepared(object, *p, out)) return false;
+        if (m_binding) m_binding->addDependency(object, p->notifySignal);
+        return true;
+    }
+    const int index = mo->indexOfProperty(std::string(name).c_str());
     if (index < 0) return false;
     OvVariant value;
     if (!readPropertyAt(object, mo, index, value)) return false;

@@ -31,7 +31,10 @@ public:
     bool readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site = nullptr);
 
 private:
-    int propertyIndex(const OvObject* object, const OvMetaObject* mo, std::string_view name, const OvTevLookupSite* site);
+    // The site's property on objects of `mo`, looked up once per site and meta-object; null for
+    // an object with a dynamic meta-object.
+    const OvTevContext::PreparedLookup*
+    preparedLookup(const OvObject* object, const OvMetaObject* mo, const OvTevLookupSite& site);
     const OvMetaObject* typeMetaObject(std::string_view name, std::string& error);
 
     OvTevContext* m_context;
