@@ -136,6 +136,36 @@ TEST_F(ButtonNative, EngineErrorLeavesEachTypesDefault)
     }
 }
 
+TEST_F(ButtonNative, EachButtonsBindingsReadTheirOwnControl) {
+    // The lookups of a unit are shared by its documents; the objects its ids find are not.
+    std::string error;
+    std::unique_ptr<OvObject> other(aotMakeControl(*engine, "Button", error));
+    ASSERT_NE(other, nullptr) << error;
+    std::map<uint32_t, OvTevAotTesting::BindingSite> otherSites;
+    for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), other.get()))
+        otherSites[site.function] = site;
+    ASSERT_EQ(otherSites.size(), sites.size());
+    set("flat", true);
+    set("highlighted", true);
+    ASSERT_TRUE(engine->setProperty(other.get(), "spacing", OvTevValue(11.0), error)) << error;
+    for (int round = 0; round < 2; ++round) {
+        for (const uint32_t function : {10u, 11u}) {
+            const auto mine = run(function);
+            const auto theirs =
+                OvTevAotTesting::evaluate(engine.get(), otherSites.at(function), Mode::Native);
+            ASSERT_TRUE(mine.ok && theirs.ok) << function;
+            EXPECT_TRUE(mine.value == run(function, Mode::Interpreter).value) << function;
+            EXPECT_TRUE(theirs.value == OvTevAotTesting::evaluate(engine.get(),
+                                                                  otherSites.at(function),
+                                                                  Mode::Interpreter)
+                                            .value)
+                << function;
+            EXPECT_FALSE(mine.value == theirs.value)
+                << "function " << function << " of two differing buttons";
+        }
+    }
+}
+
 TEST(AotNumbers, MaxMinAndToInt32FollowTheLanguage)
 {
     using namespace OvTevPrivate::AOT;

@@ -48,6 +48,8 @@ bool injected(const AOTCompiledContext* c)
     return true;
 }
 
+void findAccessor(OvTevAotLookup& lookup);
+
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
 void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner, OvMetaType requested)
 {
@@ -71,11 +73,37 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     }
     *lookup = OvTevAotLookup{};
     lookup->kind = OvTevAotLookup::Property;
+    lookup->exact = delivered == type;
     lookup->delivered = delivered;
     lookup->owner = mo;
     lookup->property = property;
     lookup->propertyType = type;
     lookup->notifySignal = mo->notifySignalIndex(property);
+    if (!owner->dynamicMetaObject()) findAccessor(*lookup);
+}
+
+// The generic meta-call of a class ends in the declaring class's static meta-call or, without
+// one, in the property's accessor. A static meta-object is shared by every object of its class
+// and outlives them, so the lookup may keep what it found there.
+void findAccessor(OvTevAotLookup& lookup) {
+    const OvMetaObject* declaring = lookup.owner;
+    while (declaring && declaring->propertyOffset() > lookup.property)
+        declaring = declaring->superClass();
+    if (!declaring) return;
+    lookup.localProperty = lookup.property - declaring->propertyOffset();
+    if ((lookup.staticCall = declaring->staticMetacall())) return;
+    const OvMetaObject::PropertyData* data = declaring->property(lookup.property);
+    if (data && data->read) lookup.accessor = data;
+}
+
+// Reads the property's own type into `target`.
+void readRaw(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
+    if (lookup.accessor) return lookup.accessor->read(owner, target);
+    if (lookup.staticCall) {
+        void* argv[] = {target, nullptr};
+        return lookup.staticCall(owner, OvMetaObject::ReadProperty, lookup.localProperty, argv);
+    }
+    OvMetaObject::readProperty(owner, lookup.property, target);
 }
 
 // Reads a prepared property into `target`, which holds a value of the delivered type.
@@ -86,9 +114,9 @@ bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* ow
         return false;
     if (c->d->binding) c->d->binding->addDependency(owner, lookup->notifySignal);
     if (!target) return true; // a value without a type: nothing to write
-    if (lookup->delivered == lookup->propertyType) return OvMetaObject::readProperty(owner, lookup->property, target), true;
+    if (lookup->exact) return readRaw(*lookup, owner, target), true;
     OvVariant value(lookup->propertyType);
-    OvMetaObject::readProperty(owner, lookup->property, value.data());
+    readRaw(*lookup, owner, value.data());
     const OvMetaType delivered = lookup->delivered;
     if (delivered == OvMetaType::fromType<OvVariant>()) {
         *static_cast<OvVariant*>(target) = std::move(value);
@@ -105,13 +133,30 @@ bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* ow
     return true;
 }
 
+// The object of an id as OvTevContext::idObject finds it. The entry found is kept by the
+// context: a context's ids are all set while it is made, before its bindings run.
+OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
+                    std::uint32_t index) {
+    std::vector<const OvPointer<OvObject>*>& slots = c->d->context->aotIds;
+    if (lookup.idSlot < slots.size() && slots[lookup.idSlot]) return slots[lookup.idSlot]->data();
+    const std::string_view name = nameOf(c, index);
+    for (const OvTevContext* context = c->d->context; context; context = context->outer) {
+        auto it = context->ids.find(name);
+        if (it == context->ids.end()) continue;
+        if (slots.size() <= lookup.idSlot) slots.resize(lookup.idSlot + 1);
+        slots[lookup.idSlot] = &it->second;
+        return it->second.data();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) const
 {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup || lookup->kind != OvTevAotLookup::Id) return false;
-    *static_cast<OvObject**>(target) = d->context->idObject(nameOf(this, index));
+    *static_cast<OvObject**>(target) = contextId(this, *lookup, index);
     return true;
 }
 
@@ -127,6 +172,8 @@ void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const
     *lookup = OvTevAotLookup{};
     lookup->kind = OvTevAotLookup::Id;
     lookup->delivered = OvMetaType::fromType<OvObject*>();
+    auto& slots = d->state->idSlots;
+    lookup->idSlot = slots.try_emplace(name, slots.size()).first->second;
 }
 
 bool AOTCompiledContext::loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const

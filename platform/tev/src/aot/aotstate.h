@@ -7,6 +7,8 @@
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevinterpreter.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 // A lookup of the unit as a native function prepared it. It stays ready while what it resolved
@@ -14,19 +16,27 @@
 struct OvTevAotLookup {
     enum Kind : unsigned char { Unprepared, Id, Property, Attached, Enum };
     Kind kind = Unprepared;
+    bool exact = false;                 // Property: delivered as the property's own type
     OvMetaType delivered;               // what the load writes
     const OvMetaObject* owner = nullptr; // Property: the class the index belongs to
     int property = -1;
     OvMetaType propertyType;
     int notifySignal = -1;
+    // Property of a class without a meta-object of its own per object: what its meta-call ends
+    // in, called without going through the class chain (both null: the meta-call is used).
+    const OvMetaObject::PropertyData* accessor = nullptr;
+    OvMetaObject::StaticMetacall staticCall = nullptr;
+    int localProperty = -1;
     const OvMetaObject* attachedType = nullptr;
     int enumValue = 0;
+    std::size_t idSlot = 0; // Id: its place in each context's `aotIds`
 };
 
 // Per compiled component that came with a binding table.
 struct OvTevAotUnitState {
     std::vector<const OvTevPrivate::AOTCompiledFunction*> entries; // by function index; null: bytecode
     std::vector<OvTevAotLookup> lookups;                              // by lookup index
+    std::map<std::string, std::size_t, std::less<>> idSlots;          // by id name
 };
 
 class OvTevPrivate::AOTCompiledContextData {

@@ -71,6 +71,9 @@ public:
         Storage storage = Storage::Variant;
     };
     std::vector<PreparedLookup> preparedLookups;
+    // By id slot of the unit's native lookups: the entry of `ids` (here or in an outer
+    // context) its name found, or null until found. Entries are never erased, so they stay.
+    std::vector<const OvPointer<OvObject>*> aotIds;
 
     OvObject* idObject(std::string_view id) const;
     const OvTevResolvedType& resolveType(std::string_view name);
