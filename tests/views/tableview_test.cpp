@@ -5,6 +5,8 @@
 
 #include <orva/sorn/ovsorntableview.h>
 
+#include <cmath>
+
 namespace {
 
 using TableViews = ViewDocument;
@@ -220,6 +222,80 @@ TEST_F(TableViews, ViewsThatWouldFollowEachOtherAreRefused) {
     EXPECT_EQ(a->syncView(), nullptr);
     a->setSyncView(a);
     EXPECT_EQ(a->syncView(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TableViews, TheSelectionIsOneRectangleOfCellsInsideTheGrid) {
+    make("TableView { id: table; width: 200; height: 200; columnSpacing: 2; rowSpacing: 4\n"
+         " model: [[0, 0, 0], [0, 0, 0], [0, 0, 0]]\n"
+         " delegate: Item { required property bool selected\n"
+         "  property bool fromModel: model.selected\n"
+         "  implicitWidth: 30; implicitHeight: 10 } }");
+    auto* table = byId<OvSornTableView>("table");
+    ASSERT_TRUE(table);
+    auto selected = [&] {
+        std::string grid;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                grid += print(table->itemAt(c, r), "selected") == "true" ? '#' : '.';
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(print(table->itemAt(c, r), "fromModel"),
+                          print(table->itemAt(c, r), "selected"));
+        return grid;
+    };
+    EXPECT_FALSE(table->hasSelection());
+    EXPECT_EQ(selected(), ".........");
+    // Corners in any order, clamped to the grid.
+    table->selectCells(5, 1, 1, -3);
+    EXPECT_TRUE(table->hasSelection());
+    EXPECT_EQ(selected(), ".##.##...");
+    EXPECT_EQ(print("table.hasSelection"), "true");
+    print("table.selectCells(0, 2, 0, 2)");
+    EXPECT_EQ(selected(), "......#..");
+    print("table.clearSelection()");
+    EXPECT_EQ(print("table.hasSelection"), "false");
+    EXPECT_EQ(selected(), ".........");
+    // A new model clears it.
+    table->selectCells(0, 0, 1, 1);
+    set(table, "model", OvTevValue(2));
+    EXPECT_FALSE(table->hasSelection());
+    // No cells, nothing to select.
+    set(table, "model", OvTevValue(0));
+    table->selectCells(0, 0, 0, 0);
+    EXPECT_FALSE(table->hasSelection());
+    EXPECT_TRUE(messages.empty()) << messages;
+}
+
+TEST_F(TableViews, CellsAtPointsAndTheirRectangles) {
+    make("TableView { id: table; width: 200; height: 200; columnSpacing: 2; rowSpacing: 4\n"
+         " model: [[0, 0], [0, 0]]\n"
+         " delegate: Item { implicitWidth: 30; implicitHeight: 10 } }");
+    auto* table = byId<OvSornTableView>("table");
+    ASSERT_TRUE(table);
+    const OvRectF r = table->cellRect(1, 1);
+    EXPECT_EQ(r.x, 32);
+    EXPECT_EQ(r.y, 14);
+    EXPECT_EQ(r.width, 30);
+    EXPECT_EQ(r.height, 10);
+    EXPECT_EQ(table->cellRect(2, 0).width, 0);
+    struct Point {
+        double x, y;
+        int column, row;
+    };
+    // Points in a gap belong to the nearer cell; points outside to the nearest edge cell.
+    for (const Point& p : {Point{0, 0, 0, 0}, Point{30.5, 11.5, 0, 0}, Point{31.5, 12.5, 1, 1},
+                           Point{-50, 500, 0, 1}, Point{500, -5, 1, 0}}) {
+        int column = -1, row = -1;
+        ASSERT_TRUE(table->cellAt(p.x, p.y, column, row));
+        EXPECT_EQ(column, p.column) << p.x << "," << p.y;
+        EXPECT_EQ(row, p.row) << p.x << "," << p.y;
+    }
+    int column = -1, row = -1;
+    EXPECT_FALSE(table->cellAt(std::nan(""), 0, column, row));
 }
 
 } // namespace

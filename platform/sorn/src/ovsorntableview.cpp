@@ -12,12 +12,29 @@ const OvMetaObject OvSornTableCell::staticMetaObject = [] {
     b.property<C, int>("column", &C::column, nullptr, nullptr, nullptr, OvMetaObject::Constant);
     b.property<C, OvVariant>("display", &C::display, nullptr, nullptr, nullptr,
                              OvMetaObject::Constant);
+    b.signal("selectedChanged");
+    b.property<C, bool>("selected", &C::isSelected, nullptr, "selectedChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTableCell, OvSornModelEntry)
 
 OvSornTableCell::OvSornTableCell(int row, int column, int index, OvVariant value)
     : OvSornModelEntry(index, std::move(value)), m_row(row), m_column(column) {}
+
+void OvSornTableCell::setSelected(bool selected) {
+    if (selected == m_selected) return;
+    m_selected = selected;
+    OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+    // A delegate's required `selected` was set from the cell when it was made; it follows.
+    if (OvObject* instance = parent()) {
+        const OvMetaObject* mo = instance->metaObject();
+        const int index = mo->indexOfProperty("selected");
+        const OvMetaObject::PropertyData* p = index < 0 ? nullptr : mo->property(index);
+        if (p && (p->flags & OvMetaObject::Required) &&
+            mo->propertyType(index) == OvMetaType::fromType<bool>())
+            OvMetaObject::writeProperty(instance, index, &m_selected);
+    }
+}
 
 OvVariant OvSornTableCell::display() const {
     const OvVariant value = modelData();
@@ -28,9 +45,9 @@ const OvMetaObject OvSornTableView::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornTableView", &OvSornFlickable::staticMetaObject);
     b.classInfo("TEV.Element", "TableView");
     b.enumerator("SyncDirection", {{"Horizontal", Horizontal}, {"Vertical", Vertical}}, true);
-    for (const char* s :
-         {"modelChanged", "delegateChanged", "rowsChanged", "columnsChanged", "rowSpacingChanged",
-          "columnSpacingChanged", "syncViewChanged", "syncDirectionChanged", "layoutChanged"})
+    for (const char* s : {"modelChanged", "delegateChanged", "rowsChanged", "columnsChanged",
+                          "rowSpacingChanged", "columnSpacingChanged", "syncViewChanged",
+                          "syncDirectionChanged", "layoutChanged", "selectionChanged"})
         b.signal(s);
     using T = OvSornTableView;
     b.property<T, OvVariant>("model", &T::model, &T::setModel, "modelChanged");
@@ -43,6 +60,17 @@ const OvMetaObject OvSornTableView::staticMetaObject = [] {
     b.property<T, OvSornTableView*>("syncView", &T::syncView, &T::setSyncView, "syncViewChanged");
     b.property<T, int>("syncDirection", &T::syncDirection, &T::setSyncDirection,
                        "syncDirectionChanged", nullptr, OvMetaObject::EnumOrFlag);
+    b.property<T, bool>("hasSelection", &T::hasSelection, nullptr, "selectionChanged");
+    b.method("selectCells",
+             [](OvObject* o, void** argv) {
+                 static_cast<T*>(o)->selectCells(
+                     *static_cast<int*>(argv[1]), *static_cast<int*>(argv[2]),
+                     *static_cast<int*>(argv[3]), *static_cast<int*>(argv[4]));
+             },
+             nullptr,
+             {&OvMetaType::fromType<int>, &OvMetaType::fromType<int>, &OvMetaType::fromType<int>,
+              &OvMetaType::fromType<int>});
+    b.method("clearSelection", [](OvObject* o, void**) { static_cast<T*>(o)->clearSelection(); });
     b.method("columnWidth",
              [](OvObject* o, void** argv) {
                  const double w = static_cast<T*>(o)->columnWidth(*static_cast<int*>(argv[1]));
@@ -155,6 +183,7 @@ std::vector<std::vector<OvVariant>> OvSornTableView::cellValues() const {
 void OvSornTableView::reload() {
     if (!m_complete) return; // the whole document is set up first
     clearCells();
+    clearSelection();
     const std::vector<std::vector<OvVariant>> values = cellValues();
     int columns = 0;
     for (const std::vector<OvVariant>& row : values)
@@ -202,6 +231,7 @@ void OvSornTableView::loadIfShown() {
             const std::vector<OvVariant>& row = values[std::size_t(r)];
             OvVariant value = std::size_t(c) < row.size() ? row[std::size_t(c)] : OvVariant();
             auto* cell = new OvSornTableCell(r, c, r * m_columns + c, std::move(value));
+            cell->setSelected(m_selection.contains(c, r));
             OvSornItem* item =
                 OvSornModelEntry::createDelegate(m_delegate.data(), contentItem(), cell);
             if (item) {
@@ -292,4 +322,58 @@ void OvSornTableView::followSyncPosition() {
     if (!sync) return;
     if (m_syncDirection & Horizontal) setContentX(sync->contentX());
     if (m_syncDirection & Vertical) setContentY(sync->contentY());
+}
+
+OvRectF OvSornTableView::cellRect(int column, int row) const {
+    if (column < 0 || row < 0 || std::size_t(column) >= m_columnWidths.size() ||
+        std::size_t(row) >= m_rowHeights.size())
+        return {};
+    double x = 0, y = 0;
+    for (int c = 0; c < column; ++c)
+        x += m_columnWidths[std::size_t(c)] + m_columnSpacing;
+    for (int r = 0; r < row; ++r)
+        y += m_rowHeights[std::size_t(r)] + m_rowSpacing;
+    return {x, y, m_columnWidths[std::size_t(column)], m_rowHeights[std::size_t(row)]};
+}
+
+bool OvSornTableView::cellAt(double x, double y, int& column, int& row) const {
+    if (m_columnWidths.empty() || m_rowHeights.empty() || std::isnan(x) || std::isnan(y))
+        return false;
+    // The first cell whose far edge (with half the spacing after it) lies beyond the point.
+    auto find = [](const std::vector<double>& sizes, double spacing, double at) {
+        double end = 0;
+        for (std::size_t i = 0; i + 1 < sizes.size(); ++i) {
+            end += sizes[i] + spacing / 2;
+            if (at < end) return int(i);
+            end += spacing / 2;
+        }
+        return int(sizes.size() - 1);
+    };
+    column = find(m_columnWidths, m_columnSpacing, x);
+    row = find(m_rowHeights, m_rowSpacing, y);
+    return true;
+}
+
+void OvSornTableView::selectCells(int column0, int row0, int column1, int row1) {
+    if (m_rows <= 0 || m_columns <= 0) return;
+    CellRange range;
+    range.left = std::clamp(std::min(column0, column1), 0, m_columns - 1);
+    range.right = std::clamp(std::max(column0, column1), 0, m_columns - 1);
+    range.top = std::clamp(std::min(row0, row1), 0, m_rows - 1);
+    range.bottom = std::clamp(std::max(row0, row1), 0, m_rows - 1);
+    setSelection(range);
+}
+
+void OvSornTableView::clearSelection() {
+    setSelection(CellRange{});
+}
+
+void OvSornTableView::setSelection(const CellRange& range) {
+    if (range == m_selection || (range.isEmpty() && m_selection.isEmpty())) return;
+    m_selection = range;
+    for (int r = 0; r < m_rows && m_loaded; ++r)
+        for (int c = 0; c < m_columns; ++c)
+            if (auto* cell = ovobject_cast<OvSornTableCell*>(OvSornModelEntry::of(itemAt(c, r))))
+                cell->setSelected(range.contains(c, r));
+    notifyTable(SelectionChanged);
 }

@@ -30,6 +30,7 @@
 #include <orva/templates/ovsornscrollattached.h>
 #include <orva/templates/ovsornscrollbar.h>
 #include <orva/templates/ovsornscrollview.h>
+#include <orva/templates/ovsornselectionrectangle.h>
 #include <orva/templates/ovsornslider.h>
 #include <orva/templates/ovsornspinbox.h>
 #include <orva/templates/ovsornstackview.h>
@@ -140,6 +141,8 @@ void registerTemplates()
     registerType<OvSornPageIndicator>(templatesUri, "PageIndicator", {2, 0});
     registerType<OvSornHorizontalHeaderView>(templatesUri, "HorizontalHeaderView", {2, 15});
     registerType<OvSornVerticalHeaderView>(templatesUri, "VerticalHeaderView", {2, 15});
+    registerType<OvSornSelectionRectangle, OvSornSelectionRectangleAttached>(
+        templatesUri, "SelectionRectangle", {2, 0});
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

@@ -1,6 +1,7 @@
 #include "aotstate.h"
 #include <orva/tev/ovtevaottesting.h>
 
+#include "engine/resolver.h"
 #include "engine/valueconversion.h"
 
 #include <orva/core/ovmetaobject.h>
@@ -216,16 +217,17 @@ void AOTCompiledContext::initLoadAttachedLookup(std::uint32_t index, std::uint32
     if (importNamespace != NoImportNamespace)
         return raise(this, OvJSEngine::TypeError, "import namespaces are not supported for " + name);
     const OvTevResolvedType& type = d->context->resolveType(name);
-    if (type.kind != OvTevResolvedType::Native || !type.native->attachedProperties)
+    const OvTevNativeType* native = ovTevAttachingType(d->context, type);
+    if (!native || !native->attachedProperties)
         return raise(this, type.kind == OvTevResolvedType::None ? OvJSEngine::ReferenceError : OvJSEngine::TypeError,
                      type.kind == OvTevResolvedType::None ? type.error : name + " has no attached properties");
     if (!object) return raise(this, OvJSEngine::TypeError, "Cannot attach " + name + " to null");
-    if (!d->context->engine->attachedObject(object, type.native->attachedMetaObject, true))
+    if (!d->context->engine->attachedObject(object, native->attachedMetaObject, true))
         return raise(this, OvJSEngine::TypeError, "Cannot attach " + name);
     *lookup = OvTevAotLookup{};
     lookup->kind = OvTevAotLookup::Attached;
     lookup->delivered = OvMetaType::fromType<OvObject*>();
-    lookup->attachedType = type.native->attachedMetaObject;
+    lookup->attachedType = native->attachedMetaObject;
 }
 
 bool AOTCompiledContext::getEnumLookup(std::uint32_t index, int* target) const

@@ -36,6 +36,12 @@ const OvTevNativeType* rootNativeType(OvTevContext* context, OvUrl url) {
 
 } // namespace
 
+// A document type's attached properties are those of the native type its root derives from.
+const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type) {
+    if (type.kind == OvTevResolvedType::Native) return type.native;
+    return type.kind == OvTevResolvedType::Document ? rootNativeType(context, type.url) : nullptr;
+}
+
 bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
 {
     if (!object) return false;
@@ -189,11 +195,7 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
 {
     OvObject* target = owner ? static_cast<OvObject*>(owner->object) : m_scope;
     const OvTevResolvedType& type = m_context->resolveType(site.name);
-    // A document type's attached properties are those of the native type its root derives from.
-    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native ? type.native
-                                    : type.kind == OvTevResolvedType::Document
-                                        ? rootNativeType(m_context, type.url)
-                                        : nullptr;
+    const OvTevNativeType* native = ovTevAttachingType(m_context, type);
     if (!native || !native->attachedProperties) {
         error = type.kind == OvTevResolvedType::None ? "ReferenceError: " + type.error
                                                      : "TypeError: " + std::string(site.name) + " has no attached properties";

@@ -41,3 +41,7 @@ private:
     OvObject* m_scope;
     OvTevBinding* m_binding;
 };
+
+// The native type whose attached properties a type name gives: the type itself, or for a
+// document type the native type its root derives from; null when there is none.
+const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type);

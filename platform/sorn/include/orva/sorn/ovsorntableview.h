@@ -10,10 +10,14 @@
 // exists. Cells are made only while the view has a width and a height above 0 (a view of size 0
 // shows none) and are kept from then on until the model or the delegate changes.
 //
+// The view holds a selection: one rectangle of cells or none, kept inside the grid and cleared
+// by a new model; each cell's `selected` tells whether it lies in it.
+//
 // A view with a `syncView` takes that view's column widths and content position along x when
 // `syncDirection` holds Horizontal, its row heights and content position along y when it holds
 // Vertical; where the sync view has no such column or row the view keeps its own size.
 
+#include <orva/gui/ovrect.h>
 #include <orva/sorn/ovsornflickable.h>
 #include <orva/sorn/ovsornmodelentry.h>
 #include <orva/tev/ovtevparserstatus.h>
@@ -21,8 +25,8 @@
 #include <vector>
 
 // The context object of one cell: `row` and `column` besides the entry's `index` (the cell's
-// place in reading order), `modelData` (the cell's value) and `model`, and `display`: the value
-// itself for a plain value, so that the role "display" names it.
+// place in reading order), `modelData` (the cell's value) and `model`; `display`: the value
+// itself for a plain value, so that the role "display" names it; `selected`.
 class OvSornTableCell : public OvSornModelEntry {
     OV_OBJECT
 public:
@@ -31,9 +35,12 @@ public:
     int row() const { return m_row; }
     int column() const { return m_column; }
     OvVariant display() const;
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
 
 private:
     int m_row, m_column;
+    bool m_selected = false;
 };
 
 class OvSornTableView : public OvSornFlickable, public OvTevParserStatus {
@@ -50,6 +57,7 @@ public:
         SyncViewChanged,
         SyncDirectionChanged,
         LayoutChanged,
+        SelectionChanged,
         SignalCount
     };
 
@@ -79,6 +87,24 @@ public:
     double columnWidth(int column) const;
     double rowHeight(int row) const;
     bool cellsLoaded() const { return m_loaded; }
+    // The rectangle of a cell in the content item, or an empty one outside the laid out grid.
+    OvRectF cellRect(int column, int row) const;
+    // The cell nearest to a point of the content item; false when there is no laid out cell.
+    bool cellAt(double x, double y, int& column, int& row) const;
+
+    struct CellRange {
+        int left = 0, top = 0, right = -1, bottom = -1;
+        bool isEmpty() const { return right < left || bottom < top; }
+        bool contains(int column, int row) const {
+            return column >= left && column <= right && row >= top && row <= bottom;
+        }
+        bool operator==(const CellRange&) const = default;
+    };
+    CellRange selection() const { return m_selection; }
+    bool hasSelection() const { return !m_selection.isEmpty(); }
+    // Selects the cells between two corners given in any order, clamped to the grid.
+    void selectCells(int column0, int row0, int column1, int row1);
+    void clearSelection();
 
     void componentComplete() override;
 
@@ -96,6 +122,7 @@ private:
     void relayout();
     void layoutCells();
     void followSyncPosition();
+    void setSelection(const CellRange& range);
     void watchSyncView();
     void notifyTable(Signal signal) {
         OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
@@ -110,6 +137,7 @@ private:
     // Row by row; an entry is null where its instance could not be made.
     std::vector<OvPointer<OvSornItem>> m_cells;
     std::vector<double> m_columnWidths, m_rowHeights;
+    CellRange m_selection;
     std::vector<OvConnection> m_cellConnections, m_syncConnections;
     bool m_complete = false, m_loaded = false, m_updateScheduled = false;
 };
