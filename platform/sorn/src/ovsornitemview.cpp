@@ -141,7 +141,13 @@ void OvSornItemView::relayout() {
     m_layingOut = true;
     layoutItems();
     m_layingOut = false;
-    if (m_rangeMode != NoHighlightRange) followCurrent(false);
+    if (m_rangeMode != NoHighlightRange) {
+        followCurrent(false);
+    } else if (!m_move.clock) {
+        // A view that grew or lost content shows no room past the content's end.
+        const double end = std::max(0.0, contentExtent() - viewExtent());
+        if (viewPosition() > end) setViewPosition(end);
+    }
 }
 
 void OvSornItemView::followCurrent(bool animate) {

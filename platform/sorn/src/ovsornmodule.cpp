@@ -78,16 +78,22 @@ void registerRectSupport()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvRectF>(), std::move(support));
 }
 
-// `Easing.OutCubic`: the enumeration's owner, a type without objects.
+// `Easing.OutCubic`, `Font.DemiBold`: an enumeration's owner, a type without objects.
+void registerEnumOwner(const char* module, const char* name, const OvMetaObject* metaObject,
+                       const char* reason) {
+    OvTevNativeType owner;
+    owner.module = module;
+    owner.name = name;
+    owner.version = OvTevVersion{2, 0};
+    owner.metaObject = metaObject;
+    owner.noCreationReason = reason;
+    OvTevTypeRegistry::registerType(std::move(owner));
+}
+
 void registerEasing(const char* module) {
     OvSornEasingEnums::registerEasing();
-    OvTevNativeType easing;
-    easing.module = module;
-    easing.name = "Easing";
-    easing.version = OvTevVersion{2, 0};
-    easing.metaObject = &OvSornEasingEnums::metaObject();
-    easing.noCreationReason = "Easing only holds the easing types";
-    OvTevTypeRegistry::registerType(std::move(easing));
+    registerEnumOwner(module, "Easing", &OvSornEasingEnums::metaObject(),
+                      "Easing only holds the easing types");
 }
 
 void registerTypes()
@@ -134,6 +140,7 @@ void registerTypes()
     registerItemType<OvSornTapHandler>(module);
     registerItemType<OvSornHoverHandler>(module);
     registerEasing(module);
+    registerEnumOwner(module, "Font", &ovSornFontEnums(), "Font only holds the font weights");
 }
 
 void registerWindowModule() {

@@ -37,7 +37,8 @@ const OvMetaObject OvSornTextInput::staticMetaObject = [] {
     for (const char* s : {"selectionColorChanged", "selectedTextColorChanged", "readOnlyChanged",
                           "validatorChanged", "inputMethodHintsChanged", "cursorPositionChanged",
                           "selectionChanged", "preeditTextChanged", "contentSizeChanged",
-                          "acceptableInputChanged", "keysChanged", "focusChanged", "lengthChanged"})
+                          "acceptableInputChanged", "keysChanged", "focusChanged", "lengthChanged",
+                          "autoScrollChanged", "selectByMouseChanged"})
         b.signal(s);
     b.property<I, OvColor>("selectionColor", &I::selectionColor, &I::setSelectionColor,
                            "selectionColorChanged");
@@ -62,6 +63,9 @@ const OvMetaObject OvSornTextInput::staticMetaObject = [] {
     b.property<I, double>("contentWidth", &I::contentWidth, nullptr, "contentSizeChanged");
     b.property<I, double>("contentHeight", &I::contentHeight, nullptr, "contentSizeChanged");
     b.property<I, OvString>("keys", &I::keys, &I::typeKeys, "keysChanged");
+    b.property<I, bool>("autoScroll", &I::autoScroll, &I::setAutoScroll, "autoScrollChanged");
+    b.property<I, bool>("selectByMouse", &I::selectByMouse, &I::setSelectByMouse,
+                        "selectByMouseChanged");
     const auto str = &OvMetaType::fromType<OvString>;
     const auto integer = &OvMetaType::fromType<int>;
     b.method("insert",
@@ -272,6 +276,18 @@ void OvSornTextInput::typeKeys(const OvString& keys) {
     }
 }
 
+void OvSornTextInput::setAutoScroll(bool autoScroll) {
+    if (autoScroll == m_autoScroll) return;
+    m_autoScroll = autoScroll;
+    notifyInput(AutoScrollChanged);
+}
+
+void OvSornTextInput::setSelectByMouse(bool select) {
+    if (select == m_selectByMouse) return;
+    m_selectByMouse = select;
+    notifyInput(SelectByMouseChanged);
+}
+
 double OvSornTextInput::scrollX(PangoLayout* layout, double innerWidth) const {
     if (m_multiLine || wrapMode() != NoWrap) return -1;
     PangoRectangle logical;
@@ -280,6 +296,7 @@ double OvSornTextInput::scrollX(PangoLayout* layout, double innerWidth) const {
     if (textW <= innerWidth) return -1;
     PangoRectangle cursor;
     pango_layout_index_to_pos(layout, byteIndex(text(), m_cursor), &cursor);
+    if (!m_autoScroll) return 0;
     const double cx = cursor.x / double(PANGO_SCALE);
     // Scrolled just far enough that the cursor shows, never past the text's end.
     return std::clamp(cx - innerWidth + 1, 0.0, textW - innerWidth);

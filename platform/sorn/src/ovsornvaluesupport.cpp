@@ -2,6 +2,8 @@
 
 #include <orva/sorn/ovsorncolor.h>
 
+#include <orva/core/ovmetaobject.h>
+#include <orva/core/ovmetatype.h>
 #include <orva/core/ovvariant.h>
 #include <orva/gui/ovcolor.h>
 #include <orva/tev/ovtevvaluetypes.h>
@@ -103,4 +105,33 @@ void ovSornRegisterColorAndFontSupport()
 double ovSornFontPixelSize(const OvFont& font)
 {
     return font.pointSize() > 0 ? font.pointSize() * 96.0 / 72.0 : 13.0;
+}
+
+const OvMetaObject& ovSornFontEnums() {
+    static const OvMetaObject meta = [] {
+        OvMetaObjectBuilder b("OvSornFontEnums", nullptr);
+        b.enumerator("Weight", {{"Thin", 100},
+                                {"ExtraLight", 200},
+                                {"Light", 300},
+                                {"Normal", 400},
+                                {"Medium", 500},
+                                {"DemiBold", 600},
+                                {"Bold", 700},
+                                {"ExtraBold", 800},
+                                {"Black", 900}});
+        return b.build();
+    }();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static const OvMetaTypeInterface iface(
+            0, "OvSornFontEnums", 1, 1, 0, &meta,
+            [](void* where) { *static_cast<char*>(where) = 0; },
+            [](void* where, const void* from) {
+                *static_cast<char*>(where) = *static_cast<const char*>(from);
+            },
+            [](void*) {}, [](const void*, const void*) { return true; });
+        if (!OvMetaType::fromName(OvByteArrayView("OvSornFontEnums")).isValid())
+            OvMetaType::registerType(&iface);
+    });
+    return meta;
 }

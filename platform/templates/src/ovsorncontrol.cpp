@@ -34,18 +34,24 @@ void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side 
 const OvMetaObject OvSornControl::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornControl", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Control");
-    for (const char* s : {"fontChanged", "hoveredChanged", "focusChanged", "mirroredChanged", "spacingChanged",
-                          "paddingChanged", "insetChanged", "availableSizeChanged", "implicitBackgroundSizeChanged",
-                          "implicitContentSizeChanged", "backgroundChanged", "contentItemChanged"})
+    for (const char* s :
+         {"fontChanged", "hoveredChanged", "focusChanged", "mirroredChanged", "spacingChanged",
+          "paddingChanged", "insetChanged", "availableSizeChanged", "implicitBackgroundSizeChanged",
+          "implicitContentSizeChanged", "backgroundChanged", "contentItemChanged",
+          "hoverEnabledChanged", "basePaddingChanged"})
         b.signal(s);
     b.property<C, OvFont>("font", &C::font, &C::setFont, "fontChanged");
     b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr, OvMetaObject::Constant);
     b.property<C, bool>("hovered", &C::isHovered, &C::setHovered, "hoveredChanged");
+    b.property<C, bool>("hoverEnabled", &C::isHoverEnabled, &C::setHoverEnabled,
+                        "hoverEnabledChanged");
     b.property<C, bool>("focus", &C::hasFocus, &C::setFocus, "focusChanged");
     b.property<C, bool>("activeFocus", &C::hasFocus, nullptr, "focusChanged");
     b.property<C, bool>("visualFocus", &C::hasVisualFocus, nullptr, "focusChanged");
     b.property<C, bool>("mirrored", &C::isMirrored, &C::setMirrored, "mirroredChanged");
     b.property<C, double>("spacing", &C::spacing, &C::setSpacing, "spacingChanged");
+    b.property<C, double>("padding", static_cast<double (C::*)() const>(&C::padding),
+                          static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
     const int padding = b.localMethodIndex("paddingChanged"), inset = b.localMethodIndex("insetChanged");
     sideProperty(b, "topPadding", false, Top, padding);
     sideProperty(b, "leftPadding", false, Left, padding);
@@ -118,9 +124,16 @@ void OvSornControl::setFont(const OvFont& font)
 
 void OvSornControl::setHovered(bool hovered)
 {
-    if (hovered == m_hovered) return;
+    if (hovered == m_hovered || (hovered && !m_hoverEnabled)) return;
     m_hovered = hovered;
     notifyControl(HoveredChanged);
+}
+
+void OvSornControl::setHoverEnabled(bool enabled) {
+    if (enabled == m_hoverEnabled) return;
+    m_hoverEnabled = enabled;
+    notifyControl(HoverEnabledChanged);
+    if (!enabled) setHovered(false);
 }
 
 void OvSornControl::setFocus(bool focus)
@@ -144,8 +157,20 @@ void OvSornControl::setSpacing(double spacing)
     notifyControl(SpacingChanged);
 }
 
-void OvSornControl::setPadding(Side side, double value)
-{
+void OvSornControl::setPadding(double value) {
+    if (value == m_allPadding || (std::isnan(value) && std::isnan(m_allPadding))) return;
+    m_allPadding = value;
+    notifyControl(BasePaddingChanged);
+    for (int s = Top; s <= Bottom; ++s)
+        if (!m_ownPadding[s]) applyPadding(static_cast<Side>(s), value);
+}
+
+void OvSornControl::setPadding(Side side, double value) {
+    m_ownPadding[side] = true;
+    applyPadding(side, value);
+}
+
+void OvSornControl::applyPadding(Side side, double value) {
     if (value == m_padding[side] || (std::isnan(value) && std::isnan(m_padding[side]))) return;
     m_padding[side] = value;
     notifyControl(PaddingChanged);

@@ -16,8 +16,8 @@ using P = OvSornPopup;
 
 const OvSornForwarded forwarded[] = {
     {"z", ovSornTypeOf<double>, true},
-    {"width", ovSornTypeOf<double>, true},
-    {"height", ovSornTypeOf<double>, true},
+    {"width", ovSornTypeOf<double>, true, true},
+    {"height", ovSornTypeOf<double>, true, true},
     {"implicitWidth", ovSornTypeOf<double>, true},
     {"implicitHeight", ovSornTypeOf<double>, true},
     {"opacity", ovSornTypeOf<double>, true},

@@ -6,6 +6,7 @@
 #include <orva/templates/ovsornbusyindicator.h>
 #include <orva/templates/ovsornbutton.h>
 #include <orva/templates/ovsorncheckbox.h>
+#include <orva/templates/ovsorncombobox.h>
 #include <orva/templates/ovsorncontainer.h>
 #include <orva/templates/ovsorndelaybutton.h>
 #include <orva/templates/ovsorndial.h>
@@ -106,6 +107,7 @@ void registerTemplates()
     registerType<OvSornTextField>(templatesUri, "TextField", {2, 0});
     registerType<OvSornTextArea>(templatesUri, "TextArea", {2, 0});
     registerType<OvSornSpinBox>(templatesUri, "SpinBox", {2, 0});
+    registerType<OvSornComboBox>(templatesUri, "ComboBox", {2, 0});
     registerType<OvSornTumbler, OvSornTumblerAttached>(templatesUri, "Tumbler", {2, 0});
     OvMetaType::fromType<OvSornIndicatorButton*>().id();
     OvMetaType::fromType<OvSornLocale>().id();

@@ -34,7 +34,14 @@ void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwa
         };
         if (f.writable) {
             p.flags |= OvMetaObject::Writable | OvMetaObject::Resettable;
-            p.write = [index, name](OvObject* o, const void* v) {
+            const bool nonNegative = f.nonNegative;
+            p.write = [index, name, nonNegative](OvObject* o, const void* v) {
+                double size = 0;
+                if (nonNegative) {
+                    size = *static_cast<const double*>(v);
+                    if (!(size > 0)) size = 0;
+                    v = &size;
+                }
                 OvMetaObject::writeProperty(static_cast<OvSornPopup*>(o)->popupItem(),
                                             indexOf(*index, name), v);
             };

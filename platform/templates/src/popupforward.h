@@ -11,6 +11,8 @@ struct OvSornForwarded {
     const char* name;
     OvMetaObject::TypeFunction type;
     bool writable;
+    // A size: what is written below 0 (or NaN) is taken as 0.
+    bool nonNegative = false;
 };
 
 template <typename T> constexpr OvMetaObject::TypeFunction ovSornTypeOf = &OvMetaType::fromType<T>;

@@ -4,7 +4,9 @@
 // `selectionColor` behind the selected text, which takes `selectedTextColor`), `readOnly`, a
 // `validator` that typing must keep satisfied (a text set directly is taken as it is) and
 // `contentWidth`/`contentHeight`, the laid-out text without paddings. A single line wider than
-// its room scrolls to keep the cursor in view and is cut at the paddings.
+// its room scrolls to keep the cursor in view while `autoScroll` is set (else it shows its
+// start) and is cut at the paddings. `selectByMouse` is kept for the controls: the stand-in has
+// no pointer input for text.
 //
 // Input is driven from outside (tests, `tevrun --set`): a string written to `keys` is typed at
 // the cursor as key presses, over the selection; "\b" deletes backwards, "\x7f" forwards, and
@@ -35,6 +37,8 @@ public:
         KeysChanged,
         FocusChanged,
         LengthChanged,
+        AutoScrollChanged,
+        SelectByMouseChanged,
         SignalCount
     };
 
@@ -52,6 +56,10 @@ public:
     int inputMethodHints() const { return m_inputMethodHints; }
     void setInputMethodHints(int hints);
     bool hasAcceptableInput() const;
+    bool autoScroll() const { return m_autoScroll; }
+    void setAutoScroll(bool autoScroll);
+    bool selectByMouse() const { return m_selectByMouse; }
+    void setSelectByMouse(bool select);
     // Every focus is active focus: the stand-in has one window and no focus scopes.
     bool hasFocus() const { return m_focus; }
     void setFocus(bool focus);
@@ -105,7 +113,7 @@ private:
     int m_inputMethodHints = 0;
     int m_cursor = 0, m_anchor = 0, m_length = 0;
     OvString m_preedit;
-    bool m_acceptable = true, m_sizeFromText = true;
+    bool m_acceptable = true, m_sizeFromText = true, m_autoScroll = true, m_selectByMouse = true;
     double m_contentWidth = 0, m_contentHeight = 0;
 };
 

@@ -8,7 +8,8 @@
 // background and content sizes follow the items' implicit sizes and are 0 without an item.
 //
 // Input is driven from outside (tests, `tevrun --set`): `hovered`, `focus` and `mirrored` are
-// writable here. `visualFocus` is `focus`: every focus counts as keyboard focus.
+// writable here. `visualFocus` is `focus`: every focus counts as keyboard focus. While
+// `hoverEnabled` is false the control is never hovered.
 
 #include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornpalette.h>
@@ -19,9 +20,21 @@ class OvSornControl : public OvSornItem {
     OV_OBJECT
 public:
     enum Signal {
-        FontChanged, HoveredChanged, FocusChanged, MirroredChanged, SpacingChanged, PaddingChanged, InsetChanged,
-        AvailableSizeChanged, ImplicitBackgroundSizeChanged, ImplicitContentSizeChanged, BackgroundChanged,
-        ContentItemChanged, SignalCount
+        FontChanged,
+        HoveredChanged,
+        FocusChanged,
+        MirroredChanged,
+        SpacingChanged,
+        PaddingChanged,
+        InsetChanged,
+        AvailableSizeChanged,
+        ImplicitBackgroundSizeChanged,
+        ImplicitContentSizeChanged,
+        BackgroundChanged,
+        ContentItemChanged,
+        HoverEnabledChanged,
+        BasePaddingChanged,
+        SignalCount
     };
     enum Side { Top, Left, Right, Bottom };
     // The theme scopes the templates use, numbered as OvSornTheme::Scope.
@@ -59,7 +72,11 @@ public:
     OvSornPalette* palette() const { return m_palette; }
 
     bool isHovered() const { return m_hovered; }
+    // Ignored while hovering is off.
     void setHovered(bool hovered);
+    bool isHoverEnabled() const { return m_hoverEnabled; }
+    // Turning hovering off ends the hover.
+    void setHoverEnabled(bool enabled);
     bool hasFocus() const { return m_focus; }
     void setFocus(bool focus);
     bool hasVisualFocus() const { return m_focus; }
@@ -68,6 +85,10 @@ public:
     double spacing() const { return m_spacing; }
     void setSpacing(double spacing);
 
+    // A side's padding follows `padding` until the side is set. `padding` has a notify signal of
+    // its own, so that a side bound to it is not notified by its own change.
+    double padding() const { return m_allPadding; }
+    void setPadding(double value);
     double padding(Side side) const { return m_padding[side]; }
     void setPadding(Side side, double value);
     double inset(Side side) const { return m_inset[side]; }
@@ -99,12 +120,15 @@ protected:
 
 private:
     void updateColorGroup();
+    void applyPadding(Side side, double value);
 
     OvFont m_font;
     OvSornPalette* m_palette;
-    bool m_hovered = false, m_focus = false, m_mirrored = false;
+    bool m_hovered = false, m_focus = false, m_mirrored = false, m_hoverEnabled = true;
     double m_spacing = 0;
+    double m_allPadding = 0;
     double m_padding[4] = {0, 0, 0, 0};
+    bool m_ownPadding[4] = {false, false, false, false};
     double m_inset[4] = {0, 0, 0, 0};
     OvPointer<OvSornItem> m_background;
     OvPointer<OvSornItem> m_contentItem;
