@@ -186,4 +186,24 @@ TEST_P(TextInputTest, ALongLineScrollsToItsCursorInsideThePaddings) {
     EXPECT_EQ(inkOutside(), 0);
 }
 
+TEST_P(TextInputTest, WithoutAutoScrollALongLineKeepsShowingItsStart) {
+    OvObject* o = make("TextInput { width: 60; height: 20; autoScroll: false; "
+                       "text: \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"; color: \"#000000\" }");
+    ASSERT_TRUE(o);
+    auto* input = ovobject_cast<OvSornTextInput*>(o);
+    auto picture = [&] {
+        const OvImage p = OvSornSoftwareRenderer::render(input, 60, 20, 1, 0x00000000);
+        std::string bytes;
+        for (int y = 0; y < p.height(); ++y)
+            bytes.append(reinterpret_cast<const char*>(p.scanLine(y)), std::size_t(4 * p.width()));
+        return bytes;
+    };
+    const std::string start = picture();
+    input->setCursorPosition(input->length());
+    EXPECT_EQ(picture(), start);
+    // Scrolling again, the cursor's end comes into view.
+    input->setAutoScroll(true);
+    EXPECT_NE(picture(), start);
+}
+
 } // namespace

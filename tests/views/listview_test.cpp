@@ -181,6 +181,21 @@ TEST_F(ListViews, WithoutARangeTheCurrentItemIsMadeVisible) {
     EXPECT_EQ(list->currentItem(), nullptr);
 }
 
+TEST_F(ListViews, AViewThatGrowsShowsNoRoomPastTheContentsEnd) {
+    make(tabs);
+    auto* list = byId<OvSornListView>("list");
+    list->setCurrentIndex(9);
+    EXPECT_EQ(list->contentX(), 300);
+    // 500 of content: a view of 400 starts at 100 at most, one of 600 at 0.
+    list->setWidth(400);
+    EXPECT_EQ(list->contentX(), 100);
+    list->setWidth(600);
+    EXPECT_EQ(list->contentX(), 0);
+    // Shrinking leaves the position where it is.
+    list->setWidth(200);
+    EXPECT_EQ(list->contentX(), 0);
+}
+
 TEST_F(ListViews, StrictRangeMovesOverTheMoveDurationOnTheSceneClock) {
     make(tabs);
     auto* list = byId<OvSornListView>("list");

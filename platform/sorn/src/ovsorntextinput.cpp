@@ -187,6 +187,14 @@ void OvSornTextInput::setPreeditText(const OvString& text) {
     notifyInput(PreeditTextChanged);
 }
 
+void OvSornTextInput::setImplicitSizeFromText(bool fromText) {
+    if (fromText == m_sizeFromText) return;
+    m_sizeFromText = fromText;
+    if (fromText)
+        setImplicitSize(m_contentWidth + leftPadding() + rightPadding(),
+                        m_contentHeight + topPadding() + bottomPadding());
+}
+
 void OvSornTextInput::laidOut(double width, double height) {
     if (m_sizeFromText) OvSornText::laidOut(width, height);
     if (width == m_contentWidth && height == m_contentHeight) return;

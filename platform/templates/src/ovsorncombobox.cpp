@@ -333,7 +333,7 @@ void OvSornComboBox::componentComplete() {
     rebuildItems();
     // A popup opened while the document was made had no entries to highlight yet.
     if (m_popup && m_popup->isVisible()) {
-        setHighlightedIndex(m_currentIndex);
+        if (m_highlightedIndex < 0) setHighlightedIndex(m_currentIndex);
         placePopup();
     }
 }
@@ -341,7 +341,12 @@ void OvSornComboBox::componentComplete() {
 void OvSornComboBox::rebuildItems() {
     if (!m_complete) return; // the whole document is set up first
     disconnectAll(m_itemWatch);
-    const bool had = m_items.count() > 0;
+    if (m_items.count() > 0) {
+        // The view lets go of the old items before they go: a new item may take an old one's
+        // address, and a list of the same addresses would look unchanged.
+        m_items.clear();
+        notifyComboBox(DelegateModelChanged);
+    }
     // Made in the popup's view, the items find it (`ListView.view`) from the start.
     OvObject* owner = this;
     OvSornItem* content = m_popup ? m_popup->popupItem()->contentItem() : nullptr;
@@ -374,13 +379,15 @@ void OvSornComboBox::rebuildItems() {
                                                     if (button->isHovered()) setHighlightedIndex(i);
                                                 }));
     }
-    if (had || m_items.count() > 0) notifyComboBox(DelegateModelChanged);
+    if (m_items.count() > 0) notifyComboBox(DelegateModelChanged);
 }
 
 void OvSornComboBox::watchContentText() {
     OvObject::disconnect(m_contentText);
     auto* input = ovobject_cast<OvSornTextInput*>(contentItem());
     if (!input) return;
+    // The field's implicit size is its text's: the box binds none for it.
+    input->setImplicitSizeFromText(true);
     // What is typed into an editable box is its edit text.
     m_contentText = OvObject::connect(
         input, OvSornText::staticMetaObject.methodOffset() + OvSornText::TextChanged, this,

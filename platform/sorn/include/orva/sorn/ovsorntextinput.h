@@ -87,11 +87,14 @@ public:
 
     void paint(OvSornPainter& painter) const override;
 
+    // Whether the implicit size is the laid-out text's with the paddings (the default); a control
+    // that binds its own implicit size keeps the text's out of it.
+    bool implicitSizeFromText() const { return m_sizeFromText; }
+    void setImplicitSizeFromText(bool fromText);
+
 protected:
     OvSornTextInput(bool multiLine, OvSornItem* parent);
     void laidOut(double width, double height) override;
-    // A control that binds its own implicit size keeps the text's out of it.
-    void setImplicitSizeFromText(bool fromText) { m_sizeFromText = fromText; }
     void paintLayout(cairo_t* cr, PangoLayout* layout, double x, double y, double innerWidth,
                      std::uint32_t rgba) const override;
 

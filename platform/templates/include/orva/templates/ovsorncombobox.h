@@ -12,7 +12,8 @@
 //
 // `currentIndex` is -1 or an entry; it becomes 0 when a model with entries arrives and no
 // index was set. `displayText` is the current entry's text unless set. `editText` follows
-// `displayText` and, while `editable`, the content item's text.
+// `displayText` and, while `editable`, the content item's text. A text input as content item
+// takes its implicit size from its text.
 //
 // Input is driven from outside (tests, `tevrun --set`): writing `pressed` true presses and
 // false releases, which opens or closes the popup; `highlightedIndex` is writable and emits
