@@ -116,6 +116,47 @@ TEST_F(Engine, PreparedReadsOfEachKindFollowTheObjectsType) {
     EXPECT_EQ(root->label().toStdString(), "1,true,4,1,file:///fixture/a.png,t,undefined");
 }
 
+TEST_F(Engine, KeptDependenciesFollowEachChangeOnce) {
+    FixtureNode* root = make(R"(Node {
+    flag: true
+    width: flag ? a.width + a.width + b.width : b.width - a.width
+    Node { id: a; width: 1 }
+    Node { id: b; width: 10 }
+})");
+    auto* a = static_cast<FixtureNode*>(root->nodes[0]);
+    auto* b = static_cast<FixtureNode*>(root->nodes[1]);
+    std::string error;
+    auto set = [&](OvObject* o, const char* name, OvTevValue v) {
+        ASSERT_TRUE(engine.setProperty(o, name, v, error)) << error;
+    };
+    // Each change, one evaluation, however often the reads were made again before.
+    struct Step {
+        OvObject* object;
+        const char* property;
+        OvTevValue value;
+        double width;
+    };
+    const Step steps[] = {
+        {a, "width", 2.0, 14}, {a, "width", 3.0, 16},     {b, "width", 20.0, 26},
+        {a, "width", 4.0, 28}, {root, "flag", false, 16}, // the same reads in another order
+        {a, "width", 5.0, 15}, {b, "width", 30.0, 25},    {a, "width", 6.0, 24},
+    };
+    for (const Step& s : steps) {
+        const int writes = root->widthWrites;
+        set(s.object, s.property, s.value);
+        EXPECT_EQ(root->width(), s.width);
+        EXPECT_EQ(root->widthWrites, writes + 1);
+    }
+    // A connection ended from outside is made again by the next evaluation.
+    EXPECT_TRUE(OvObject::disconnect(a, a->metaObject()->indexOfSignal("widthChanged")));
+    set(a, "width", 7.0);
+    EXPECT_EQ(root->width(), 24);
+    set(b, "width", 40.0);
+    EXPECT_EQ(root->width(), 33);
+    set(a, "width", 8.0);
+    EXPECT_EQ(root->width(), 32);
+}
+
 TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
 {
     std::vector<std::string> messages;

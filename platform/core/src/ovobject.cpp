@@ -12,6 +12,10 @@ public:
     bool alive = true;
 };
 
+bool OvConnection::isAlive() const {
+    return d && d->alive;
+}
+
 struct OvObject::SignalConnections {
     std::vector<std::shared_ptr<OvMetaObjectConnection>> list;
     std::size_t ended = 0; // entries of `list` no longer alive

@@ -65,18 +65,40 @@ void OvTevBinding::removeFromTarget()
 
 void OvTevBinding::clearDependencies()
 {
-    for (const OvConnection& c : m_dependencies) OvObject::disconnect(c);
+    for (const Dependency& d : m_dependencies)
+        OvObject::disconnect(d.connection);
     m_dependencies.clear();
-    m_seen.clear();
+    m_read = 0;
+}
+
+void OvTevBinding::dropUnreadDependencies() {
+    for (std::size_t i = m_read; i < m_dependencies.size(); ++i)
+        OvObject::disconnect(m_dependencies[i].connection);
+    m_dependencies.resize(m_read);
 }
 
 void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
 {
-    if (notifySignal < 0) return;
-    auto key = std::make_pair(object, notifySignal);
-    if (std::find(m_seen.begin(), m_seen.end(), key) != m_seen.end()) return;
-    m_seen.push_back(key);
-    m_dependencies.push_back(OvObject::connect(object, notifySignal, nullptr, [this](void**) { evaluate(); }));
+    if (notifySignal < 0 || m_removed) return;
+    auto is = [&](const Dependency& d) { return d.object == object && d.signal == notifySignal; };
+    // Most often the read is the one the last evaluation made at this point.
+    if (m_read == m_dependencies.size() || !is(m_dependencies[m_read])) {
+        const auto read = m_dependencies.begin() + std::ptrdiff_t(m_read);
+        if (std::find_if(m_dependencies.begin(), read, is) != read)
+            return; // read before in this run
+        auto known = std::find_if(read, m_dependencies.end(), is);
+        if (known == m_dependencies.end()) {
+            m_dependencies.push_back({object, notifySignal, {}});
+            known = m_dependencies.end() - 1;
+        }
+        std::iter_swap(m_dependencies.begin() + std::ptrdiff_t(m_read), known);
+    }
+    Dependency& d = m_dependencies[m_read++];
+    // A sender destroyed since (another may have its address) or a connection ended from
+    // outside is connected anew.
+    if (!d.connection.isAlive())
+        d.connection =
+            OvObject::connect(object, notifySignal, nullptr, [this](void**) { evaluate(); });
 }
 
 void OvTevBinding::evaluate()
@@ -95,13 +117,14 @@ void OvTevBinding::evaluate()
     m_evaluating = true;
     ++::afterBindings.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
-    clearDependencies();
+    m_read = 0;
     // A function with an entry in the unit's binding table runs natively.
     OvTevEvaluation result;
     if (!ovTevAotEvaluate(m_context, m_scope.data(), this, m_function, result)) {
         OvTevObjectResolver resolver(m_context, m_scope.data(), this);
         result = compiled.interpreter->evaluate(m_function, resolver);
     }
+    dropUnreadDependencies();
     OvTevEnginePrivate* d = engine->d_func();
     std::string error;
     if (!result.ok) {

@@ -106,13 +106,25 @@ public:
 
 private:
     void clearDependencies();
+    // Ends the connections of the dependencies the last evaluation did not read again.
+    void dropUnreadDependencies();
+
+    // A notify signal read, with its connection to this binding.
+    struct Dependency {
+        const OvObject* object;
+        int signal;
+        OvConnection connection;
+    };
 
     OvTevContext* m_context;
     uint32_t m_function;
     OvPointer<OvObject> m_scope;
     OvTevPropertyTarget m_target;
-    std::vector<OvConnection> m_dependencies;
-    std::vector<std::pair<const OvObject*, int>> m_seen;
+    // In the order of the last evaluation's reads up to m_read; what follows was read before
+    // but not (yet) in the running evaluation. An evaluation that reads what the last one read
+    // keeps every connection.
+    std::vector<Dependency> m_dependencies;
+    std::size_t m_read = 0;
     uint32_t m_line;
     uint32_t m_column;
     std::string m_pendingError;

@@ -60,6 +60,9 @@ class OvConnection {
 public:
     OvConnection() = default;
     explicit operator bool() const { return static_cast<bool>(d); }
+    // Whether the connection still stands: neither disconnected nor ended with its sender or
+    // context.
+    bool isAlive() const;
 
 private:
     friend class OvObject;
