@@ -86,3 +86,36 @@ TEST(OvUrl, ResolvesRelativeReferences)
     OvUrl dir = OvUrl::fromLocalFile(OvString("/opt/img/"));
     EXPECT_EQ(dir.resolved(OvUrl(OvString("a.png"))).toString().toStdString(), "file:///opt/img/a.png");
 }
+
+TEST(OvUrl, EqualWhenTheirTextsAre)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"pak:/a/b.png", "pak:/a/b.png", true},
+        {"pak:/a%20b", "pak:/a b", true},
+        {"pak:/100%", "pak:/100%25", true},
+        {"PAK:/x", "pak:/x", true},
+        {"pak:/x", "pak:/y", false},
+        {"pak:/x", "pak:/x/", false},
+        {"pak:/x?", "pak:/x", false},
+        {"pak:/x?a", "pak:/x?b", false},
+        {"pak:/x#", "pak:/x", false},
+        {"pak:/x#a", "pak:/x#a", true},
+        {"file://h/x", "file:///x", false},
+        {"file:///x", "x", false},
+        {":x", ":y", true}, // invalid ones alike
+        {":x", "pak:/x", false},
+        {"", "", true},
+        {"", "pak:", false},
+    };
+    for (const Case& c : cases) {
+        const OvUrl a{OvString(c.a)}, b{OvString(c.b)};
+        EXPECT_EQ(a == b, c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(b == a, c.equal) << c.b << " / " << c.a;
+        EXPECT_EQ(a == b, a.isEmpty() == b.isEmpty() && a.toString() == b.toString()) << c.a << " / " << c.b;
+    }
+}

@@ -213,5 +213,13 @@ OvUrl OvUrl::resolved(const OvUrl& relative) const
 bool operator==(const OvUrl& a, const OvUrl& b)
 {
     if (a.m_empty || b.m_empty) return a.m_empty == b.m_empty;
-    return a.m_valid == b.m_valid && a.toString() == b.toString();
+    if (a.m_valid != b.m_valid) return false;
+    if (!a.m_valid) return true;
+    // With every other part alike the texts are equal exactly when the paths are: a part's
+    // encoding is one-to-one and keeps the delimiters that follow the path out of it.
+    if (a.m_hasAuthority == b.m_hasAuthority && a.m_hasQuery == b.m_hasQuery && a.m_hasFragment == b.m_hasFragment
+        && a.m_scheme == b.m_scheme && (!a.m_hasAuthority || a.m_authority == b.m_authority)
+        && (!a.m_hasQuery || a.m_query == b.m_query) && (!a.m_hasFragment || a.m_fragment == b.m_fragment))
+        return a.m_path == b.m_path;
+    return a.toString() == b.toString();
 }
