@@ -93,15 +93,19 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
     case T::String: return OvVariant(OvString(value.string()));
     case T::Url: return OvVariant(OvUrl(OvString(value.url().text)));
     case T::Object: return OvVariant(object(value));
+    // Lists and maps are filled where the variant holds them, not copied in.
     case T::List: {
-        OvList<OvVariant> list;
+        OvVariant out(OvMetaType::fromType<OvList<OvVariant>>());
+        auto& list = *static_cast<OvList<OvVariant>*>(out.data());
+        list.reserve(value.list().size());
         for (const OvTevValue& e : value.list()) list.push_back(toPlainVariant(e));
-        return OvVariant(list);
+        return out;
     }
     case T::Record: {
-        OvVariantMap map;
-        for (const auto& [k, e] : value.record()) map[OvString(k)] = toPlainVariant(e);
-        return OvVariant(map);
+        OvVariant out(OvMetaType::fromType<OvVariantMap>());
+        auto& map = *static_cast<OvVariantMap*>(out.data());
+        for (const auto& [k, e] : value.record()) map.insert_or_assign(OvString(k), toPlainVariant(e));
+        return out;
     }
     case T::Opaque:
         if (auto* o = dynamic_cast<const VariantOpaque*>(&value.opaque())) return o->value();
