@@ -249,6 +249,17 @@ TEST_P(ComboBoxTest, PopupHeightIsBoundedByTheWindow) {
     }
 }
 
+TEST_P(ComboBoxTest, PopupWithoutBackgroundHasNoInsets) {
+    // The margins and paddings read the popup's background unguarded: those bindings fail (the
+    // engine reports them) and keep the template's values; the insets are guarded.
+    OvObject* box = inWindow(300, "model: 2; popup.background: null");
+    ASSERT_TRUE(box);
+    for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
+        EXPECT_EQ(number(box, std::string("popup.") + side), 0) << side;
+    EXPECT_EQ(number(box, "popup.topPadding"), 0);
+    EXPECT_EQ(number(box, "popup.height"), 60);
+}
+
 struct PlaceCase {
     const char* name;
     double windowHeight, boxY, popupY, popupItemY;
