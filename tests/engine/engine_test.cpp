@@ -157,6 +157,57 @@ TEST_F(Engine, KeptDependenciesFollowEachChangeOnce) {
     EXPECT_EQ(root->width(), 32);
 }
 
+// A binding's list is written into what it wrote before where the shape allows; each write
+// must still hold exactly the new list.
+TEST_F(Engine, ListsWrittenAgainHoldTheNewValue) {
+    FixtureNode* root = make(R"(Node {
+    flag: true
+    items: width == 0 ? [{"a": flag}, {"b": flag}]
+         : width == 1 ? [{"a": !flag}, {"b": 2}]
+         : width == 2 ? [{"b": flag}, {"a": flag}]
+         : width == 3 ? [{"a": flag, "b": 1}]
+         : width == 4 ? [{"a": flag, "a": 3}, {"b": "x"}]
+         : width == 5 ? [[flag], "text", 5]
+         : [[!flag, 1], "text", {"c": null}]
+})");
+    auto map = [](std::initializer_list<std::pair<const char*, OvVariant>> entries) {
+        OvVariantMap m;
+        for (const auto& [k, v] : entries)
+            m[OvString(k)] = v;
+        return OvVariant(m);
+    };
+    auto list = [](std::initializer_list<OvVariant> entries) {
+        return OvVariant(OvList<OvVariant>(entries));
+    };
+    struct Step {
+        double width;
+        bool flag;
+        OvVariant items;
+    };
+    const Step steps[] = {
+        {0, true, list({map({{"a", true}}), map({{"b", true}})})},
+        {0, false, list({map({{"a", false}}), map({{"b", false}})})},
+        {1, false, list({map({{"a", true}}), map({{"b", 2.0}})})}, // a truth value becomes a number
+        {2, false, list({map({{"b", false}}), map({{"a", false}})})}, // other keys at each place
+        {3, true, list({map({{"a", true}, {"b", 1.0}})})},            // shorter, two keys
+        {4, true,
+         list({map({{"a", 3.0}}), map({{"b", OvString("x")}})})}, // a key twice: last value
+        {5, true, list({list({true}), OvString("text"), 5.0})},
+        {6, true,
+         list({list({false, 1.0}), OvString("text"),
+               map({{"c", static_cast<OvObject*>(nullptr)}})})},
+        {5, false, list({list({false}), OvString("text"), 5.0})},
+        {0, true, list({map({{"a", true}}), map({{"b", true}})})},
+    };
+    std::string error;
+    for (const Step& s : steps) {
+        ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(s.width), error)) << error;
+        ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(s.flag), error)) << error;
+        EXPECT_TRUE(OvVariant(root->items()) == s.items)
+            << "width " << s.width << ", flag " << s.flag;
+    }
+}
+
 TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
 {
     std::vector<std::string> messages;

@@ -5,12 +5,19 @@
 const OvMetaObject FixtureNode::staticMetaObject = [] {
     OvMetaObjectBuilder b("FixtureNode", &OvObject::staticMetaObject);
     b.classInfo("DefaultProperty", "data");
-    b.signal("widthChanged").signal("labelChanged").signal("flagChanged").signal("buddyChanged").signal("sourceChanged");
+    b.signal("widthChanged")
+        .signal("labelChanged")
+        .signal("flagChanged")
+        .signal("buddyChanged")
+        .signal("sourceChanged")
+        .signal("itemsChanged");
     b.property<FixtureNode, double>("width", &FixtureNode::width, &FixtureNode::setWidth, "widthChanged", &FixtureNode::resetWidth);
     b.property<FixtureNode, OvString>("label", &FixtureNode::label, &FixtureNode::setLabel, "labelChanged");
     b.property<FixtureNode, bool>("flag", &FixtureNode::flag, &FixtureNode::setFlag, "flagChanged");
     b.property<FixtureNode, FixtureNode*>("buddy", &FixtureNode::buddy, &FixtureNode::setBuddy, "buddyChanged");
     b.property<FixtureNode, OvUrl>("source", &FixtureNode::source, &FixtureNode::setSource, "sourceChanged");
+    b.property<FixtureNode, OvList<OvVariant>>("items", &FixtureNode::items, &FixtureNode::setItems,
+                                               "itemsChanged");
     b.property<FixtureNode, OvTevListProperty<OvObject>>("data", &FixtureNode::data);
     b.enumerator("Mode", {{"Quiet", 0}, {"Loud", 7}});
     return b.build();
@@ -47,6 +54,11 @@ void FixtureNode::setSource(const OvUrl& u)
     if (u == m_source) return;
     m_source = u;
     OvMetaObject::activate(this, &staticMetaObject, 4, nullptr);
+}
+void FixtureNode::setItems(const OvList<OvVariant>& items) {
+    if (items == m_items) return;
+    m_items = items;
+    OvMetaObject::activate(this, &staticMetaObject, 5, nullptr);
 }
 OvTevListProperty<OvObject> FixtureNode::data() const
 {

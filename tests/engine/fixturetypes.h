@@ -23,6 +23,8 @@ public:
     void setBuddy(FixtureNode* b);
     OvUrl source() const { return m_source; }
     void setSource(const OvUrl& u);
+    OvList<OvVariant> items() const { return m_items; }
+    void setItems(const OvList<OvVariant>& items);
     OvTevListProperty<OvObject> data() const;
 
     int widthWrites = 0;
@@ -34,6 +36,7 @@ private:
     bool m_flag = false;
     FixtureNode* m_buddy = nullptr;
     OvUrl m_source;
+    OvList<OvVariant> m_items;
 };
 
 // Attached as `Tag`: a text that inherits nothing, made once per object.

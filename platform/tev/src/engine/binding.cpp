@@ -130,7 +130,7 @@ void OvTevBinding::evaluate()
     if (!result.ok) {
         error = result.error;
     } else if (m_target.object) {
-        d->write(m_target, result.value, compiled.url, error);
+        d->write(m_target, result.value, compiled.url, error, &m_written);
     }
     m_pendingError.clear();
     if (!error.empty()) {

@@ -282,9 +282,8 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
     return true;
 }
 
-bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
-                               std::string& error)
-{
+bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevValue& value,
+                               const OvUrl& baseUrl, std::string& error, OvVariant* kept) {
     OvObject* object = target.object.data();
     if (!object) return true;
     const OvMetaObject* mo = object->metaObject();
@@ -319,15 +318,23 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         return false;
     }
     OvVariant converted;
-    if (!OvTevConversion::toVariant(value, type, baseUrl, converted, error)) return false;
+    OvVariant* written = &converted;
+    using T = OvTevValue::Type;
+    if (kept && ((value.type() == T::List && type == OvMetaType::fromType<OvList<OvVariant>>()) ||
+                 (value.type() == T::Record && type == OvMetaType::fromType<OvVariantMap>()))) {
+        OvTevConversion::assignPlainVariant(*kept, value);
+        written = kept;
+    } else if (!OvTevConversion::toVariant(value, type, baseUrl, converted, error)) {
+        return false;
+    }
     if (OvTevObjectData* data = findData(object)) {
         auto it = data->interceptors.find(target.propertyIndex);
         if (it != data->interceptors.end()) {
-            it->second->write(converted);
+            it->second->write(*written);
             return true;
         }
     }
-    OvMetaObject::writeProperty(object, target.propertyIndex, converted.data());
+    OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
     return true;
 }
 

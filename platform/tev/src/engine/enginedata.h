@@ -125,6 +125,7 @@ private:
     // keeps every connection.
     std::vector<Dependency> m_dependencies;
     std::size_t m_read = 0;
+    OvVariant m_written; // the last list or map written, whose storage the next one reuses
     uint32_t m_line;
     uint32_t m_column;
     std::string m_pendingError;
@@ -196,8 +197,11 @@ struct OvTevEnginePrivate {
     // Finds where `path` of `object` leads (plain, grouped or attached).
     bool resolveTarget(OvTevContext* context, OvObject* object, std::string_view path, OvTevPropertyTarget& target,
                        std::string& error);
-    // Writes a value through interceptors, converting it to the property's type.
-    bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl, std::string& error);
+    // Writes a value through interceptors, converting it to the property's type. With `kept`
+    // (what the caller keeps from one write of the target to the next) a list or map is
+    // converted into it in place.
+    bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
+               std::string& error, OvVariant* kept = nullptr);
 
     void removeBinding(const OvTevPropertyTarget& target);
 

@@ -6,6 +6,7 @@
 #include <orva/tev/ovtevobjectlist.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -114,6 +115,59 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
     case T::Builtin: return OvVariant();
     }
     return OvVariant();
+}
+
+namespace {
+
+template <typename T> T* held(OvVariant& v) {
+    return v.metaType() == OvMetaType::fromType<T>() ? static_cast<T*>(v.data()) : nullptr;
+}
+
+// Updates the map's values in place when its keys are exactly the record's (each once).
+bool assignRecord(OvVariantMap& map, const OvTevValue::Record& record) {
+    constexpr std::size_t most = 64; // past this a map is made anew
+    if (map.size() != record.size() || record.size() > most) return false;
+    OvVariant* slots[most];
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        auto it = std::find_if(map.begin(), map.end(),
+                               [&](const auto& e) { return e.first.view() == record[i].first; });
+        if (it == map.end()) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (slots[j] == &it->second) return false; // a key written twice
+        slots[i] = &it->second;
+    }
+    for (std::size_t i = 0; i < record.size(); ++i)
+        OvTevConversion::assignPlainVariant(*slots[i], record[i].second);
+    return true;
+}
+
+} // namespace
+
+void OvTevConversion::assignPlainVariant(OvVariant& out, const OvTevValue& value) {
+    using T = OvTevValue::Type;
+    switch (value.type()) {
+    case T::Bool:
+        if (bool* b = held<bool>(out)) return void(*b = value.boolean());
+        break;
+    case T::Number:
+        if (double* d = held<double>(out)) return void(*d = value.number());
+        break;
+    case T::List:
+        if (auto* list = held<OvList<OvVariant>>(out)) {
+            const OvTevValue::List& from = value.list();
+            list->resize(from.size());
+            for (std::size_t i = 0; i < from.size(); ++i)
+                assignPlainVariant((*list)[i], from[i]);
+            return;
+        }
+        break;
+    case T::Record:
+        if (auto* map = held<OvVariantMap>(out); map && assignRecord(*map, value.record())) return;
+        break;
+    default:
+        break;
+    }
+    out = toPlainVariant(value);
 }
 
 bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out,

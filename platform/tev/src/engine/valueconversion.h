@@ -26,6 +26,11 @@ bool toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, O
 
 // The language's plain variant for a value (`var` properties and list elements).
 OvVariant toPlainVariant(const OvTevValue& value);
+// Makes `out` the plain variant of `value`, keeping what it holds where the shape still fits:
+// a list or map of the same length and keys is updated entry by entry, a truth value or
+// number over one of its own type. So a list written again with other conditions costs no
+// allocation.
+void assignPlainVariant(OvVariant& out, const OvTevValue& value);
 
 // How `tevrun --print` shows a value: numbers as the language prints them, strings quoted,
 // URLs as their text, objects as their type name.
