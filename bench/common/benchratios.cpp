@@ -48,8 +48,11 @@ int benchRatioMain(int argc, char** argv, const std::vector<BenchRatio>& ratios)
         const double ratio = a->second.real / b->second.real;
         // The CPU-time ratio too: on a loaded machine it varies less than the real one.
         const double cpu = b->second.cpu > 0 ? a->second.cpu / b->second.cpu : 0;
-        std::printf("%s: %.2fx (goal <= %gx) %s; CPU time %.2fx\n", r.label.c_str(), ratio, r.goal,
-                    ratio <= r.goal ? "met" : "MISSED", cpu);
+        if (r.goal <= 0)
+            std::printf("%s: %.2fx (for reference); CPU time %.2fx\n", r.label.c_str(), ratio, cpu);
+        else
+            std::printf("%s: %.2fx (goal <= %gx) %s; CPU time %.2fx\n", r.label.c_str(), ratio,
+                        r.goal, ratio <= r.goal ? "met" : "MISSED", cpu);
     }
     benchmark::Shutdown();
     return 0;

@@ -10,7 +10,7 @@ struct BenchRatio {
     std::string label;
     std::string measured; // benchmark names as reported, with their arguments ("BM_Create/100")
     std::string baseline;
-    double goal; // the largest acceptable measured/baseline
+    double goal; // the largest acceptable measured/baseline; 0: a figure for reference only
 };
 
 int benchRatioMain(int argc, char** argv, const std::vector<BenchRatio>& ratios);

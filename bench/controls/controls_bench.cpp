@@ -1,10 +1,13 @@
 // Creating and settling N controls (a mix of Button, CheckBox, Switch and ItemDelegate) at
 // N = 100, 1,000 and 10,000, as time per control; and one state change of each kind of control
-// against writing an `x` that nothing depends on.
+// against writing an `x` that nothing depends on (nothing is connected to its notify signal, so
+// the write is the setter's comparison and an emission that finds no connection) and, for
+// reference, an `x` that one trivial binding follows.
 
 #include "benchratios.h"
 
 #include <orva/controlsimpl/ovsorniconlabel.h>
+#include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornabstractbutton.h>
 #include <orva/templates/ovsornitemdelegate.h>
 #include <orva/templates/ovsorntemplatesmodule.h>
@@ -88,6 +91,20 @@ struct StateFixture {
     OvSornItemDelegate* delegate = nullptr;
 };
 
+// Two items, the second's `x` bound to the first's: a change that re-evaluates exactly one
+// trivial binding.
+struct BoundFixture {
+    BoundFixture() {
+        std::string error;
+        root.reset(engine().createFromSource("import OrvaSorn\nItem {\n    Item { id: plain }\n"
+                                             "    Item { id: follower; x: plain.x }\n}\n",
+                                             OvUrl(OvString("file:///bench/bound.tev")), error));
+        if (root) plain = ovobject_cast<OvSornItem*>(engine().objectById(root.get(), "plain"));
+    }
+    std::unique_ptr<OvObject> root;
+    OvSornItem* plain = nullptr;
+};
+
 StateFixture& states() {
     static StateFixture f;
     return f;
@@ -108,6 +125,10 @@ void change(benchmark::State& state, Object* object, Set set) {
 void BM_ButtonX(benchmark::State& s) {
     change(s, states().button, [](auto* o, bool v) { o->setX(v ? 1 : 0); });
 }
+void BM_BoundX(benchmark::State& s) {
+    static BoundFixture f;
+    change(s, f.plain, [](auto* o, bool v) { o->setX(v ? 1 : 0); });
+}
 void BM_ButtonDown(benchmark::State& s) {
     change(s, states().button, [](auto* o, bool v) { o->setDown(v); });
 }
@@ -121,6 +142,7 @@ void BM_ItemDelegateHighlighted(benchmark::State& s) {
     change(s, states().delegate, [](auto* o, bool v) { o->setHighlighted(v); });
 }
 BENCHMARK(BM_ButtonX);
+BENCHMARK(BM_BoundX);
 BENCHMARK(BM_ButtonDown);
 BENCHMARK(BM_CheckBoxChecked);
 BENCHMARK(BM_SwitchChecked);
@@ -134,6 +156,8 @@ int main(int argc, char** argv) {
         {{"creation per control, N=1000 / N=100", "BM_Create/1000", "BM_Create/100", 1.25},
          {"creation per control, N=10000 / N=100", "BM_Create/10000", "BM_Create/100", 1.25},
          {"Button down / x", "BM_ButtonDown", "BM_ButtonX", 4},
+         {"x followed by one trivial binding / x", "BM_BoundX", "BM_ButtonX", 0},
+         {"Button down / x followed by one trivial binding", "BM_ButtonDown", "BM_BoundX", 0},
          {"CheckBox checked / x", "BM_CheckBoxChecked", "BM_ButtonX", 4},
          {"Switch checked / x", "BM_SwitchChecked", "BM_ButtonX", 4},
          {"ItemDelegate highlighted / x", "BM_ItemDelegateHighlighted", "BM_ButtonX", 4}});
