@@ -1,5 +1,6 @@
 #include "resourcecollection.h"
 
+#include <cstring>
 #include <vector>
 
 namespace OvResourceDetail {
@@ -24,36 +25,38 @@ Collection::Collection(const unsigned char* tree, const unsigned char* names, co
 
 void Collection::buildIndex()
 {
-    // Folders come before their children, so a parent's path is known first.
-    std::vector<std::uint32_t> parents(m_count, 0);
-    for (std::uint32_t i = 0; i < m_count; ++i) {
-        if (!isFolder(i))
-            continue;
-        const std::uint32_t first = firstChild(i), count = childCount(i);
-        for (std::uint32_t c = first; count && c < first + count; ++c)
-            parents[c] = i;
-    }
+    // Folders come before their children, so an entry's folder has its path (and its place
+    // among the folders) by the time the entry is reached. Entries are hashed by their whole
+    // path, built in one scratch buffer.
+    std::vector<std::uint32_t> placeOf(m_count, NotFound); // a folder's place among the folders
+    placeOf[0] = 0;
+    m_folderOf.assign(m_count, 0);
+    m_folderStarts.assign(2, 0);
     std::size_t size = 16;
     while (size < 2 * std::size_t(m_count))
         size *= 2;
     m_index.assign(size, Slot{});
-    m_pathStarts.assign(m_count + 1, 0);
+    std::string path;
     for (std::uint32_t i = 0; i < m_count; ++i) {
-        m_pathStarts[i] = std::uint32_t(m_paths.size());
         if (i != 0) {
-            const std::uint32_t from = m_pathStarts[parents[i]], to = m_pathStarts[parents[i] + 1];
-            const std::string parent = m_paths.substr(from, to - from);
-            m_paths += parent;
-            m_paths += '/';
-            m_paths += name(i);
+            // An entry in no folder's range is kept under the root.
+            const std::uint32_t folder = m_folderOf[i] = m_parents[i] == NotFound ? 0 : placeOf[m_parents[i]];
+            path.assign(folderPath(folder));
+            path += '/';
+            path += name(i);
+            if (isFolder(i)) {
+                placeOf[i] = std::uint32_t(m_folderStarts.size() - 1);
+                m_folderPaths += path;
+                m_folderStarts.push_back(std::uint32_t(m_folderPaths.size()));
+            }
         }
-        m_pathStarts[i + 1] = std::uint32_t(m_paths.size());
-        const std::uint64_t hash = pathHash(pathOf(i));
+        const std::uint64_t hash = pathHash(path);
         std::size_t slot = hash & (size - 1);
         while (m_index[slot].entry != NotFound)
             slot = (slot + 1) & (size - 1);
-        m_index[slot] = {hash, i};
+        m_index[slot] = {std::uint32_t(hash >> 32), i};
     }
+    m_parents = {};
 }
 
 bool Collection::check()
@@ -64,7 +67,8 @@ bool Collection::check()
     if (m_count == 0 || !isFolder(0) || (flags(0) & FlagCompressed))
         return false;
 
-    std::vector<bool> seen(m_count, false);
+    // Every entry but the root has exactly one parent; NotFound marks one not yet seen.
+    m_parents.assign(m_count, NotFound);
     for (std::uint32_t i = 0; i < m_count; ++i) {
         const unsigned char* e = at(i);
         const std::uint16_t f = flags(i);
@@ -93,9 +97,9 @@ bool Collection::check()
             if (first <= i || first + count > m_count)
                 return false;
             for (std::uint64_t c = first; c < first + count; ++c) {
-                if (seen[c])
+                if (m_parents[c] != NotFound)
                     return false; // an entry with two parents
-                seen[c] = true;
+                m_parents[c] = i;
             }
         } else {
             const std::uint64_t off = be32(e + 10);
@@ -109,27 +113,19 @@ bool Collection::check()
         }
     }
     // Order is checked after every name is known to be in bounds.
-    m_hashes.resize(m_count);
+    std::vector<std::uint32_t> hashes(m_count);
     for (std::uint32_t i = 1; i < m_count; ++i)
-        m_hashes[i] = storedHash(i);
+        hashes[i] = storedHash(i);
     for (std::uint32_t i = 0; i < m_count; ++i) {
         if (!isFolder(i))
             continue;
         const std::uint32_t first = firstChild(i), count = childCount(i);
         for (std::uint32_t c = first + 1; count && c < first + count; ++c) {
-            if (!before(m_hashes[c - 1], name(c - 1), m_hashes[c], name(c)))
+            if (!before(hashes[c - 1], name(c - 1), hashes[c], name(c)))
                 return false;
         }
     }
     return true;
-}
-
-std::string_view Collection::name(std::uint32_t entry) const
-{
-    if (entry == 0)
-        return {};
-    const unsigned char* rec = m_names + be32(at(entry));
-    return {reinterpret_cast<const char*>(rec + NameRecordHeaderSize), be16(rec)};
 }
 
 OvResourceEntry Collection::entry(std::uint32_t entry) const

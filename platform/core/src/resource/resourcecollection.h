@@ -45,7 +45,7 @@ public:
             const Slot& s = m_index[slot];
             if (s.entry == NotFound)
                 return NotFound;
-            if (s.key == hash && pathOf(s.entry) == path)
+            if (s.key == std::uint32_t(hash >> 32) && isPathOf(s.entry, path))
                 return s.entry;
         }
     }
@@ -53,7 +53,13 @@ public:
     bool isFolder(std::uint32_t entry) const { return flags(entry) & OvResourceFormat::FlagFolder; }
     std::uint32_t childCount(std::uint32_t folder) const { return be32(at(folder) + 6); }
     std::uint32_t firstChild(std::uint32_t folder) const { return be32(at(folder) + 10); }
-    std::string_view name(std::uint32_t entry) const;
+    std::string_view name(std::uint32_t entry) const
+    {
+        if (entry == 0)
+            return {};
+        const unsigned char* rec = m_names + be32(at(entry));
+        return {reinterpret_cast<const char*>(rec + OvResourceFormat::NameRecordHeaderSize), be16(rec)};
+    }
     OvResourceEntry entry(std::uint32_t entry) const;
 
 private:
@@ -65,13 +71,24 @@ private:
     std::uint32_t storedHash(std::uint32_t entry) const { return be32(m_names + be32(at(entry)) + 2); }
     bool check();
     void buildIndex();
-    std::string_view pathOf(std::uint32_t entry) const
+    // The path of a folder by its place among the folders (the root's is "").
+    std::string_view folderPath(std::uint32_t folder) const
     {
-        return std::string_view(m_paths).substr(m_pathStarts[entry], m_pathStarts[entry + 1] - m_pathStarts[entry]);
+        return std::string_view(m_folderPaths).substr(m_folderStarts[folder], m_folderStarts[folder + 1] - m_folderStarts[folder]);
+    }
+    // Whether `path` is the entry's path: its folder's path, a slash and its name.
+    bool isPathOf(std::uint32_t entry, std::string_view path) const
+    {
+        if (entry == 0)
+            return path.empty();
+        const std::string_view folder = folderPath(m_folderOf[entry]);
+        const std::string_view own = name(entry);
+        return path.size() == folder.size() + 1 + own.size() && path[folder.size()] == '/' &&
+               path.substr(folder.size() + 1) == own && path.substr(0, folder.size()) == folder;
     }
 
     struct Slot {
-        std::uint64_t key = 0;
+        std::uint32_t key = 0; // the high half of the path hash; the low half picks the slot
         std::uint32_t entry = NotFound;
     };
 
@@ -82,9 +99,11 @@ private:
     std::uint64_t m_namesEnd = 0;
     std::uint64_t m_dataEnd = 0;
     bool m_valid = false;
-    std::vector<std::uint32_t> m_hashes;     // name hash of every entry
-    std::string m_paths;                     // the clean path of every entry, one after another
-    std::vector<std::uint32_t> m_pathStarts; // where each entry's path starts; one more at the end
+    std::vector<std::uint32_t> m_parents; // every entry's folder, from the check to the index
+    // Paths are kept for folders only (few); any other entry's path is its folder's and its name.
+    std::vector<std::uint32_t> m_folderOf;     // the place among the folders of every entry's folder
+    std::string m_folderPaths;                 // every folder's clean path, one after another
+    std::vector<std::uint32_t> m_folderStarts; // where each folder's path starts; one more at the end
     std::vector<Slot> m_index;               // open addressing by path hash, at most half full
 };
 

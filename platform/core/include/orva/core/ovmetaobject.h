@@ -191,6 +191,27 @@ private:
     OvMetaObject m_meta;
 };
 
+// The typed accessors a property's std::function holds. Hidden: each library keeps its own type
+// information for them, so that loading a library binds them without a symbol lookup each.
+namespace OvMetaObjectAccessor {
+template <typename C, typename T, typename G> struct OV_DECL_HIDDEN Read {
+    G getter;
+    void operator()(const OvObject* object, void* value) const {
+        *static_cast<T*>(value) = (static_cast<const C*>(object)->*getter)();
+    }
+};
+template <typename C, typename T, typename S> struct OV_DECL_HIDDEN Write {
+    S setter;
+    void operator()(OvObject* object, const void* value) const {
+        (static_cast<C*>(object)->*setter)(*static_cast<const T*>(value));
+    }
+};
+template <typename C, typename R> struct OV_DECL_HIDDEN Reset {
+    R resetter;
+    void operator()(OvObject* object) const { (static_cast<C*>(object)->*resetter)(); }
+};
+} // namespace OvMetaObjectAccessor
+
 template <typename C, typename T, typename G, typename S, typename R>
 OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, G getter, S setter,
                                                    const char* notify, R resetter,
@@ -199,18 +220,14 @@ OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, G getter, S
     data.name = name;
     data.type = &OvMetaType::fromType<T>;
     data.flags |= extraFlags;
-    data.read = [getter](const OvObject* object, void* value) {
-        *static_cast<T*>(value) = (static_cast<const C*>(object)->*getter)();
-    };
+    data.read = OvMetaObjectAccessor::Read<C, T, G>{getter};
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
         data.flags |= OvMetaObject::Writable;
-        data.write = [setter](OvObject* object, const void* value) {
-            (static_cast<C*>(object)->*setter)(*static_cast<const T*>(value));
-        };
+        data.write = OvMetaObjectAccessor::Write<C, T, S>{setter};
     }
     if constexpr (!std::is_same_v<R, std::nullptr_t>) {
         data.flags |= OvMetaObject::Resettable;
-        data.reset = [resetter](OvObject* object) { (static_cast<C*>(object)->*resetter)(); };
+        data.reset = OvMetaObjectAccessor::Reset<C, R>{resetter};
     }
     if (notify) data.notifySignal = localMethodIndex(notify);
     return property(std::move(data));
