@@ -34,6 +34,7 @@
 #include <orva/templates/ovsornselectionrectangle.h>
 #include <orva/templates/ovsornslider.h>
 #include <orva/templates/ovsornspinbox.h>
+#include <orva/templates/ovsornsplitview.h>
 #include <orva/templates/ovsornstackview.h>
 #include <orva/templates/ovsornswipedelegate.h>
 #include <orva/templates/ovsornswitch.h>
@@ -69,6 +70,20 @@ void registerType(const char* module, const char* name, OvTevVersion version, bo
         type.attachedProperties = &Attached::attachedProperties;
         type.attachedMetaObject = &Attached::staticMetaObject;
     }
+    OvTevTypeRegistry::registerType(std::move(type));
+}
+
+// T.SplitHandle: only the attached state of a split view's handles.
+void registerSplitHandle() {
+    OvMetaType::fromType<OvSornSplitHandleAttached*>().id();
+    OvTevNativeType type;
+    type.module = templatesUri;
+    type.name = "SplitHandle";
+    type.version = {2, 13};
+    type.metaObject = &OvSornSplitHandleAttached::staticMetaObject;
+    type.noCreationReason = "SplitHandle is only attached to the handles of a split view";
+    type.attachedProperties = &OvSornSplitHandleAttached::attachedProperties;
+    type.attachedMetaObject = &OvSornSplitHandleAttached::staticMetaObject;
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
@@ -145,6 +160,8 @@ void registerTemplates()
     registerType<OvSornVerticalHeaderView>(templatesUri, "VerticalHeaderView", {2, 15});
     registerType<OvSornSelectionRectangle, OvSornSelectionRectangleAttached>(
         templatesUri, "SelectionRectangle", {2, 0});
+    registerType<OvSornSplitView, OvSornSplitViewAttached>(templatesUri, "SplitView", {2, 13});
+    registerSplitHandle();
 }
 
 // At load only the initializers are handed over: the meta-objects of the other files may not

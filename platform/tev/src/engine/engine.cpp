@@ -237,12 +237,12 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
     if (attached) {
         std::string typeName = parts[0];
         for (std::size_t i = 1; i + 1 < parts.size(); ++i) typeName += "." + parts[i];
-        const OvTevResolvedType& type = context->resolveType(typeName);
-        if (type.kind != OvTevResolvedType::Native || !type.native->attachedProperties) {
+        const OvTevNativeType* native = ovTevAttachingType(context, context->resolveType(typeName));
+        if (!native) {
             error = "Non-existent attached object \"" + typeName + "\"";
             return false;
         }
-        OvObject* attachedObject = q->attachedObject(object, type.native->attachedMetaObject, true);
+        OvObject* attachedObject = q->attachedObject(object, native->attachedMetaObject, true);
         if (!attachedObject) {
             error = "Cannot attach \"" + typeName + "\"";
             return false;

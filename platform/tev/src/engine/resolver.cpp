@@ -16,9 +16,9 @@ bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, O
     return OvMetaObject::readProperty(object, index, out.data());
 }
 
-// The native type a document's root derives from, found through the documents between them
-// (a bounded walk: cycles fail when made); null when there is none.
-const OvTevNativeType* rootNativeType(OvTevContext* context, OvUrl url) {
+} // namespace
+
+const OvTevNativeType* ovTevRootNativeType(OvTevContext* context, OvUrl url) {
     OvTevEnginePrivate* d = context->engine->d_func();
     for (int depth = 0; depth < 32; ++depth) {
         std::string why;
@@ -34,12 +34,11 @@ const OvTevNativeType* rootNativeType(OvTevContext* context, OvUrl url) {
     return nullptr;
 }
 
-} // namespace
-
-// A document type's attached properties are those of the native type its root derives from.
 const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type) {
-    if (type.kind == OvTevResolvedType::Native) return type.native;
-    return type.kind == OvTevResolvedType::Document ? rootNativeType(context, type.url) : nullptr;
+    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native     ? type.native
+                                    : type.kind == OvTevResolvedType::Document ? ovTevRootNativeType(context, type.url)
+                                                                               : nullptr;
+    return native && native->attachedProperties ? native : nullptr;
 }
 
 bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
@@ -177,7 +176,7 @@ const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, s
         return nullptr;
     }
     // A document's enumerations are those of the native type its root derives from.
-    if (const OvTevNativeType* root = rootNativeType(m_context, type.url)) return root->metaObject;
+    if (const OvTevNativeType* root = ovTevRootNativeType(m_context, type.url)) return root->metaObject;
     error = "TypeError: " + std::string(name) + " has no enumerations of its own";
     return nullptr;
 }

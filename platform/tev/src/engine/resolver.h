@@ -6,6 +6,13 @@
 
 #include <orva/tev/ovtevresolver.h>
 
+// The native type a document's root derives from, found through the documents between them
+// (a bounded walk: cycles fail when made); null when there is none.
+const OvTevNativeType* ovTevRootNativeType(OvTevContext* context, OvUrl url);
+// The native type whose attached properties a type name gives: a native type's own, a document
+// type's root native type's; null when there are none.
+const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type);
+
 class OvTevObjectResolver : public OvTevResolver {
 public:
     OvTevObjectResolver(OvTevContext* context, OvObject* scope, OvTevBinding* binding)
@@ -41,7 +48,3 @@ private:
     OvObject* m_scope;
     OvTevBinding* m_binding;
 };
-
-// The native type whose attached properties a type name gives: the type itself, or for a
-// document type the native type its root derives from; null when there is none.
-const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type);
