@@ -342,6 +342,29 @@ TEST_F(Engine, DocumentsBesideEachOther)
     fs::remove_all(dir);
 }
 
+// A document type's attached properties are those of its root's native type, read and written
+// alike: in a declaration, by a binding and by an assignment from outside.
+TEST_F(Engine, AttachedPropertiesOfADocumentType) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("ostrel-engine-attached-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Badge.tev") << "import Test.Fixture\nTaggedNode { }\n";
+    std::ofstream(dir / "main.tev")
+        << "import Test.Fixture\nNode {\n    Node { id: child; Badge.name: \"set\" }\n"
+           "    label: child.Badge.name + \"/\" + child.Tag.name\n}\n";
+    std::string error;
+    std::unique_ptr<OvObject> root(
+        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
+    fs::remove_all(dir);
+    ASSERT_TRUE(root) << error;
+    auto* main = static_cast<FixtureNode*>(root.get());
+    EXPECT_EQ(main->label().toStdString(), "set/set"); // one attached object for both names
+    auto* child = static_cast<FixtureNode*>(main->nodes.at(0));
+    ASSERT_TRUE(engine.setProperty(child, "Badge.name", OvTevValue(u"again"), error)) << error;
+    EXPECT_EQ(main->label().toStdString(), "again/again");
+}
+
 // Documents that make each other are refused with the files of the cycle, however the cycle is
 // entered; a document used twice on different branches is no cycle.
 TEST_F(Engine, ComponentCycleThroughFilesIsAnError)

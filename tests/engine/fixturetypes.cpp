@@ -83,6 +83,10 @@ void FixtureTag::setName(const OvString& n)
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
 }
 
+const OvMetaObject FixtureTaggedNode::staticMetaObject =
+    OvMetaObjectBuilder("FixtureTaggedNode", &FixtureNode::staticMetaObject).build();
+OV_OBJECT_IMPL(FixtureTaggedNode, FixtureNode)
+
 const OvMetaObject FixtureRewriter::staticMetaObject = OvMetaObjectBuilder("FixtureRewriter", &OvObject::staticMetaObject).build();
 OV_OBJECT_IMPL(FixtureRewriter, OvObject)
 
@@ -102,6 +106,16 @@ void registerFixtureTypes()
                                      [] { return static_cast<OvObject*>(new FixtureNode); }, {}, nullptr, nullptr, -1, nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture", "Tag", {1, 0}, &FixtureTag::staticMetaObject, nullptr,
                                      "Tag is an attached type", &FixtureTag::attachTo, &FixtureTag::staticMetaObject, -1, nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "TaggedNode",
+                                     {1, 0},
+                                     &FixtureTaggedNode::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureTaggedNode); },
+                                     {},
+                                     &FixtureTag::attachTo,
+                                     &FixtureTag::staticMetaObject,
+                                     -1,
+                                     nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture", "Rewriter", {1, 0}, &FixtureRewriter::staticMetaObject,
                                      [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr, -1, nullptr});
 }

@@ -53,6 +53,13 @@ private:
     OvString m_name;
 };
 
+// A node whose type name also gives Tag's attached objects (`Tagged.name`).
+class FixtureTaggedNode : public FixtureNode {
+    OV_OBJECT
+public:
+    using FixtureNode::FixtureNode;
+};
+
 // Turns every URL written to its property into "<url>.seen".
 class FixtureRewriter : public OvObject, public OvTevPropertyValueInterceptor {
     OV_OBJECT

@@ -268,30 +268,32 @@ int OvSornSplitView::handleAt(double x, double y) const {
     return -1;
 }
 
-namespace {
-H* handleState(OvTevComponent* component, OvSornItem* handle) {
-    OvTevEngine* engine = component ? component->engine() : nullptr;
-    if (!engine || !handle) return nullptr;
-    return ovobject_cast<H*>(engine->attachedObject(handle, &H::staticMetaObject));
+bool OvSornSplitView::isHandle(const OvSornItem* item, int index) const {
+    return item && index >= 0 && std::size_t(index) < m_handles.size() &&
+           m_handles[std::size_t(index)].data() == item;
 }
-} // namespace
+
+void OvSornSplitView::watchHandleState(OvSornSplitHandleAttached* state) {
+    std::erase_if(m_handleStates, [](const OvPointer<H>& s) { return s.isNull(); });
+    m_handleStates.emplace_back(state);
+}
+
+void OvSornSplitView::updateHandleStates() {
+    const std::vector<OvPointer<H>> states = m_handleStates;
+    for (const OvPointer<H>& state : states)
+        if (state) state->update();
+}
 
 void OvSornSplitView::setPressedHandle(int index) {
     if (index == m_pressedHandle) return;
-    const int before = std::exchange(m_pressedHandle, index);
-    for (int i : {before, index})
-        if (i >= 0 && std::size_t(i) < m_handles.size())
-            if (H* state = handleState(m_handle.data(), m_handles[std::size_t(i)].data()))
-                state->setPressed(i == m_pressedHandle);
+    m_pressedHandle = index;
+    updateHandleStates();
 }
 
 void OvSornSplitView::setHoveredHandle(int index) {
     if (index == m_hoveredHandle) return;
-    const int before = std::exchange(m_hoveredHandle, index);
-    for (int i : {before, index})
-        if (i >= 0 && std::size_t(i) < m_handles.size())
-            if (H* state = handleState(m_handle.data(), m_handles[std::size_t(i)].data()))
-                state->setHovered(i == m_hoveredHandle);
+    m_hoveredHandle = index;
+    updateHandleStates();
 }
 
 bool OvSornSplitView::pointerPressEvent(const OvSornPointerEvent& event) {
@@ -417,20 +419,45 @@ const OvMetaObject OvSornSplitHandleAttached::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornSplitHandleAttached, OvObject)
 
-OvSornSplitHandleAttached::OvSornSplitHandleAttached(OvObject* owner) : OvObject(owner) {}
+OvSornSplitHandleAttached::OvSornSplitHandleAttached(OvObject* owner) : OvObject(owner) {
+    OvObject* o = owner;
+    while (o && !ovobject_cast<OvSornItem*>(o))
+        o = o->parent();
+    m_handle = ovobject_cast<OvSornItem*>(o);
+    // A handle is made before its view places it: the view is found once it is.
+    if (m_handle)
+        m_parentWatch = OvObject::connect(m_handle.data(), itemSignal(OvSornItem::ParentChanged),
+                                          this, [this](void**) { relink(); });
+    relink();
+}
+
+OvSornSplitHandleAttached::~OvSornSplitHandleAttached() {
+    OvObject::disconnect(m_parentWatch);
+}
 
 OvObject* OvSornSplitHandleAttached::attachedProperties(OvObject* owner) {
     return new OvSornSplitHandleAttached(owner);
 }
 
-void OvSornSplitHandleAttached::setPressed(bool pressed) {
-    if (pressed == m_pressed) return;
-    m_pressed = pressed;
-    OvMetaObject::activate(this, &staticMetaObject, PressedChanged, nullptr);
+void OvSornSplitHandleAttached::relink() {
+    OvSornSplitView* view = viewOf(m_handle.data());
+    if (view != m_view.data()) {
+        m_view = view;
+        if (view) view->watchHandleState(this);
+    }
+    update();
 }
 
-void OvSornSplitHandleAttached::setHovered(bool hovered) {
-    if (hovered == m_hovered) return;
-    m_hovered = hovered;
-    OvMetaObject::activate(this, &staticMetaObject, HoveredChanged, nullptr);
+void OvSornSplitHandleAttached::update() {
+    const OvSornSplitView* view = m_view.data();
+    const bool pressed = view && view->isHandlePressed(m_handle.data());
+    const bool hovered = view && view->isHandleHovered(m_handle.data());
+    if (pressed != m_pressed) {
+        m_pressed = pressed;
+        OvMetaObject::activate(this, &staticMetaObject, PressedChanged, nullptr);
+    }
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        OvMetaObject::activate(this, &staticMetaObject, HoveredChanged, nullptr);
+    }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class OvTevComponent;
+class OvSornSplitHandleAttached;
 
 class OvSornSplitView : public OvSornContainer {
     OV_OBJECT
@@ -34,6 +35,14 @@ public:
 
     // Lays the items and handles out again (their sizes or bounds changed).
     void relayout();
+    bool isHandlePressed(const OvSornItem* handle) const {
+        return isHandle(handle, m_pressedHandle);
+    }
+    bool isHandleHovered(const OvSornItem* handle) const {
+        return isHandle(handle, m_hoveredHandle);
+    }
+    // Tells `state` of each change of the handles' states.
+    void watchHandleState(OvSornSplitHandleAttached* state);
 
     bool pointerPressEvent(const OvSornPointerEvent& event) override;
     void pointerMoveEvent(const OvSornPointerEvent& event) override;
@@ -65,13 +74,16 @@ private:
     void deleteHandles();
     // The visible handle under a point of the view, or -1.
     int handleAt(double x, double y) const;
+    bool isHandle(const OvSornItem* item, int index) const;
     void setPressedHandle(int index);
     void setHoveredHandle(int index);
+    void updateHandleStates();
     void setPreferred(OvSornItem* item, double size);
 
     int m_orientation = 0x1; // Orva.Horizontal
     OvPointer<OvTevComponent> m_handle;
     std::vector<OvPointer<OvSornItem>> m_handles;
+    std::vector<OvPointer<OvSornSplitHandleAttached>> m_handleStates;
     std::vector<OvConnection> m_itemWatch;
     bool m_layingOut = false, m_layoutAgain = false;
     int m_pressedHandle = -1, m_hoveredHandle = -1;
@@ -115,22 +127,29 @@ private:
     bool m_fill[2] = {false, false};
 };
 
-// The attached T.SplitHandle of a split view's handle item: `pressed` and `hovered`, set by the
-// view.
+// The attached T.SplitHandle: whether the handle is pressed and hovered. The handle is the
+// owner, when that is an item, or else the nearest item among the owner's parents (a binding on
+// an image selector reads the state of the image); it is false for items that are no handle.
 class OvSornSplitHandleAttached : public OvObject {
     OV_OBJECT
 public:
     enum Signal { PressedChanged, HoveredChanged, SignalCount };
 
     explicit OvSornSplitHandleAttached(OvObject* owner);
+    ~OvSornSplitHandleAttached() override;
 
     bool isPressed() const { return m_pressed; }
-    void setPressed(bool pressed);
     bool isHovered() const { return m_hovered; }
-    void setHovered(bool hovered);
+    // Takes the state from the view of the handle again.
+    void update();
 
     static OvObject* attachedProperties(OvObject* owner);
 
 private:
+    void relink();
+
+    OvPointer<OvSornItem> m_handle;
+    OvPointer<OvSornSplitView> m_view;
+    OvConnection m_parentWatch;
     bool m_pressed = false, m_hovered = false;
 };
