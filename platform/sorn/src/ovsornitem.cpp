@@ -161,6 +161,12 @@ void OvSornItem::setParentItem(OvSornItem* parent)
     if (parentChangeObserver) parentChangeObserver(this);
 }
 
+OvSornItem* OvSornItem::nearestItem(OvObject* object) {
+    while (object && !ovobject_cast<OvSornItem*>(object))
+        object = object->parent();
+    return ovobject_cast<OvSornItem*>(object);
+}
+
 void OvSornItem::stackAfter(const OvSornItem* sibling)
 {
     if (!m_parentItem || !sibling || sibling == this || sibling->m_parentItem != m_parentItem) return;

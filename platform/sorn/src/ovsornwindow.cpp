@@ -107,10 +107,7 @@ const OvMetaObject OvSornWindowAttached::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornWindowAttached, OvObject)
 
 OvSornWindowAttached::OvSornWindowAttached(OvObject* owner) : OvObject(owner) {
-    OvObject* o = owner;
-    while (o && !ovobject_cast<OvSornItem*>(o))
-        o = o->parent();
-    m_item = ovobject_cast<OvSornItem*>(o);
+    m_item = OvSornItem::nearestItem(owner);
     if (m_item) {
         OvObject::connect(m_item.data(),
                           signalOf(OvSornItem::staticMetaObject, OvSornItem::WindowChanged), this,

@@ -420,10 +420,7 @@ const OvMetaObject OvSornSplitHandleAttached::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornSplitHandleAttached, OvObject)
 
 OvSornSplitHandleAttached::OvSornSplitHandleAttached(OvObject* owner) : OvObject(owner) {
-    OvObject* o = owner;
-    while (o && !ovobject_cast<OvSornItem*>(o))
-        o = o->parent();
-    m_handle = ovobject_cast<OvSornItem*>(o);
+    m_handle = OvSornItem::nearestItem(owner);
     // A handle is made before its view places it: the view is found once it is.
     if (m_handle)
         m_parentWatch = OvObject::connect(m_handle.data(), itemSignal(OvSornItem::ParentChanged),

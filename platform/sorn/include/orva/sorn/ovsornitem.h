@@ -41,6 +41,9 @@ public:
     // after it); nothing happens when the two have different parents.
     void stackAfter(const OvSornItem* sibling);
 
+    // The object when it is an item, else the nearest item among its parent objects, or null.
+    static OvSornItem* nearestItem(OvObject* object);
+
     // The window that shows the item: the nearest window among the item and its parent items,
     // or null. WindowChanged tells when it changes.
     OvSornWindow* window() const { return m_window; }
