@@ -164,6 +164,46 @@ TEST_P(SpinBoxTest, EditableTypingSetsTheValueWithinTheValidator) {
     EXPECT_EQ(shown(s, "displayText"), "\"71\"");
 }
 
+// A document's own conversions: tenths shown with their unit, typed text read back through the
+// validator.
+TEST_P(SpinBoxTest, DocumentConversionsShowAndReadTheText) {
+    OvObject* s = make("SpinBox { from: 0; to: 100; value: 15; editable: true\n"
+                       "  textFromValue: value * 10\n"
+                       "  valueFromText: contentItem.text / 10 }");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(shown(s, "displayText"), "\"150\"");
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"150\"");
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"160\"");
+    // Typed text goes through `valueFromText`, rounded to the nearest whole number, and stays
+    // shown as typed.
+    set(s, "contentItem.cursorPosition", "3");
+    set(s, "contentItem.keys", "\"\\b\\b\\b75\"");
+    EXPECT_EQ(number(s, "value"), 8);
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"75\"");
+    // The validator still decides: 750 lies beyond `to` and is not taken.
+    set(s, "contentItem.keys", "\"0\"");
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"750\"");
+    EXPECT_EQ(number(s, "value"), 8);
+    // A step shows the value's own text again.
+    set(s, "up.pressed", "false");
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(number(s, "value"), 9);
+    EXPECT_EQ(shown(s, "contentItem.text"), "\"90\"");
+    // A text the conversion cannot read leaves the value alone.
+    OvObject* t = make("SpinBox { from: 0; to: 100; value: 3; editable: true\n"
+                       "  valueFromText: contentItem.text === \"4\" ? undefined + 1 : 9 }");
+    ASSERT_TRUE(t);
+    set(t, "contentItem.cursorPosition", "1");
+    set(t, "contentItem.keys", "\"\\b4\"");
+    EXPECT_EQ(number(t, "value"), 3);
+    set(t, "contentItem.keys", "\"\\b5\"");
+    EXPECT_EQ(number(t, "value"), 9);
+    // Unbound, both conversions are decimal; undefined gives them back.
+    set(s, "textFromValue", "undefined");
+    EXPECT_EQ(shown(s, "displayText"), "\"9\"");
+}
+
 TEST_P(SpinBoxTest, SteppingStopsAtTheEndsOrWraps) {
     OvObject* s = make("SpinBox { from: 10; to: 0; value: 1; stepSize: 3 }");
     ASSERT_TRUE(s);

@@ -114,4 +114,52 @@ TEST_P(DrawerTest, ToolTipSitsCentredAboveItsParent) {
     EXPECT_EQ(pickedFile(object(t, "background")), "tooltip-background.9.png");
 }
 
+// Shown after the delay, hidden after the timeout, on the animation clock.
+TEST_P(DrawerTest, ToolTipWaitsItsDelayAndHidesAfterItsTimeout) {
+    OvObject* root = make("Item { width: 100; height: 30\n"
+                          "ToolTip { id: t; delay: 300; timeout: 1000 } }");
+    ASSERT_TRUE(root);
+    OvObject* t = object(root, "t");
+    auto advance = [](double ms) { OvSornAnimationClock::instance()->advance(ms); };
+    set(t, "visible", "true");
+    EXPECT_EQ(shown(t, "visible"), "false");
+    advance(299);
+    EXPECT_EQ(shown(t, "visible"), "false");
+    advance(1);
+    EXPECT_EQ(shown(t, "visible"), "true");
+    advance(999);
+    EXPECT_EQ(shown(t, "visible"), "true");
+    advance(1);
+    EXPECT_EQ(shown(t, "visible"), "false");
+    // A step past the delay counts on toward the timeout; show() sets text and timeout.
+    eval(root, "t.show(\"Saved\", 200)");
+    EXPECT_EQ(shown(t, "text"), "\"Saved\"");
+    EXPECT_EQ(number(t, "timeout"), 200);
+    advance(450);
+    EXPECT_EQ(shown(t, "visible"), "true");
+    advance(50);
+    EXPECT_EQ(shown(t, "visible"), "false");
+    // hide() drops a waiting request; asking again while shown restarts the timeout.
+    eval(root, "t.show(\"Again\")");
+    EXPECT_EQ(number(t, "timeout"), 200);
+    advance(100);
+    eval(root, "t.hide()");
+    advance(1000);
+    EXPECT_EQ(shown(t, "visible"), "false");
+    set(t, "delay", "0");
+    eval(root, "t.open()");
+    EXPECT_EQ(shown(t, "visible"), "true");
+    advance(150);
+    eval(root, "t.show(\"Still\")");
+    advance(150);
+    EXPECT_EQ(shown(t, "visible"), "true");
+    advance(50);
+    EXPECT_EQ(shown(t, "visible"), "false");
+    // Without a timeout it stays.
+    set(t, "timeout", "-1");
+    eval(root, "t.open()");
+    advance(100000);
+    EXPECT_EQ(shown(t, "visible"), "true");
+}
+
 } // namespace

@@ -146,6 +146,51 @@ TEST_P(StackViewTest, OperationsKeepDepthAndCurrentItem) {
     EXPECT_EQ(number(stack, "depth"), 1);
 }
 
+// The forms of push and replace: properties for a component or an item, arrays of pages, and
+// the operation that picks the transitions.
+TEST_P(StackViewTest, PushAndReplaceTakePropertiesArraysAndAnOperation) {
+    root = make("Item { StackView { id: stack; width: 300; height: 100 }\n"
+                "Item { id: a } Item { id: b } Item { id: c } Item { id: d }\n"
+                "Component { id: named; Item { required property string label } } }");
+    ASSERT_TRUE(root);
+    // A required property is given as the page is made.
+    OvObject* made = object(root, "stack.push(named, {label: \"first\"})");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(shown(made, "label"), "\"first\"");
+    EXPECT_EQ(shown(root, "stack.push(named)"), "null");
+    EXPECT_EQ(number(root, "stack.depth"), 1);
+    // An item handed in takes the properties it has; converted to their types.
+    EXPECT_EQ(object(root, "stack.push(a, {opacity: \"0.5\", z: 3}, StackView.Immediate)"),
+              object(root, "a"));
+    EXPECT_EQ(number(root, "a.opacity"), 0.5);
+    EXPECT_EQ(number(root, "a.z"), 3);
+    EXPECT_EQ(shown(root, "stack.busy"), "false");
+    EXPECT_EQ(shown(made, "visible"), "false");
+    // An array lays every page on, the last on top; only the top one slides in.
+    EXPECT_EQ(object(root, "stack.push([b, {objectName: \"bee\"}, c])"), object(root, "c"));
+    EXPECT_EQ(number(root, "stack.depth"), 4);
+    EXPECT_EQ(shown(root, "b.objectName"), "\"bee\"");
+    EXPECT_EQ(shown(root, "b.visible"), "false");
+    EXPECT_EQ(x("c"), 300);
+    advance(400);
+    // A replace run as a pop: the new page comes from the left, the old one leaves right.
+    EXPECT_EQ(object(root, "stack.replace(d, StackView.PopTransition)"), object(root, "d"));
+    EXPECT_EQ(number(root, "stack.depth"), 4);
+    advance(200);
+    EXPECT_DOUBLE_EQ(x("d"), -300 * (1 - halfWay));
+    EXPECT_DOUBLE_EQ(x("c"), 300 * halfWay);
+    advance(200);
+    // An array replaces the top page by all of its pages; a page that cannot be made leaves
+    // the stack as it was.
+    EXPECT_EQ(shown(root, "stack.replace([c, 3])"), "null");
+    EXPECT_EQ(number(root, "stack.depth"), 4);
+    OvObject* top = object(root, "stack.replace([c, named, {label: \"x\"}], StackView.Immediate)");
+    EXPECT_EQ(top, object(root, "stack.currentItem"));
+    EXPECT_EQ(number(root, "stack.depth"), 5);
+    EXPECT_EQ(shown(root, "stack.currentItem.label"), "\"x\"");
+    EXPECT_EQ(shown(root, "d.parent"), "null");
+}
+
 TEST_P(StackViewTest, PagesMadeFromAComponentAreDestroyedWhenTheyLeave) {
     OvObject* stack = view(300);
     ASSERT_TRUE(stack);

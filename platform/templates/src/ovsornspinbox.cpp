@@ -5,6 +5,8 @@
 #include <orva/sorn/ovsornvalidator.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -75,7 +77,8 @@ const OvMetaObject OvSornSpinBox::staticMetaObject = [] {
     b.classInfo("TEV.Element", "SpinBox");
     for (const char* s :
          {"fromChanged", "toChanged", "valueChanged", "stepSizeChanged", "editableChanged",
-          "wrapChanged", "displayTextChanged", "validatorChanged", "inputMethodHintsChanged"})
+          "wrapChanged", "displayTextChanged", "validatorChanged", "inputMethodHintsChanged",
+          "textFromValueChanged", "valueFromTextChanged"})
         b.signal(s);
     b.property<S, int>("from", &S::from, &S::setFrom, "fromChanged");
     b.property<S, int>("to", &S::to, &S::setTo, "toChanged");
@@ -88,6 +91,10 @@ const OvMetaObject OvSornSpinBox::staticMetaObject = [] {
                                     "validatorChanged");
     b.property<S, int>("inputMethodHints", &S::inputMethodHints, &S::setInputMethodHints,
                        "inputMethodHintsChanged");
+    b.property<S, OvVariant>("textFromValue", &S::textFromValue, &S::setTextFromValue,
+                             "textFromValueChanged");
+    b.property<S, OvVariant>("valueFromText", &S::valueFromText, &S::setValueFromText,
+                             "valueFromTextChanged");
     b.property<S, OvSornLocale>("locale", &S::locale, nullptr, nullptr, nullptr,
                                 OvMetaObject::Constant);
     b.property<S, OvSornIndicatorButton*>("up", &S::up, nullptr, nullptr, nullptr,
@@ -122,12 +129,19 @@ void OvSornSpinBox::setTo(int to) {
 }
 
 void OvSornSpinBox::setValue(int value) {
+    assignValue(value, false);
+}
+
+void OvSornSpinBox::assignValue(int value, bool typed) {
+    const OvString before = displayText();
+    m_typing = typed;
     value = std::clamp(value, std::min(m_from, m_to), std::max(m_from, m_to));
-    if (value == m_value) return;
-    m_value = value;
-    notifySpinBox(ValueChanged);
-    notifySpinBox(DisplayTextChanged);
-    updateIndicators();
+    if (value != m_value) {
+        m_value = value;
+        notifySpinBox(ValueChanged);
+        updateIndicators();
+    }
+    if (displayText() != before) notifySpinBox(DisplayTextChanged);
 }
 
 void OvSornSpinBox::setStepSize(int step) {
@@ -149,8 +163,39 @@ void OvSornSpinBox::setWrap(bool wrap) {
     updateIndicators();
 }
 
+namespace {
+
+// Undefined and null leave the template's own conversion in place.
+bool overrides(const OvVariant& v) {
+    return v.isValid() && !(v.metaType() == OvMetaType::fromType<OvObject*>() && !v.toObject());
+}
+
+} // namespace
+
 OvString OvSornSpinBox::displayText() const {
+    if (m_typing) return m_typed;
+    if (overrides(m_textFromValue)) return m_textFromValue.toString();
     return OvString::fromUtf8(std::to_string(m_value));
+}
+
+void OvSornSpinBox::setTextFromValue(const OvVariant& text) {
+    if (text == m_textFromValue) return;
+    const OvString before = displayText();
+    m_textFromValue = text;
+    notifySpinBox(TextFromValueChanged);
+    if (displayText() != before) notifySpinBox(DisplayTextChanged);
+}
+
+void OvSornSpinBox::setValueFromText(const OvVariant& value) {
+    auto* input = ovobject_cast<OvSornTextInput*>(contentItem());
+    // A binding over the content text is evaluated after the text changed, so the value set now
+    // is the one for the text the input holds.
+    m_valueFromTextOfKnown = input != nullptr;
+    if (input) m_valueFromTextOf = input->text();
+    const bool changed = !(value == m_valueFromText);
+    m_valueFromText = value;
+    if (changed) notifySpinBox(ValueFromTextChanged);
+    if (input && overrides(value)) takeTypedText(input->text(), value.toDouble());
 }
 
 void OvSornSpinBox::setValidator(OvSornValidator* validator) {
@@ -180,12 +225,7 @@ void OvSornSpinBox::step(int direction) {
 }
 
 void OvSornSpinBox::applyRange() {
-    const int before = m_value;
-    m_value = std::clamp(m_value, std::min(m_from, m_to), std::max(m_from, m_to));
-    if (m_value != before) {
-        notifySpinBox(ValueChanged);
-        notifySpinBox(DisplayTextChanged);
-    }
+    assignValue(m_value, m_typing);
     updateIndicators();
 }
 
@@ -202,12 +242,30 @@ void OvSornSpinBox::watchContentText() {
     m_contentText = OvObject::connect(
         input, OvSornText::staticMetaObject.methodOffset() + OvSornText::TextChanged, this,
         [this, input](void**) {
-            if (!m_editable || input->isReadOnly()) return;
             const OvString text = input->text();
-            if (m_validator && m_validator->validate(text) != OvSornValidator::Acceptable) return;
-            try {
-                setValue(std::stoi(text.toStdString()));
-            } catch (...) {
+            if (!overrides(m_valueFromText)) {
+                double decimal = std::nan("");
+                try {
+                    decimal = std::stoi(text.toStdString());
+                } catch (...) {
+                }
+                takeTypedText(text, decimal);
+                return;
             }
+            // Until its binding has seen this text, `valueFromText` speaks for an older one.
+            if (m_valueFromTextOfKnown && m_valueFromTextOf == text)
+                takeTypedText(text, m_valueFromText.toDouble());
         });
+}
+
+void OvSornSpinBox::takeTypedText(const OvString& text, double converted) {
+    auto* input = ovobject_cast<OvSornTextInput*>(contentItem());
+    if (!m_editable || !input || input->isReadOnly()) return;
+    // The text shown for the value is no edit.
+    if (text == displayText()) return;
+    if (m_validator && m_validator->validate(text) != OvSornValidator::Acceptable) return;
+    if (!std::isfinite(converted)) return;
+    // The box goes on showing the text as typed until the value changes otherwise.
+    m_typed = text;
+    assignValue(int(std::clamp(std::round(converted), double(INT_MIN), double(INT_MAX))), true);
 }

@@ -3,6 +3,8 @@
 #include <orva/sorn/ovsorntransition.h>
 #include <orva/tev/ovtevengine.h>
 
+#include <utility>
+
 namespace {
 
 using V = OvSornStackView;
@@ -13,9 +15,34 @@ const char* const roleSignals[V::RoleCount] = {"pushEnterChanged",    "pushExitC
                                                "popEnterChanged",     "popExitChanged",
                                                "replaceEnterChanged", "replaceExitChanged"};
 
-void invokePage(OvObject* o, void** argv, OvSornItem* (V::*operation)(const OvVariant&)) {
-    OvSornItem* item = (static_cast<V*>(o)->*operation)(*static_cast<const OvVariant*>(argv[1]));
+template <int Count>
+void invokePage(OvObject* o, void** argv,
+                OvSornItem* (V::*operation)(const std::vector<OvVariant>&)) {
+    std::vector<OvVariant> arguments;
+    for (int i = 1; i <= Count; ++i)
+        arguments.push_back(*static_cast<const OvVariant*>(argv[i]));
+    OvSornItem* item = (static_cast<V*>(o)->*operation)(arguments);
     if (argv[0]) *static_cast<OvSornItem**>(argv[0]) = item;
+}
+
+// Writes `value` to the property `name` of `object`, converted to the property's type.
+bool writeConverted(OvObject* object, const OvString& name, const OvVariant& value) {
+    const int index = object->metaObject()->indexOfProperty(name.toStdString().c_str());
+    const OvMetaObject::PropertyData* property = object->metaObject()->property(index);
+    if (!property) return false;
+    const OvMetaType type = property->type ? property->type() : property->typeValue;
+    if (type == value.metaType())
+        return OvMetaObject::writeProperty(object, index, value.constData());
+    auto write = [&](auto converted) {
+        return OvMetaObject::writeProperty(object, index, &converted);
+    };
+    if (type == OvMetaType::fromType<OvVariant>()) return write(value);
+    if (type == OvMetaType::fromType<double>()) return write(value.toDouble());
+    if (type == OvMetaType::fromType<int>()) return write(value.toInt());
+    if (type == OvMetaType::fromType<bool>()) return write(value.toBool());
+    if (type == OvMetaType::fromType<OvString>()) return write(value.toString());
+    if (type == OvMetaType::fromType<OvUrl>()) return write(value.toUrl());
+    return false;
 }
 
 } // namespace
@@ -46,11 +73,23 @@ const OvMetaObject OvSornStackView::staticMetaObject = [] {
         data.notifySignal = b.localMethodIndex(roleSignals[role]);
         b.property(std::move(data));
     }
+    b.enumerator("Operation", {{"Transition", Transition},
+                               {"Immediate", Immediate},
+                               {"PushTransition", PushTransition},
+                               {"ReplaceTransition", ReplaceTransition},
+                               {"PopTransition", PopTransition}});
     const auto item = &OvMetaType::fromType<OvSornItem*>;
-    const auto page = &OvMetaType::fromType<OvVariant>;
-    b.method("push", [](OvObject* o, void** argv) { invokePage(o, argv, &V::push); }, item, {page});
-    b.method("replace", [](OvObject* o, void** argv) { invokePage(o, argv, &V::replace); }, item,
-             {page});
+    const auto arg = &OvMetaType::fromType<OvVariant>;
+    using Op = OvSornItem* (V::*)(const std::vector<OvVariant>&);
+    for (const auto& [name, operation] :
+         {std::pair<const char*, Op>{"push", &V::push}, {"replace", &V::replace}}) {
+        const Op op = operation;
+        b.method(name, [op](OvObject* o, void** argv) { invokePage<1>(o, argv, op); }, item, {arg});
+        b.method(name, [op](OvObject* o, void** argv) { invokePage<2>(o, argv, op); }, item,
+                 {arg, arg});
+        b.method(name, [op](OvObject* o, void** argv) { invokePage<3>(o, argv, op); }, item,
+                 {arg, arg, arg});
+    }
     b.method(
         "pop",
         [](OvObject* o, void** argv) {
@@ -82,16 +121,23 @@ void OvSornStackView::setTransition(TransitionRole role, OvSornTransition* trans
     notify(static_cast<Signal>(static_cast<int>(PushEnterChanged) + static_cast<int>(role)));
 }
 
-OvSornItem* OvSornStackView::adopt(const OvVariant& page, bool& owned) {
+OvSornItem* OvSornStackView::adopt(const OvVariant& page, const OvVariantMap& properties,
+                                   bool& owned) {
     OvObject* object = page.toObject();
     if (auto* item = ovobject_cast<OvSornItem*>(object)) {
         owned = false;
+        // A name the item lacks, or a value of a type it cannot take, is left out.
+        for (const auto& [name, value] : properties)
+            writeConverted(item, name, value);
         return item;
     }
     auto* component = ovobject_cast<OvTevComponent*>(object);
     if (!component) return nullptr;
+    std::vector<std::pair<std::string, OvTevValue>> initial;
+    for (const auto& [name, value] : properties)
+        initial.emplace_back(name.toStdString(), ovTevValueOf(value));
     std::string error;
-    OvObject* made = component->create(this, error);
+    OvObject* made = component->create(this, error, initial);
     auto* item = ovobject_cast<OvSornItem*>(made);
     if (!item) {
         if (made)
@@ -102,6 +148,55 @@ OvSornItem* OvSornStackView::adopt(const OvVariant& page, bool& owned) {
     }
     owned = true;
     return item;
+}
+
+bool OvSornStackView::adoptAll(const std::vector<OvVariant>& arguments, std::vector<Page>& pages,
+                               int& operation) {
+    operation = Transition;
+    std::vector<OvVariant> entries;
+    std::size_t next = 0;
+    if (!arguments.empty() && arguments[0].get<OvList<OvVariant>>()) {
+        for (const OvVariant& entry : arguments[0].toList())
+            entries.push_back(entry);
+        next = 1;
+    } else {
+        for (; next < arguments.size() && next < 2; ++next) {
+            if (next == 1 && !arguments[1].get<OvVariantMap>()) break;
+            entries.push_back(arguments[next]);
+        }
+    }
+    if (next < arguments.size()) operation = arguments[next].toInt();
+    // A properties object belongs to the page before it.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const OvVariantMap* properties =
+            i + 1 < entries.size() ? entries[i + 1].get<OvVariantMap>() : nullptr;
+        bool owned = false;
+        OvSornItem* item = adopt(entries[i], properties ? *properties : OvVariantMap(), owned);
+        if (!item) {
+            for (Page& page : pages)
+                if (page.owned) delete page.item.data();
+            pages.clear();
+            return false;
+        }
+        pages.push_back({item, owned});
+        if (properties) ++i;
+    }
+    return !pages.empty();
+}
+
+OvSornStackView::TransitionRole OvSornStackView::enterRole(int operation, TransitionRole own) {
+    switch (operation) {
+    case Immediate:
+        return RoleCount;
+    case PushTransition:
+        return PushEnter;
+    case ReplaceTransition:
+        return ReplaceEnter;
+    case PopTransition:
+        return PopEnter;
+    default:
+        return own;
+    }
 }
 
 void OvSornStackView::placeItem(OvSornItem* item) {
@@ -119,18 +214,21 @@ void OvSornStackView::layoutItems() {
         }
 }
 
-OvSornItem* OvSornStackView::push(const OvVariant& page) {
-    bool owned = false;
-    OvSornItem* item = adopt(page, owned);
-    if (!item) return nullptr;
+OvSornItem* OvSornStackView::push(const std::vector<OvVariant>& arguments) {
+    std::vector<Page> pages;
+    int operation = Transition;
+    if (!adoptAll(arguments, pages, operation)) return nullptr;
     settle();
     OvSornItem* leaving = currentItem();
-    placeItem(item);
-    m_stack.push_back({item, owned});
+    for (const Page& page : pages) {
+        placeItem(page.item.data());
+        page.item->setVisible(false);
+        m_stack.push_back(page);
+    }
     notify(DepthChanged);
     notify(CurrentItemChanged);
-    show(PushEnter, leaving, {});
-    return item;
+    show(enterRole(operation, PushEnter), leaving, {});
+    return currentItem();
 }
 
 OvSornItem* OvSornStackView::pop() {
@@ -144,18 +242,23 @@ OvSornItem* OvSornStackView::pop() {
     return top.item.data();
 }
 
-OvSornItem* OvSornStackView::replace(const OvVariant& page) {
-    if (m_stack.empty()) return push(page);
-    bool owned = false;
-    OvSornItem* item = adopt(page, owned);
-    if (!item) return nullptr;
+OvSornItem* OvSornStackView::replace(const std::vector<OvVariant>& arguments) {
+    if (m_stack.empty()) return push(arguments);
+    std::vector<Page> pages;
+    int operation = Transition;
+    if (!adoptAll(arguments, pages, operation)) return nullptr;
     settle();
     Page top = m_stack.back();
-    placeItem(item);
-    m_stack.back() = {item, owned};
+    m_stack.pop_back();
+    for (const Page& page : pages) {
+        placeItem(page.item.data());
+        page.item->setVisible(false);
+        m_stack.push_back(page);
+    }
+    if (pages.size() > 1) notify(DepthChanged);
     notify(CurrentItemChanged);
-    show(ReplaceEnter, top.item.data(), top);
-    return item;
+    show(enterRole(operation, ReplaceEnter), top.item.data(), top);
+    return currentItem();
 }
 
 void OvSornStackView::clear() {
@@ -174,7 +277,7 @@ void OvSornStackView::show(TransitionRole enter, OvSornItem* leaving, Page disca
     OvSornItem* entering = currentItem();
     if (entering) entering->setVisible(true);
     // The first page shows at once: there is nothing to move away from.
-    if (!leaving) {
+    if (!leaving || enter == RoleCount) {
         settle();
         return;
     }

@@ -176,3 +176,7 @@ bool OvTevEngine::unitCacheEnabled() const
 {
     return d->unitCacheEnabled;
 }
+
+OvTevValue ovTevValueOf(const OvVariant& value) {
+    return OvTevConversion::toValue(value);
+}

@@ -232,6 +232,15 @@ bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef
     const std::string name(site.name);
     const int index = mo->indexOfMethod(name.c_str());
     const OvMetaObject::MethodData* method = index < 0 ? nullptr : mo->method(index);
+    // Methods of one name differ by their number of arguments.
+    for (int i = 0;
+         method && method->parameterTypes.size() != arguments.size() && i < mo->methodCount();
+         ++i) {
+        const OvMetaObject::MethodData* other = mo->method(i);
+        if (other->name == name && other->kind == method->kind &&
+            other->parameterTypes.size() == arguments.size())
+            method = other;
+    }
     if (!method || method->kind == OvMetaObject::Signal || !method->invoke) {
         error = "TypeError: " + name + " is not a function";
         return false;

@@ -73,7 +73,8 @@ public:
     void setParentItem(OvSornItem* parent);
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible);
+    // ToolTip holds a request to show back for its delay.
+    virtual void setVisible(bool visible);
     bool isOpened() const { return m_opened; }
     void open() { setVisible(true); }
     void close() { setVisible(false); }

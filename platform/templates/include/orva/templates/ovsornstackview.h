@@ -1,7 +1,11 @@
 #pragma once
 // T.StackView: a stack of pages of which the top one (`currentItem`) is shown, filling the
 // view. `push` lays an item (or an item made from a component) on top, `pop` takes the top one
-// off, `replace` swaps the top one, `clear` empties the stack at once. A push, pop or replace
+// off, `replace` swaps the top one, `clear` empties the stack at once. `push` and `replace` take
+// a page, or an array of pages, each page optionally followed by an object of properties to set
+// on it (given to a component as initial properties), and last an `Operation`: `Immediate`
+// shows the change at once, the other transitions pick the pair of transitions to run
+// (`Transition`, the default, runs the operation's own). A push, pop or replace
 // onto a shown page runs two transitions side by side, each with the moving page as its
 // target: `pushEnter`/`pushExit`, `popEnter`/`popExit`, `replaceEnter`/`replaceExit`. `busy`
 // holds while they run; an operation begun while busy first ends the running one. Without a
@@ -26,6 +30,7 @@ public:
         ReplaceExit,
         RoleCount
     };
+    enum Operation { Transition, Immediate, PushTransition, ReplaceTransition, PopTransition };
     enum Signal {
         DepthChanged,
         CurrentItemChanged,
@@ -48,12 +53,16 @@ public:
     OvSornTransition* transition(TransitionRole role) const { return m_transitions[role].data(); }
     void setTransition(TransitionRole role, OvSornTransition* transition);
 
-    // `page` is an item or a component; the item placed on the stack, or null.
-    OvSornItem* push(const OvVariant& page);
+    // `arguments`: the pages (an item or a component, or an array of them, each optionally
+    // followed by a properties object), then optionally the operation. The new top item, or
+    // null when a page cannot be made (the stack is left as it was).
+    OvSornItem* push(const std::vector<OvVariant>& arguments);
+    OvSornItem* push(const OvVariant& page) { return push(std::vector<OvVariant>{page}); }
     // The item taken off, or null when the stack holds one item or none.
     OvSornItem* pop();
-    // Replaces the top item (pushes onto an empty stack).
-    OvSornItem* replace(const OvVariant& page);
+    // Replaces the top item by the pages (pushes onto an empty stack).
+    OvSornItem* replace(const std::vector<OvVariant>& arguments);
+    OvSornItem* replace(const OvVariant& page) { return replace(std::vector<OvVariant>{page}); }
     void clear();
 
 protected:
@@ -64,10 +73,14 @@ private:
         OvPointer<OvSornItem> item;
         bool owned = false;
     };
-    OvSornItem* adopt(const OvVariant& page, bool& owned);
+    OvSornItem* adopt(const OvVariant& page, const OvVariantMap& properties, bool& owned);
+    // The pages of `arguments` made into items, and the operation; false when one cannot be made.
+    bool adoptAll(const std::vector<OvVariant>& arguments, std::vector<Page>& pages,
+                  int& operation);
     // Shows the change from `leaving` to the new top through the transitions of `enter` and
-    // `enter + 1`; `discard` leaves the view once the change has been shown.
+    // `enter + 1` (at once for RoleCount); `discard` leaves the view once it has been shown.
     void show(TransitionRole enter, OvSornItem* leaving, Page discard);
+    static TransitionRole enterRole(int operation, TransitionRole own);
     void settle();
     void release(Page page);
     void setBusy(bool busy);

@@ -94,6 +94,8 @@ private:
 
 // How the engine reads property `name` of any object (used by the resolver and by tools).
 bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out);
+// A native value as the language sees it (lists and maps element by element).
+OvTevValue ovTevValueOf(const OvVariant& value);
 // A value as tools print it: numbers as the language prints them, strings in double quotes,
 // `true`/`false`, `null`, `undefined`, URLs as their text, objects as their type name.
 std::string ovTevDisplayValue(const OvTevValue& value);
