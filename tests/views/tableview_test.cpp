@@ -58,14 +58,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{"Count", "3", 3, 1, {"0", "1", "2"}},
         ShapeCase{"ListOfValues", "[\"p\", 4]", 2, 1, {"\"p\"", "4"}},
-        ShapeCase{"ListOfRows",
-                  "[[\"a\", \"b\"], [\"c\"]]",
-                  2,
-                  2,
-                  {"\"a\"", "\"b\"", "\"c\"", "undefined"}},
+        ShapeCase{"ListOfRows", "[[\"a\", \"b\"], [\"c\", \"d\"]]", 2, 2,
+                  {"\"a\"", "\"b\"", "\"c\"", "\"d\""}},
         ShapeCase{"Records", "[{name: \"x\"}, {name: \"y\"}]", 2, 1, {"\"x\"", "\"y\""}},
         ShapeCase{"RowsOfRecords", "[[{name: \"x\"}, {name: \"y\"}]]", 1, 2, {"\"x\"", "\"y\""}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST_F(TableViews, AShortRowHasNoCellsPastItsEnd) {
+    // A long row beside many short ones: the grid is wide, the cells only as many as the values.
+    std::string rows = "[[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
+    for (int i = 0; i < 200; ++i)
+        rows += ", [1]";
+    make("TableView { id: table; width: 50; height: 50; model: " + rows + "]\n"
+         " delegate: Item { required property int index; implicitWidth: 5; implicitHeight: 5 } }");
+    auto* table = byId<OvSornTableView>("table");
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 201);
+    EXPECT_EQ(table->columns(), 12);
+    EXPECT_EQ(table->contentItem()->childItems().size(), 12u + 200u);
+    EXPECT_TRUE(table->itemAt(11, 0));
+    EXPECT_FALSE(table->itemAt(1, 1));
+    ASSERT_TRUE(table->itemAt(0, 2));
+    EXPECT_EQ(print(table->itemAt(0, 2), "index"), "13"); // reading order over the cells made
+    EXPECT_EQ(table->contentWidth(), 60);
+    EXPECT_EQ(table->contentHeight(), 201 * 5);
+    // Selecting covers the grid; only cells that exist are told.
+    table->selectCells(0, 0, 11, 200);
+    EXPECT_EQ(print(table->itemAt(0, 200), "model.selected"), "true");
+    EXPECT_TRUE(messages.empty()) << messages;
+}
 
 TEST_F(TableViews, EmptyModelsGiveNoCells) {
     for (const char* model : {"0", "[]", "[[], []]", "\"text\"", "undefined", "-2"}) {

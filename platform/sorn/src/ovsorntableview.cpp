@@ -3,6 +3,7 @@
 #include <orva/tev/ovtevengine.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 const OvMetaObject OvSornTableCell::staticMetaObject = [] {
@@ -150,8 +151,9 @@ void OvSornTableView::setSyncDirection(int direction) {
 }
 
 OvSornItem* OvSornTableView::itemAt(int column, int row) const {
-    if (!m_loaded || column < 0 || row < 0 || column >= m_columns || row >= m_rows) return nullptr;
-    return m_cells[std::size_t(row) * std::size_t(m_columns) + std::size_t(column)].data();
+    if (row < 0 || column < 0 || std::size_t(row) >= m_cells.size()) return nullptr;
+    const std::vector<OvPointer<OvSornItem>>& cells = m_cells[std::size_t(row)];
+    return std::size_t(column) < cells.size() ? cells[std::size_t(column)].data() : nullptr;
 }
 
 double OvSornTableView::columnWidth(int column) const {
@@ -185,13 +187,13 @@ void OvSornTableView::reload() {
     clearCells();
     clearSelection();
     const std::vector<std::vector<OvVariant>> values = cellValues();
-    int columns = 0;
+    std::size_t columns = 0;
     for (const std::vector<OvVariant>& row : values)
-        columns = std::max(columns, int(std::min<std::size_t>(row.size(), 1u << 20)));
-    const int rows = columns > 0 ? int(std::min<std::size_t>(values.size(), 1u << 20)) : 0;
-    const bool rowsChanged = rows != m_rows, columnsChanged = columns != m_columns;
+        columns = std::max(columns, row.size());
+    const int rows = columns > 0 ? int(std::min<std::size_t>(values.size(), INT_MAX)) : 0;
+    const bool rowsChanged = rows != m_rows, columnsChanged = int(columns) != m_columns;
     m_rows = rows;
-    m_columns = columns;
+    m_columns = int(std::min<std::size_t>(columns, INT_MAX));
     if (rowsChanged) notifyTable(RowsChanged);
     if (columnsChanged) notifyTable(ColumnsChanged);
     scheduleUpdate();
@@ -201,11 +203,12 @@ void OvSornTableView::clearCells() {
     for (const OvConnection& c : m_cellConnections)
         OvObject::disconnect(c);
     m_cellConnections.clear();
-    std::vector<OvPointer<OvSornItem>> cells = std::move(m_cells);
+    std::vector<std::vector<OvPointer<OvSornItem>>> cells = std::move(m_cells);
     m_cells.clear();
     m_loaded = false;
-    for (const OvPointer<OvSornItem>& cell : cells)
-        delete cell.data();
+    for (const std::vector<OvPointer<OvSornItem>>& row : cells)
+        for (const OvPointer<OvSornItem>& cell : row)
+            delete cell.data();
 }
 
 // Cells and layout wait for the bindings being evaluated: a cell's size may follow the view's
@@ -225,12 +228,13 @@ void OvSornTableView::loadIfShown() {
     m_loaded = true;
     const std::vector<std::vector<OvVariant>> values = cellValues();
     const int offset = OvSornItem::staticMetaObject.methodOffset();
-    m_cells.reserve(std::size_t(m_rows) * std::size_t(m_columns));
-    for (int r = 0; r < m_rows; ++r) {
-        for (int c = 0; c < m_columns; ++c) {
-            const std::vector<OvVariant>& row = values[std::size_t(r)];
-            OvVariant value = std::size_t(c) < row.size() ? row[std::size_t(c)] : OvVariant();
-            auto* cell = new OvSornTableCell(r, c, r * m_columns + c, std::move(value));
+    // A row shorter than the longest has no cells past its end.
+    int index = 0;
+    m_cells.resize(std::min(values.size(), std::size_t(m_rows)));
+    for (int r = 0; r < int(m_cells.size()); ++r) {
+        const std::vector<OvVariant>& row = values[std::size_t(r)];
+        for (int c = 0; c < int(std::min<std::size_t>(row.size(), INT_MAX)); ++c) {
+            auto* cell = new OvSornTableCell(r, c, index++, row[std::size_t(c)]);
             cell->setSelected(m_selection.contains(c, r));
             OvSornItem* item =
                 OvSornModelEntry::createDelegate(m_delegate.data(), contentItem(), cell);
@@ -241,7 +245,7 @@ void OvSornTableView::loadIfShown() {
                     m_cellConnections.push_back(OvObject::connect(
                         item, offset + signal, this, [this](void**) { scheduleUpdate(); }));
             }
-            m_cells.emplace_back(item);
+            m_cells[std::size_t(r)].emplace_back(item);
         }
     }
 }
@@ -267,13 +271,25 @@ void OvSornTableView::relayout() {
     followSyncPosition();
 }
 
+namespace {
+// Where each column (row) begins.
+void starts(const std::vector<double>& sizes, double spacing, std::vector<double>& out) {
+    out.resize(sizes.size());
+    double at = 0;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        out[i] = at;
+        at += sizes[i] + spacing;
+    }
+}
+} // namespace
+
 void OvSornTableView::layoutCells() {
-    std::vector<double> widths, heights;
+    std::vector<double> widths, heights, columnX, rowY;
     if (m_loaded) {
         widths.assign(std::size_t(m_columns), 0);
         heights.assign(std::size_t(m_rows), 0);
-        for (int r = 0; r < m_rows; ++r) {
-            for (int c = 0; c < m_columns; ++c) {
+        for (int r = 0; r < int(m_cells.size()); ++r) {
+            for (int c = 0; c < int(m_cells[std::size_t(r)].size()); ++c) {
                 const OvSornItem* item = itemAt(c, r);
                 if (!item) continue;
                 const double w = item->hasOwnGeometry(OvSornItem::OwnWidth) ? item->width()
@@ -292,16 +308,13 @@ void OvSornTableView::layoutCells() {
         if (sync && (m_syncDirection & Vertical))
             for (int r = 0; r < m_rows; ++r)
                 if (const double h = sync->rowHeight(r); h >= 0) heights[std::size_t(r)] = h;
-        double y = 0;
-        for (int r = 0; r < m_rows; ++r) {
-            double x = 0;
-            for (int c = 0; c < m_columns; ++c) {
+        starts(widths, m_columnSpacing, columnX);
+        starts(heights, m_rowSpacing, rowY);
+        for (int r = 0; r < int(m_cells.size()); ++r)
+            for (int c = 0; c < int(m_cells[std::size_t(r)].size()); ++c)
                 if (OvSornItem* item = itemAt(c, r))
-                    item->placeUnlessOwn(x, y, widths[std::size_t(c)], heights[std::size_t(r)]);
-                x += widths[std::size_t(c)] + m_columnSpacing;
-            }
-            y += heights[std::size_t(r)] + m_rowSpacing;
-        }
+                    item->placeUnlessOwn(columnX[std::size_t(c)], rowY[std::size_t(r)],
+                                         widths[std::size_t(c)], heights[std::size_t(r)]);
     }
     auto extent = [](const std::vector<double>& sizes, double spacing) {
         double sum = 0;
@@ -312,6 +325,8 @@ void OvSornTableView::layoutCells() {
     const bool changed = widths != m_columnWidths || heights != m_rowHeights;
     m_columnWidths = std::move(widths);
     m_rowHeights = std::move(heights);
+    m_columnX = std::move(columnX);
+    m_rowY = std::move(rowY);
     setContentWidth(extent(m_columnWidths, m_columnSpacing));
     setContentHeight(extent(m_rowHeights, m_rowSpacing));
     if (changed) notifyTable(LayoutChanged);
@@ -328,12 +343,8 @@ OvRectF OvSornTableView::cellRect(int column, int row) const {
     if (column < 0 || row < 0 || std::size_t(column) >= m_columnWidths.size() ||
         std::size_t(row) >= m_rowHeights.size())
         return {};
-    double x = 0, y = 0;
-    for (int c = 0; c < column; ++c)
-        x += m_columnWidths[std::size_t(c)] + m_columnSpacing;
-    for (int r = 0; r < row; ++r)
-        y += m_rowHeights[std::size_t(r)] + m_rowSpacing;
-    return {x, y, m_columnWidths[std::size_t(column)], m_rowHeights[std::size_t(row)]};
+    return {m_columnX[std::size_t(column)], m_rowY[std::size_t(row)],
+            m_columnWidths[std::size_t(column)], m_rowHeights[std::size_t(row)]};
 }
 
 bool OvSornTableView::cellAt(double x, double y, int& column, int& row) const {
@@ -371,8 +382,8 @@ void OvSornTableView::clearSelection() {
 void OvSornTableView::setSelection(const CellRange& range) {
     if (range == m_selection || (range.isEmpty() && m_selection.isEmpty())) return;
     m_selection = range;
-    for (int r = 0; r < m_rows && m_loaded; ++r)
-        for (int c = 0; c < m_columns; ++c)
+    for (int r = 0; r < int(m_cells.size()); ++r)
+        for (int c = 0; c < int(m_cells[std::size_t(r)].size()); ++c)
             if (auto* cell = ovobject_cast<OvSornTableCell*>(OvSornModelEntry::of(itemAt(c, r))))
                 cell->setSelected(range.contains(c, r));
     notifyTable(SelectionChanged);

@@ -2,7 +2,8 @@
 // A model view that lays its cells out in rows and columns. The model is a count (that many
 // rows of one cell), a list (one row per element: an element that is itself a list gives one
 // cell per element, any other element one cell) or an object (one row of one cell). Each cell
-// is an instance of the delegate whose context object is an OvSornTableCell.
+// is an instance of the delegate whose context object is an OvSornTableCell; a row shorter
+// than the longest has no cells past its end.
 //
 // A column is as wide as the widest implicit width of its cells and a row as high as the
 // highest implicit height, `columnSpacing` and `rowSpacing` apart; each cell is given its
@@ -134,9 +135,11 @@ private:
     int m_syncDirection = Horizontal | Vertical;
     int m_rows = 0, m_columns = 0;
     double m_rowSpacing = 0, m_columnSpacing = 0;
-    // Row by row; an entry is null where its instance could not be made.
-    std::vector<OvPointer<OvSornItem>> m_cells;
-    std::vector<double> m_columnWidths, m_rowHeights;
+    // Row by row, each as long as its row of the model; an entry is null where its instance
+    // could not be made.
+    std::vector<std::vector<OvPointer<OvSornItem>>> m_cells;
+    // The laid out grid: sizes and where each column and row begins.
+    std::vector<double> m_columnWidths, m_rowHeights, m_columnX, m_rowY;
     CellRange m_selection;
     std::vector<OvConnection> m_cellConnections, m_syncConnections;
     bool m_complete = false, m_loaded = false, m_updateScheduled = false;
