@@ -20,6 +20,19 @@ OvObject* OvTevContext::idObject(std::string_view id) const
     return nullptr;
 }
 
+OvObject* OvTevContext::idObject(const OvTevLookupSite& site) {
+    if (site.index < idEntries.size() && idEntries[site.index])
+        return idEntries[site.index]->data();
+    // Only an id of this context is kept: one of an enclosing context may yet be hidden by an id
+    // added here, and that context may end first.
+    auto it = ids.find(site.name);
+    if (it == ids.end()) return idObject(site.name);
+    if (site.index >= idEntries.size())
+        idEntries.resize(std::max<std::size_t>(site.index + 1, compiled->unit.lookups.size()));
+    idEntries[site.index] = &it->second;
+    return it->second.data();
+}
+
 const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
 {
     auto cached = typeCache.find(name);

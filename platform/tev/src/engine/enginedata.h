@@ -75,7 +75,13 @@ public:
     // context) its name found, or null until found. Entries are never erased, so they stay.
     std::vector<const OvPointer<OvObject>*> aotIds;
 
+    // By lookup site of the unit: the entry of an id of this context that the site found (the
+    // map keeps its entries where they are), so that the name is hashed once per site.
+    std::vector<const OvPointer<OvObject>*> idEntries;
+
     OvObject* idObject(std::string_view id) const;
+    // The same for a lookup site of this context's unit.
+    OvObject* idObject(const OvTevLookupSite& site);
     const OvTevResolvedType& resolveType(std::string_view name);
 };
 

@@ -138,7 +138,7 @@ bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, 
 
 bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
 {
-    if (OvObject* o = m_context->idObject(site.name)) {
+    if (OvObject* o = m_context->idObject(site)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
         return true;
     }
@@ -154,7 +154,7 @@ bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out,
 {
     if (m_scope && readProperty(m_scope, site.name, out, &site)) return true;
     // Then ids, and the properties of each enclosing document's root.
-    if (OvObject* o = m_context->idObject(site.name)) {
+    if (OvObject* o = m_context->idObject(site)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
         return true;
     }

@@ -12,20 +12,84 @@ bool OvTevOpaque::member(std::string_view, OvTevValue &) const
     return false;
 }
 
-OvTevValue::OvTevValue(OvTevObjectRef object)
-{
-    if (object.object)
-        m_value = object;
-    else
-        m_value = nullptr;
+OvTevValue::OvTevValue(std::shared_ptr<const OvTevOpaque> opaque) {
+    if (opaque) {
+        m_type = Type::Opaque;
+        new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(std::move(opaque));
+    } else {
+        m_type = Type::Null;
+    }
 }
 
-OvTevValue::OvTevValue(std::shared_ptr<const OvTevOpaque> opaque)
-{
-    if (opaque)
-        m_value = std::move(opaque);
-    else
-        m_value = nullptr;
+void OvTevValue::copyHeavy(const OvTevValue& other) {
+    switch (m_type) {
+    case Type::String:
+        new (&m_heavy.string) std::u16string(other.m_heavy.string);
+        break;
+    case Type::Url:
+        new (&m_heavy.url) OvTevUrl(other.m_heavy.url);
+        break;
+    case Type::List:
+        new (&m_heavy.list) std::shared_ptr<const List>(other.m_heavy.list);
+        break;
+    case Type::Record:
+        new (&m_heavy.record) std::shared_ptr<const Record>(other.m_heavy.record);
+        break;
+    case Type::Opaque:
+        new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(other.m_heavy.opaque);
+        break;
+    default:
+        break;
+    }
+}
+
+void OvTevValue::moveHeavy(OvTevValue&& other) noexcept {
+    switch (m_type) {
+    case Type::String:
+        new (&m_heavy.string) std::u16string(std::move(other.m_heavy.string));
+        break;
+    case Type::Url:
+        new (&m_heavy.url) OvTevUrl(std::move(other.m_heavy.url));
+        break;
+    case Type::List:
+        new (&m_heavy.list) std::shared_ptr<const List>(std::move(other.m_heavy.list));
+        break;
+    case Type::Record:
+        new (&m_heavy.record) std::shared_ptr<const Record>(std::move(other.m_heavy.record));
+        break;
+    case Type::Opaque:
+        new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(std::move(other.m_heavy.opaque));
+        break;
+    default:
+        break;
+    }
+}
+
+void OvTevValue::destroyHeavy() noexcept {
+    using String = std::u16string;
+    using ListPointer = std::shared_ptr<const List>;
+    using RecordPointer = std::shared_ptr<const Record>;
+    using OpaquePointer = std::shared_ptr<const OvTevOpaque>;
+    switch (m_type) {
+    case Type::String:
+        m_heavy.string.~String();
+        break;
+    case Type::Url:
+        m_heavy.url.~OvTevUrl();
+        break;
+    case Type::List:
+        m_heavy.list.~ListPointer();
+        break;
+    case Type::Record:
+        m_heavy.record.~RecordPointer();
+        break;
+    case Type::Opaque:
+        m_heavy.opaque.~OpaquePointer();
+        break;
+    default:
+        break;
+    }
+    m_type = Type::Undefined;
 }
 
 bool OvTevValue::toBoolean() const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,23 +61,62 @@ public:
 
     OvTevValue() = default;
     static OvTevValue null() { return OvTevValue(std::nullptr_t{}); }
-    OvTevValue(std::nullptr_t) : m_value(std::nullptr_t{}) {}
-    OvTevValue(bool b) : m_value(b) {}
-    OvTevValue(double number) : m_value(number) {}
-    OvTevValue(int number) : m_value(double(number)) {}
-    OvTevValue(std::u16string string) : m_value(std::move(string)) {}
-    OvTevValue(const char16_t *string) : m_value(std::u16string(string)) {}
+    OvTevValue(std::nullptr_t) : m_type(Type::Null) {}
+    OvTevValue(bool b) : m_type(Type::Bool) { m_small.boolean = b; }
+    OvTevValue(double number) : m_type(Type::Number) { m_small.number = number; }
+    OvTevValue(int number) : OvTevValue(double(number)) {}
+    OvTevValue(std::u16string string) : m_type(Type::String) {
+        new (&m_heavy.string) std::u16string(std::move(string));
+    }
+    OvTevValue(const char16_t* string) : OvTevValue(std::u16string(string)) {}
     OvTevValue(const char *) = delete; // would silently become a boolean
-    OvTevValue(OvTevUrl url) : m_value(std::move(url)) {}
+    OvTevValue(OvTevUrl url) : m_type(Type::Url) { new (&m_heavy.url) OvTevUrl(std::move(url)); }
     // A null object becomes the null value.
-    OvTevValue(OvTevObjectRef object);
-    OvTevValue(OvTevTypeRef type) : m_value(type) {}
-    OvTevValue(List list) : m_value(std::make_shared<const List>(std::move(list))) {}
-    OvTevValue(Record record) : m_value(std::make_shared<const Record>(std::move(record))) {}
+    OvTevValue(OvTevObjectRef object) : m_type(object.object ? Type::Object : Type::Null) {
+        m_small.object = object;
+    }
+    OvTevValue(OvTevTypeRef type) : m_type(Type::Type) { m_small.typeRef = type; }
+    OvTevValue(List list) : m_type(Type::List) {
+        new (&m_heavy.list)
+            std::shared_ptr<const List>(std::make_shared<const List>(std::move(list)));
+    }
+    OvTevValue(Record record) : m_type(Type::Record) {
+        new (&m_heavy.record)
+            std::shared_ptr<const Record>(std::make_shared<const Record>(std::move(record)));
+    }
     OvTevValue(std::shared_ptr<const OvTevOpaque> opaque);
-    OvTevValue(OvTevBuiltin builtin) : m_value(builtin) {}
+    OvTevValue(OvTevBuiltin builtin) : m_type(Type::Builtin) { m_small.builtin = builtin; }
 
-    Type type() const { return Type(m_value.index()); }
+    // Values without storage of their own (numbers, booleans, objects) copy as plain bytes.
+    OvTevValue(const OvTevValue& other) : m_type(other.m_type), m_small(other.m_small) {
+        if (isHeavy(m_type)) copyHeavy(other);
+    }
+    OvTevValue(OvTevValue&& other) noexcept : m_type(other.m_type), m_small(other.m_small) {
+        if (isHeavy(m_type)) moveHeavy(std::move(other));
+    }
+    OvTevValue& operator=(const OvTevValue& other) {
+        if (!isHeavy(m_type) && !isHeavy(other.m_type)) {
+            m_type = other.m_type;
+            m_small = other.m_small;
+        } else if (this != &other) {
+            OvTevValue copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    OvTevValue& operator=(OvTevValue&& other) noexcept {
+        if (this == &other) return *this;
+        if (isHeavy(m_type)) destroyHeavy();
+        m_type = other.m_type;
+        m_small = other.m_small;
+        if (isHeavy(m_type)) moveHeavy(std::move(other));
+        return *this;
+    }
+    ~OvTevValue() {
+        if (isHeavy(m_type)) destroyHeavy();
+    }
+
+    Type type() const { return m_type; }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     bool isNullish() const { return type() <= Type::Null; }
@@ -84,17 +124,18 @@ public:
     bool isString() const { return type() == Type::String; }
     bool isObject() const { return type() == Type::Object; }
 
-    // Accessors for the value's own type; the caller checks type() first.
-    bool boolean() const { return std::get<bool>(m_value); }
-    double number() const { return std::get<double>(m_value); }
-    const std::u16string &string() const { return std::get<std::u16string>(m_value); }
-    const OvTevUrl &url() const { return std::get<OvTevUrl>(m_value); }
-    OvTevObjectRef object() const { return std::get<OvTevObjectRef>(m_value); }
-    OvTevTypeRef typeRef() const { return std::get<OvTevTypeRef>(m_value); }
-    const List &list() const { return *std::get<std::shared_ptr<const List>>(m_value); }
-    const Record &record() const { return *std::get<std::shared_ptr<const Record>>(m_value); }
-    const OvTevOpaque &opaque() const { return *std::get<std::shared_ptr<const OvTevOpaque>>(m_value); }
-    OvTevBuiltin builtin() const { return std::get<OvTevBuiltin>(m_value); }
+    // Accessors for the value's own type; the caller checks type() first (another type throws
+    // std::bad_variant_access).
+    bool boolean() const { return expect(Type::Bool).m_small.boolean; }
+    double number() const { return expect(Type::Number).m_small.number; }
+    const std::u16string& string() const { return expect(Type::String).m_heavy.string; }
+    const OvTevUrl& url() const { return expect(Type::Url).m_heavy.url; }
+    OvTevObjectRef object() const { return expect(Type::Object).m_small.object; }
+    OvTevTypeRef typeRef() const { return expect(Type::Type).m_small.typeRef; }
+    const List& list() const { return *expect(Type::List).m_heavy.list; }
+    const Record& record() const { return *expect(Type::Record).m_heavy.record; }
+    const OvTevOpaque& opaque() const { return *expect(Type::Opaque).m_heavy.opaque; }
+    OvTevBuiltin builtin() const { return expect(Type::Builtin).m_small.builtin; }
 
     // Conversions of the language.
     bool toBoolean() const;
@@ -109,7 +150,35 @@ public:
     std::string debugString() const;
 
 private:
-    std::variant<std::monostate, std::nullptr_t, bool, double, std::u16string, OvTevUrl, OvTevObjectRef, OvTevTypeRef,
-                 std::shared_ptr<const List>, std::shared_ptr<const Record>, std::shared_ptr<const OvTevOpaque>, OvTevBuiltin>
-        m_value;
+    static bool isHeavy(Type t) {
+        return t == Type::String || t == Type::Url || t == Type::List || t == Type::Record ||
+               t == Type::Opaque;
+    }
+    const OvTevValue& expect(Type t) const {
+        if (m_type != t) [[unlikely]]
+            throw std::bad_variant_access();
+        return *this;
+    }
+    void copyHeavy(const OvTevValue& other);
+    void moveHeavy(OvTevValue&& other) noexcept;
+    void destroyHeavy() noexcept;
+
+    Type m_type = Type::Undefined;
+    union Small {
+        bool boolean;
+        double number;
+        OvTevObjectRef object;
+        OvTevTypeRef typeRef;
+        OvTevBuiltin builtin;
+    } m_small{};
+    // The live member is the one of m_type, when that is a heavy type.
+    union Heavy {
+        Heavy() {}
+        ~Heavy() {}
+        std::u16string string;
+        OvTevUrl url;
+        std::shared_ptr<const List> list;
+        std::shared_ptr<const Record> record;
+        std::shared_ptr<const OvTevOpaque> opaque;
+    } m_heavy;
 };
