@@ -19,12 +19,6 @@ OvVariant::OvVariant(const OvVariantMap& value) : OvVariant(OvMetaType::fromType
 
 OvVariant::OvVariant(const OvVariant& other) : OvVariant(other.m_type, other.m_data) {}
 
-OvVariant::OvVariant(OvVariant&& other) noexcept : m_type(other.m_type), m_data(other.m_data)
-{
-    other.m_type = OvMetaType();
-    other.m_data = nullptr;
-}
-
 OvVariant& OvVariant::operator=(const OvVariant& other)
 {
     if (this != &other) {
@@ -32,23 +26,6 @@ OvVariant& OvVariant::operator=(const OvVariant& other)
         *this = std::move(copy);
     }
     return *this;
-}
-
-OvVariant& OvVariant::operator=(OvVariant&& other) noexcept
-{
-    if (this != &other) {
-        clear();
-        m_type = other.m_type;
-        m_data = other.m_data;
-        other.m_type = OvMetaType();
-        other.m_data = nullptr;
-    }
-    return *this;
-}
-
-OvVariant::~OvVariant()
-{
-    clear();
 }
 
 void OvVariant::clear()

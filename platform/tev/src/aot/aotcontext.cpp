@@ -98,7 +98,7 @@ void findAccessor(OvTevAotLookup& lookup) {
 }
 
 // Reads the property's own type into `target`.
-void readRaw(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
+inline void readRaw(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
     if (lookup.accessor) return lookup.accessor->read(owner, target);
     if (lookup.staticCall) {
         void* argv[] = {target, nullptr};
@@ -107,18 +107,11 @@ void readRaw(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
     OvMetaObject::readProperty(owner, lookup.property, target);
 }
 
-// Reads a prepared property into `target`, which holds a value of the delivered type.
-bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner, void* target)
-{
-    const OvTevAotLookup* lookup = lookupOf(c, index);
-    if (!lookup || lookup->kind != OvTevAotLookup::Property || !owner || owner->metaObject() != lookup->owner)
-        return false;
-    if (c->d->binding) c->d->binding->addDependency(owner, lookup->notifySignal);
-    if (!target) return true; // a value without a type: nothing to write
-    if (lookup->exact) return readRaw(*lookup, owner, target), true;
-    OvVariant value(lookup->propertyType);
-    readRaw(*lookup, owner, value.data());
-    const OvMetaType delivered = lookup->delivered;
+// Reads the property as its own type and converts it to the delivered one in `target`.
+[[gnu::noinline]] void readConverted(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
+    OvVariant value(lookup.propertyType);
+    readRaw(lookup, owner, value.data());
+    const OvMetaType delivered = lookup.delivered;
     if (delivered == OvMetaType::fromType<OvVariant>()) {
         *static_cast<OvVariant*>(target) = std::move(value);
     } else if (delivered == OvMetaType::fromType<OvObject*>()) {
@@ -131,6 +124,30 @@ bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* ow
         delivered.destruct(target);
         delivered.construct(target, converted.data());
     }
+}
+
+const OvMetaObject* metaObjectOf(const AOTCompiledContext* c, const OvObject* object) {
+    OvTevPrivate::AOTCompiledContextData* d = c->d;
+    if (object != d->checkedObject) {
+        d->checkedMetaObject = object->metaObject();
+        d->checkedObject = object;
+    }
+    return d->checkedMetaObject;
+}
+
+// Reads a prepared property into `target`, which holds a value of the delivered type.
+inline bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner,
+                         void* target) {
+    const OvTevAotLookup* lookup = lookupOf(c, index);
+    if (!lookup || lookup->kind != OvTevAotLookup::Property || !owner ||
+        metaObjectOf(c, owner) != lookup->owner)
+        return false;
+    if (c->d->binding) c->d->binding->addDependency(owner, lookup->notifySignal);
+    if (!target) return true; // a value without a type: nothing to write
+    if (lookup->exact)
+        readRaw(*lookup, owner, target);
+    else
+        readConverted(*lookup, owner, target);
     return true;
 }
 
@@ -157,7 +174,11 @@ bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) 
 {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup || lookup->kind != OvTevAotLookup::Id) return false;
-    *static_cast<OvObject**>(target) = contextId(this, *lookup, index);
+    if (d->lastIdSlot != lookup->idSlot) {
+        d->lastIdObject = contextId(this, *lookup, index);
+        d->lastIdSlot = lookup->idSlot;
+    }
+    *static_cast<OvObject**>(target) = d->lastIdObject;
     return true;
 }
 

@@ -45,6 +45,14 @@ public:
     OvTevBinding* binding = nullptr; // records what was read; null outside bindings
     OvTevAotUnitState* state = nullptr;
     const OvTevUnit* unit = nullptr;
+    // The last object whose meta-object a read checked: an object keeps its meta-object while
+    // one native function runs.
+    const OvObject* checkedObject = nullptr;
+    const OvMetaObject* checkedMetaObject = nullptr;
+    // The last id read and its object, which stays as well (the function holds the objects it
+    // reads as plain pointers).
+    std::size_t lastIdSlot = std::size_t(-1);
+    OvObject* lastIdObject = nullptr;
     uint32_t function = 0;
     int instructionPointer = -1;
     bool undefined = false;

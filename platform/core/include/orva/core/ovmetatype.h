@@ -148,19 +148,36 @@ OvMetaTypeInterface makeInterface(std::string name, unsigned flags, const OvMeta
     };
 }
 
+// A built-in type's record, found once per type rather than on every use.
+template <int Id> const OvMetaTypeInterface* cachedBuiltin() {
+    static const OvMetaTypeInterface* const iface = builtin(Id);
+    return iface;
+}
+
 template <typename T> const OvMetaTypeInterface* interfaceFor()
 {
-    if constexpr (std::is_same_v<T, void>) return builtin(OvMetaType::Void);
-    else if constexpr (std::is_same_v<T, bool>) return builtin(OvMetaType::Bool);
-    else if constexpr (std::is_same_v<T, int>) return builtin(OvMetaType::Int);
-    else if constexpr (std::is_same_v<T, double>) return builtin(OvMetaType::Double);
-    else if constexpr (std::is_same_v<T, OvString>) return builtin(OvMetaType::OvStringType);
-    else if constexpr (std::is_same_v<T, OvByteArray>) return builtin(OvMetaType::OvByteArrayType);
-    else if constexpr (std::is_same_v<T, OvUrl>) return builtin(OvMetaType::OvUrlType);
-    else if constexpr (std::is_same_v<T, OvVariant>) return builtin(OvMetaType::OvVariantType);
-    else if constexpr (std::is_same_v<T, OvObject*>) return builtin(OvMetaType::OvObjectStar);
-    else if constexpr (std::is_same_v<T, OvList<OvVariant>>) return builtin(OvMetaType::OvVariantList);
-    else if constexpr (std::is_same_v<T, OvVariantMap>) return builtin(OvMetaType::OvVariantMapType);
+    if constexpr (std::is_same_v<T, void>)
+        return cachedBuiltin<OvMetaType::Void>();
+    else if constexpr (std::is_same_v<T, bool>)
+        return cachedBuiltin<OvMetaType::Bool>();
+    else if constexpr (std::is_same_v<T, int>)
+        return cachedBuiltin<OvMetaType::Int>();
+    else if constexpr (std::is_same_v<T, double>)
+        return cachedBuiltin<OvMetaType::Double>();
+    else if constexpr (std::is_same_v<T, OvString>)
+        return cachedBuiltin<OvMetaType::OvStringType>();
+    else if constexpr (std::is_same_v<T, OvByteArray>)
+        return cachedBuiltin<OvMetaType::OvByteArrayType>();
+    else if constexpr (std::is_same_v<T, OvUrl>)
+        return cachedBuiltin<OvMetaType::OvUrlType>();
+    else if constexpr (std::is_same_v<T, OvVariant>)
+        return cachedBuiltin<OvMetaType::OvVariantType>();
+    else if constexpr (std::is_same_v<T, OvObject*>)
+        return cachedBuiltin<OvMetaType::OvObjectStar>();
+    else if constexpr (std::is_same_v<T, OvList<OvVariant>>)
+        return cachedBuiltin<OvMetaType::OvVariantList>();
+    else if constexpr (std::is_same_v<T, OvVariantMap>)
+        return cachedBuiltin<OvMetaType::OvVariantMapType>();
     else if constexpr (IsObjectPointer<T>::value) {
         using Class = std::remove_pointer_t<T>;
         static const OvMetaTypeInterface iface = makeInterface<T>(

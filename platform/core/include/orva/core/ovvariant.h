@@ -41,10 +41,25 @@ public:
     }
 
     OvVariant(const OvVariant& other);
-    OvVariant(OvVariant&& other) noexcept;
+    OvVariant(OvVariant&& other) noexcept : m_type(other.m_type), m_data(other.m_data) {
+        other.m_type = OvMetaType();
+        other.m_data = nullptr;
+    }
     OvVariant& operator=(const OvVariant& other);
-    OvVariant& operator=(OvVariant&& other) noexcept;
-    ~OvVariant();
+    OvVariant& operator=(OvVariant&& other) noexcept {
+        if (this != &other) {
+            if (m_data) clear();
+            m_type = other.m_type;
+            m_data = other.m_data;
+            other.m_type = OvMetaType();
+            other.m_data = nullptr;
+        }
+        return *this;
+    }
+    // An empty variant (the usual temporary) has nothing to release.
+    ~OvVariant() {
+        if (m_data) clear();
+    }
 
     bool isValid() const { return m_type.isValid(); }
     OvMetaType metaType() const { return m_type; }
