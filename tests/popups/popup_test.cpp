@@ -3,6 +3,7 @@
 #include "support.h"
 
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornwindow.h>
 #include <orva/templates/ovsornpopup.h>
 
 namespace {
@@ -154,6 +155,106 @@ TEST_P(PopupTest, MarginsKeepTheOpenPopupInsideTheWindow) {
     OvObject* p = object(w, "p");
     EXPECT_EQ(number(p, "popupItem.x"), 290);
     EXPECT_EQ(number(p, "popupItem.y"), 10);
+}
+
+// Close policies: Escape, presses and releases outside the popup or outside its parent item.
+TEST_P(PopupTest, ClosePolicyActsOnEscapeAndOnPressesOutside) {
+    struct Case {
+        const char* name;
+        const char* policy;
+        double pressX, pressY, releaseX, releaseY; // in the window
+        bool closedOnPress, closedOnRelease;
+    } const cases[] = {
+        // The popup covers 100..200 x 100..180; its parent item 0..150 x 0..150.
+        {"press outside", "T.Popup.CloseOnPressOutside", 300, 250, 300, 250, true, true},
+        {"press inside", "T.Popup.CloseOnPressOutside", 150, 120, 300, 250, false, false},
+        {"press in the parent", "T.Popup.CloseOnPressOutsideParent", 50, 50, 50, 50, false, false},
+        {"press outside the parent", "T.Popup.CloseOnPressOutsideParent", 300, 50, 300, 50, true,
+         true},
+        {"release outside", "T.Popup.CloseOnReleaseOutside", 300, 250, 300, 250, false, true},
+        {"release in the parent", "T.Popup.CloseOnReleaseOutsideParent", 300, 250, 20, 20, false,
+         false},
+        {"no auto close", "T.Popup.NoAutoClose", 300, 250, 300, 250, false, false},
+    };
+    for (const Case& c : cases) {
+        OvObject* w = make("import OrvaSorn.Templates as T\n"
+                           "ApplicationWindow { width: 400; height: 300\n"
+                           "Item { id: host; width: 150; height: 150\n"
+                           "Popup { id: p; x: 100; y: 100; width: 100; height: 80; closePolicy: " +
+                           std::string(c.policy) + " } } }");
+        ASSERT_TRUE(w) << c.name;
+        auto* window = ovobject_cast<OvSornWindow*>(w);
+        ASSERT_TRUE(window) << c.name;
+        eval(w, "p.open()");
+        ASSERT_EQ(shown(w, "p.visible"), "true") << c.name;
+        window->pointerPress(c.pressX, c.pressY);
+        EXPECT_EQ(shown(w, "p.visible"), c.closedOnPress ? "false" : "true") << c.name;
+        window->pointerRelease(c.releaseX, c.releaseY);
+        EXPECT_EQ(shown(w, "p.visible"), c.closedOnRelease ? "false" : "true") << c.name;
+    }
+}
+
+TEST_P(PopupTest, EscapeClosesTheTopmostPopupThatAllowsIt) {
+    OvObject* w = make("import OrvaSorn.Templates as T\n"
+                       "ApplicationWindow { width: 400; height: 300\n"
+                       "Popup { id: below; closePolicy: T.Popup.CloseOnEscape }\n"
+                       "Popup { id: keeps; closePolicy: T.Popup.NoAutoClose }\n"
+                       "Popup { id: top } }");
+    ASSERT_TRUE(w);
+    auto* window = ovobject_cast<OvSornWindow*>(w);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->keyPress(OvSornWindow::EscapeKey));
+    for (const char* id : {"below", "keeps", "top"})
+        eval(w, std::string(id) + ".open()");
+    // Other keys go past popups that are not modal.
+    EXPECT_FALSE(window->keyPress('a'));
+    // The default policy closes on Escape; one key closes one popup.
+    EXPECT_TRUE(window->keyPress(OvSornWindow::EscapeKey));
+    EXPECT_EQ(shown(w, "top.visible"), "false");
+    EXPECT_EQ(shown(w, "below.visible"), "true");
+    // A popup that keeps open lets the key go on to the one below, unless it is modal: that one
+    // takes every key.
+    EXPECT_TRUE(window->keyPress(OvSornWindow::EscapeKey));
+    EXPECT_EQ(shown(w, "keeps.visible"), "true");
+    EXPECT_EQ(shown(w, "below.visible"), "false");
+    eval(w, "below.open()");
+    set(object(w, "keeps"), "modal", "true");
+    eval(w, "keeps.close()");
+    eval(w, "keeps.open()");
+    EXPECT_TRUE(window->keyPress(OvSornWindow::EscapeKey));
+    EXPECT_EQ(shown(w, "below.visible"), "true");
+    EXPECT_TRUE(window->keyPress('a'));
+}
+
+// A modal popup keeps presses from the items below it; a press that closes a modeless one
+// goes on to them.
+TEST_P(PopupTest, ModalPopupKeepsPressesFromTheItemsBelow) {
+    OvObject* w = make("import OrvaSorn.Templates as T\n"
+                       "ApplicationWindow { width: 400; height: 300\n"
+                       "Button { id: b; width: 100; height: 40 }\n"
+                       "Popup { id: p; x: 200; y: 200; width: 50; height: 50 } }");
+    ASSERT_TRUE(w);
+    auto* window = ovobject_cast<OvSornWindow*>(w);
+    ASSERT_TRUE(window);
+    eval(w, "p.open()");
+    window->pointerPress(20, 20);
+    EXPECT_EQ(shown(w, "p.visible"), "false");
+    EXPECT_EQ(shown(w, "b.pressed"), "true");
+    window->pointerRelease(20, 20);
+    set(object(w, "p"), "modal", "true");
+    set(object(w, "p"), "closePolicy", "T.Popup.NoAutoClose");
+    eval(w, "p.open()");
+    window->pointerPress(20, 20);
+    EXPECT_EQ(shown(w, "b.pressed"), "false");
+    EXPECT_EQ(shown(w, "p.visible"), "true");
+    window->pointerRelease(20, 20);
+    // A press on the popup's own empty area stays with the popup.
+    set(object(w, "p"), "modal", "false");
+    set(object(w, "p"), "x", "0");
+    set(object(w, "p"), "y", "0");
+    window->pointerPress(20, 20);
+    EXPECT_EQ(shown(w, "b.pressed"), "false");
+    window->pointerRelease(20, 20);
 }
 
 } // namespace

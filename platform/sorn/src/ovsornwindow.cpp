@@ -2,6 +2,7 @@
 
 #include "pointerdispatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,6 +76,25 @@ std::vector<OvSornItem*> OvSornWindow::itemsAt(double x, double y) const {
 
 std::vector<OvSornItem*> OvSornWindow::hoveredItems() const {
     return m_pointer->hoveredItems();
+}
+
+std::vector<OvSornItem*> OvSornWindow::overlayItems() const {
+    std::vector<OvSornItem*> items(m_overlay->childItems().rbegin(),
+                                   m_overlay->childItems().rend());
+    // Higher z on top; among equal z the later child.
+    std::stable_sort(items.begin(), items.end(),
+                     [](const OvSornItem* a, const OvSornItem* b) { return a->z() > b->z(); });
+    return items;
+}
+
+bool OvSornWindow::keyPress(int key) {
+    std::vector<OvPointer<OvSornItem>> items;
+    for (OvSornItem* item : overlayItems())
+        items.emplace_back(item);
+    // An item may close (and hide) others as it takes the key.
+    for (const OvPointer<OvSornItem>& item : items)
+        if (item && item->isVisible() && item->isEnabled() && item->keyPressEvent(key)) return true;
+    return false;
 }
 
 OvSornItem* OvSornWindow::overlayOf(const OvSornItem* item) {

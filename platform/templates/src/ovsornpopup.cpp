@@ -1,5 +1,6 @@
 #include <orva/templates/ovsornpopup.h>
 
+#include "popupcloser.h"
 #include "popupforward.h"
 
 #include <orva/sorn/ovsorntransition.h>
@@ -87,6 +88,16 @@ OV_OBJECT_IMPL(OvSornPopupItem, OvSornPage)
 
 OvSornPopupItem::OvSornPopupItem(OvObject* popup) : m_popup(popup) {
     setParent(popup);
+}
+
+bool OvSornPopupItem::keyPressEvent(int key) {
+    auto* popup = ovobject_cast<OvSornPopup*>(m_popup);
+    if (!popup || !popup->isVisible()) return false;
+    if (key == OvSornWindow::EscapeKey && (popup->closePolicy() & OvSornPopup::CloseOnEscape)) {
+        popup->close();
+        return true;
+    }
+    return popup->isModal();
 }
 
 const OvMetaObject OvSornPopup::staticMetaObject = [] {
@@ -341,6 +352,7 @@ void OvSornPopup::show() {
                 }));
     m_item->setParentItem(into);
     m_item->setVisible(true);
+    if (into && into != parentItem() && into->window()) OvSornPopupCloser::of(into);
     place();
     updateDimmer();
     if (!m_opened) runTransition(m_enter.data(), true);

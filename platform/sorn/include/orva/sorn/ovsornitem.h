@@ -118,6 +118,8 @@ public:
     virtual void pointerMoveEvent(const OvSornPointerEvent&) {}
     virtual void pointerReleaseEvent(const OvSornPointerEvent&) {}
     virtual void pointerCancelEvent() {}
+    // A key the window offers the item (OvSornWindow::keyPress); true takes it.
+    virtual bool keyPressEvent(int) { return false; }
     // Hover: the items under the pointer, topmost first, down to the first that accepts hover,
     // are hovered; the items below it are not.
     virtual bool acceptsHover() const { return false; }

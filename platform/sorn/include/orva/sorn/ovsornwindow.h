@@ -48,6 +48,14 @@ public:
     // The hovered items, topmost first.
     std::vector<OvSornItem*> hoveredItems() const;
 
+    // Key input. The stand-in has no keyboard focus: a key goes to the visible, enabled items of
+    // the overlay, topmost first, until one takes it (OvSornItem::keyPressEvent). Returns whether
+    // one did. Keys are characters, and these:
+    enum Key { EscapeKey = 27 };
+    bool keyPress(int key);
+    // The overlay's child items, topmost first.
+    std::vector<OvSornItem*> overlayItems() const;
+
 private:
     void followSize();
 

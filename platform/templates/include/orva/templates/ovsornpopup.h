@@ -10,6 +10,9 @@
 // dimming popup is open, the overlay shows behind it an item made from the popup's attached
 // `T.Overlay.modal` (modal) or `T.Overlay.modeless` (dimming only) component, sized to the
 // overlay. The margins (-1: none) keep the popup item that far inside the window when it opens.
+// `closePolicy` acts on the window's input: Escape goes to the topmost open popup first, and a
+// press or release outside a popup (or outside it and its parent item) closes it; popups below a
+// modal one see neither, and the items below a modal popup get no press.
 // Opening runs `enter`, closing `exit` (both may be null); `opened` is true once `enter` ends.
 
 #include <orva/templates/ovsornpage.h>
@@ -17,12 +20,16 @@
 class OvSornTransition;
 class OvTevComponent;
 
-// The item that shows a popup; it keeps the popup that owns it.
+// The item that shows a popup; it keeps the popup that owns it. It takes the presses on it
+// that its content leaves, and Escape when the popup closes on it; a modal popup takes every key.
 class OvSornPopupItem : public OvSornPage {
     OV_OBJECT
 public:
     explicit OvSornPopupItem(OvObject* popup);
     OvObject* popup() const { return m_popup; }
+
+    bool pointerPressEvent(const OvSornPointerEvent&) override { return true; }
+    bool keyPressEvent(int key) override;
 
 private:
     OvObject* m_popup;
