@@ -92,7 +92,7 @@ Table buildTable(std::span<const std::string> folderFiles, std::string_view base
         const int kindRank = int(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
         auto v = std::find_if(table.variants.begin(), table.variants.end(), [&](const Variant& x) { return x.words == set; });
         if (v == table.variants.end()) {
-            table.variants.push_back(Variant{set, {-1, -1, -1, -1}});
+            table.variants.push_back(Variant{set, {-1, -1, -1, -1}, std::popcount(set)});
             v = table.variants.end() - 1;
         }
         int& slot = v->fileAtScale[std::size_t(scale - 1)];
@@ -110,7 +110,7 @@ const File* choose(const Table& table, WordSet active, double displayScale)
     int bestCount = -1;
     for (const Variant& v : table.variants) {
         if (v.words & ~active) continue; // a word that is not active
-        const int count = std::popcount(v.words);
+        const int count = v.wordCount;
         if (count < bestCount) continue;
         if (count == bestCount) {
             // The lowest differing bit is the earliest list position where the two differ.

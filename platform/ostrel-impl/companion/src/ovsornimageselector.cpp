@@ -204,6 +204,7 @@ void OvSornImageSelector::rebuild()
     // The next choice is written even if it keeps the index: the table behind it is new.
     m_urlStale = m_chosen >= 0;
     m_chosen = -1;
+    m_picked = false;
     m_tableValid = true;
     if (m_baseName.empty()) return;
     const OvSornImageFolder::Listing files = OvSornImageFolder::files(m_folder);
@@ -215,8 +216,12 @@ void OvSornImageSelector::rebuild()
 void OvSornImageSelector::choose()
 {
     if (!m_tableValid || m_generation != OvSornImageFolder::generation()) rebuild();
-    const OvSornImageMatch::File* file =
-        OvSornImageMatch::choose(*m_table, m_active, OvDisplay::instance()->devicePixelRatio());
+    const double scale = OvDisplay::instance()->devicePixelRatio();
+    if (m_picked && m_pickedActive == m_active && m_pickedScale == scale) return;
+    m_picked = true;
+    m_pickedActive = m_active;
+    m_pickedScale = scale;
+    const OvSornImageMatch::File* file = OvSornImageMatch::choose(*m_table, m_active, scale);
     const int chosen = file ? int(file - m_table->files.data()) : -1;
     if (chosen == m_chosen && !m_urlStale) return;
     m_chosen = chosen;

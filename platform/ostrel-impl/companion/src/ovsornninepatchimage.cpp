@@ -31,11 +31,11 @@ OvSornNinePatchImage::OvSornNinePatchImage(OvSornItem* parent) : OvSornImage(par
 
 namespace {
 
-std::vector<OvSornStretchRun> toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale)
+// Fills `runs` in place: an item switching between pictures keeps its vectors' storage.
+void toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale, std::vector<OvSornStretchRun>& runs)
 {
-    std::vector<OvSornStretchRun> runs;
+    runs.clear();
     for (const auto& s : spans) runs.push_back({std::round(s.start * scale), std::round(s.length * scale)});
-    return runs;
 }
 
 // The marks of each picture by its pixels: every item showing the same file shares the decoded
@@ -94,8 +94,8 @@ void OvSornNinePatchImage::pictureChanged()
                 const auto& i = marks.insets;
                 paddings[0] = p.left, paddings[1] = p.top, paddings[2] = p.right, paddings[3] = p.bottom;
                 insets[0] = i.left, insets[1] = i.top, insets[2] = i.right, insets[3] = i.bottom;
-                m_columns = toPicturePixels(marks.stretchColumns, scale);
-                m_rows = toPicturePixels(marks.stretchRows, scale);
+                toPicturePixels(marks.stretchColumns, scale, m_columns);
+                toPicturePixels(marks.stretchRows, scale, m_rows);
             }
         }
     }

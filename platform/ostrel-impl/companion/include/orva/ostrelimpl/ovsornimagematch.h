@@ -32,6 +32,7 @@ struct File {
 struct Variant {
     WordSet words = 0;
     std::array<int, 4> fileAtScale{-1, -1, -1, -1};
+    int wordCount = 0; // the number of words in `words`
 };
 
 struct Table {

@@ -62,6 +62,10 @@ private:
     bool m_tableValid = false;
     bool m_urlStale = false;
     int m_chosen = -1;
+    // What the last choice was made for: a choice for the same words and scale is the same.
+    bool m_picked = false;
+    OvSornImageMatch::WordSet m_pickedActive = 0;
+    double m_pickedScale = 0;
     OvPointer<OvObject> m_target;
     int m_targetProperty = -1;
 };
