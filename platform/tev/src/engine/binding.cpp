@@ -118,18 +118,28 @@ void OvTevBinding::evaluate()
     ++::afterBindings.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     m_read = 0;
-    // A function with an entry in the unit's binding table runs natively.
+    // A function with an entry in the unit's binding table runs natively; a result of the
+    // property's own type is written as it is.
+    OvTevEnginePrivate* d = engine->d_func();
     OvTevEvaluation result;
-    if (!ovTevAotEvaluate(m_context, m_scope.data(), this, m_function, result)) {
+    OvTevAotRun run;
+    const bool native = ovTevAotRun(m_context, m_scope.data(), this, m_function, false, run);
+    if (!native) {
         OvTevObjectResolver resolver(m_context, m_scope.data(), this);
         result = compiled.interpreter->evaluate(m_function, resolver);
     }
     dropUnreadDependencies();
-    OvTevEnginePrivate* d = engine->d_func();
+    bool written = false;
+    if (native) {
+        result.ok = run.ok;
+        result.error = std::move(run.error);
+        if (run.ok && !run.undefined && m_target.object) written = d->writeAsIs(m_target, run.value);
+        if (run.ok && !written) result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
+    }
     std::string error;
     if (!result.ok) {
         error = result.error;
-    } else if (m_target.object) {
+    } else if (m_target.object && !written) {
         d->write(m_target, result.value, compiled.url, error, &m_written);
     }
     m_pendingError.clear();

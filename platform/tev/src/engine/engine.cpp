@@ -6,6 +6,7 @@
 #include <orva/core/ovresource.h>
 #include <orva/tev/ovtevcompiler.h>
 #include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevobjectlist.h>
 #include <orva/tev/ovtevparserstatus.h>
 #include <orva/tev/ovtevunitformat.h>
 #include <orva/tev/ovtevvaluetypes.h>
@@ -317,9 +318,29 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         error = std::string("Unable to assign [undefined] to ") + (type.name() ? type.name() : "?");
         return false;
     }
+    OvTevPropertyValueInterceptor* interceptor = interceptorOf(object, target.propertyIndex);
+    using T = OvTevValue::Type;
+    // A number or truth value goes to a number or truth-value property without a variant, as
+    // the conversion would give it.
+    if (!interceptor && (value.type() == T::Number || value.type() == T::Bool)) {
+        if (type == OvMetaType::fromType<double>()) {
+            const double number = value.toNumber();
+            OvMetaObject::writeProperty(object, target.propertyIndex, &number);
+            return true;
+        }
+        if (type == OvMetaType::fromType<int>()) {
+            const int number = static_cast<int>(value.toInt32());
+            OvMetaObject::writeProperty(object, target.propertyIndex, &number);
+            return true;
+        }
+        if (type == OvMetaType::fromType<bool>()) {
+            const bool truth = value.toBoolean();
+            OvMetaObject::writeProperty(object, target.propertyIndex, &truth);
+            return true;
+        }
+    }
     OvVariant converted;
     OvVariant* written = &converted;
-    using T = OvTevValue::Type;
     if (kept && ((value.type() == T::List && type == OvMetaType::fromType<OvList<OvVariant>>()) ||
                  (value.type() == T::Record && type == OvMetaType::fromType<OvVariantMap>()))) {
         OvTevConversion::assignPlainVariant(*kept, value);
@@ -327,14 +348,43 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
     } else if (!OvTevConversion::toVariant(value, type, baseUrl, converted, error)) {
         return false;
     }
-    if (OvTevObjectData* data = findData(object)) {
-        auto it = data->interceptors.find(target.propertyIndex);
-        if (it != data->interceptors.end()) {
-            it->second->write(*written);
-            return true;
-        }
+    if (interceptor) interceptor->write(*written);
+    else OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
+    return true;
+}
+
+OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject* object, int propertyIndex)
+{
+    OvTevObjectData* data = findData(object);
+    if (!data || data->interceptors.empty()) return nullptr;
+    auto it = data->interceptors.find(propertyIndex);
+    return it == data->interceptors.end() ? nullptr : it->second;
+}
+
+bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value)
+{
+    OvObject* object = target.object.data();
+    if (!object || !target.member.empty()) return false;
+    const OvMetaObject* mo = object->metaObject();
+    const OvMetaObject::PropertyData* property = mo->property(target.propertyIndex);
+    const OvMetaType type = value.metaType();
+    if (!property || !(property->flags & OvMetaObject::Writable) || mo->propertyType(target.propertyIndex) != type)
+        return false;
+    // Types the language holds in other forms (URLs as text, which resolves, lists and maps by
+    // their entries, enumerations as numbers) go through the conversion.
+    if (type == OvMetaType::fromType<OvUrl>() || type == OvMetaType::fromType<OvVariant>() ||
+        type == OvMetaType::fromType<OvByteArray>() || type == OvMetaType::fromType<OvList<OvVariant>>() ||
+        type == OvMetaType::fromType<OvTevObjectList>() || type == OvMetaType::fromType<OvVariantMap>() ||
+        (type.flags() & OvMetaTypeInterface::IsEnumeration))
+        return false;
+    if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
+        const OvObject* o = value.toObject();
+        if (o && !o->metaObject()->inherits(type.metaObject())) return false; // refused there
     }
-    OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
+    if (OvTevPropertyValueInterceptor* interceptor = interceptorOf(object, target.propertyIndex))
+        interceptor->write(value);
+    else
+        OvMetaObject::writeProperty(object, target.propertyIndex, value.data());
     return true;
 }
 

@@ -208,6 +208,11 @@ struct OvTevEnginePrivate {
     // converted into it in place.
     bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
                std::string& error, OvVariant* kept = nullptr);
+    // Writes a native result that already has the property's type, where the conversion
+    // through a value of the language would give it back unchanged; false (nothing written)
+    // otherwise.
+    bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value);
+    OvTevPropertyValueInterceptor* interceptorOf(const OvObject* object, int propertyIndex);
 
     void removeBinding(const OvTevPropertyTarget& target);
 
