@@ -87,8 +87,7 @@ TEST(OvUrl, ResolvesRelativeReferences)
     EXPECT_EQ(dir.resolved(OvUrl(OvString("a.png"))).toString().toStdString(), "file:///opt/img/a.png");
 }
 
-TEST(OvUrl, EqualWhenTheirTextsAre)
-{
+TEST(OvUrl, EqualWhenTheirTextsAre) {
     struct Case {
         const char* a;
         const char* b;
@@ -116,6 +115,7 @@ TEST(OvUrl, EqualWhenTheirTextsAre)
         const OvUrl a{OvString(c.a)}, b{OvString(c.b)};
         EXPECT_EQ(a == b, c.equal) << c.a << " / " << c.b;
         EXPECT_EQ(b == a, c.equal) << c.b << " / " << c.a;
-        EXPECT_EQ(a == b, a.isEmpty() == b.isEmpty() && a.toString() == b.toString()) << c.a << " / " << c.b;
+        EXPECT_EQ(a == b, a.isEmpty() == b.isEmpty() && a.toString() == b.toString())
+            << c.a << " / " << c.b;
     }
 }

@@ -217,9 +217,11 @@ bool operator==(const OvUrl& a, const OvUrl& b)
     if (!a.m_valid) return true;
     // With every other part alike the texts are equal exactly when the paths are: a part's
     // encoding is one-to-one and keeps the delimiters that follow the path out of it.
-    if (a.m_hasAuthority == b.m_hasAuthority && a.m_hasQuery == b.m_hasQuery && a.m_hasFragment == b.m_hasFragment
-        && a.m_scheme == b.m_scheme && (!a.m_hasAuthority || a.m_authority == b.m_authority)
-        && (!a.m_hasQuery || a.m_query == b.m_query) && (!a.m_hasFragment || a.m_fragment == b.m_fragment))
+    if (a.m_hasAuthority == b.m_hasAuthority && a.m_hasQuery == b.m_hasQuery &&
+        a.m_hasFragment == b.m_hasFragment && a.m_scheme == b.m_scheme &&
+        (!a.m_hasAuthority || a.m_authority == b.m_authority) &&
+        (!a.m_hasQuery || a.m_query == b.m_query) &&
+        (!a.m_hasFragment || a.m_fragment == b.m_fragment))
         return a.m_path == b.m_path;
     return a.toString() == b.toString();
 }

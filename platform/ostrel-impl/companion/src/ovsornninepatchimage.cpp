@@ -32,10 +32,11 @@ OvSornNinePatchImage::OvSornNinePatchImage(OvSornItem* parent) : OvSornImage(par
 namespace {
 
 // Fills `runs` in place: an item switching between pictures keeps its vectors' storage.
-void toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale, std::vector<OvSornStretchRun>& runs)
-{
+void toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale,
+                     std::vector<OvSornStretchRun>& runs) {
     runs.clear();
-    for (const auto& s : spans) runs.push_back({std::round(s.start * scale), std::round(s.length * scale)});
+    for (const auto& s : spans)
+        runs.push_back({std::round(s.start * scale), std::round(s.length * scale)});
 }
 
 // The marks of each picture by its pixels: every item showing the same file shares the decoded

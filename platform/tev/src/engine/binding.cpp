@@ -133,8 +133,10 @@ void OvTevBinding::evaluate()
     if (native) {
         result.ok = run.ok;
         result.error = std::move(run.error);
-        if (run.ok && !run.undefined && m_target.object) written = d->writeAsIs(m_target, run.value);
-        if (run.ok && !written) result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
+        if (run.ok && !run.undefined && m_target.object)
+            written = d->writeAsIs(m_target, run.value);
+        if (run.ok && !written)
+            result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
     }
     std::string error;
     if (!result.ok) {

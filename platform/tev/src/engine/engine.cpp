@@ -348,33 +348,37 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
     } else if (!OvTevConversion::toVariant(value, type, baseUrl, converted, error)) {
         return false;
     }
-    if (interceptor) interceptor->write(*written);
-    else OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
+    if (interceptor)
+        interceptor->write(*written);
+    else
+        OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
     return true;
 }
 
-OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject* object, int propertyIndex)
-{
+OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject* object,
+                                                                 int propertyIndex) {
     OvTevObjectData* data = findData(object);
     if (!data || data->interceptors.empty()) return nullptr;
     auto it = data->interceptors.find(propertyIndex);
     return it == data->interceptors.end() ? nullptr : it->second;
 }
 
-bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value)
-{
+bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value) {
     OvObject* object = target.object.data();
     if (!object || !target.member.empty()) return false;
     const OvMetaObject* mo = object->metaObject();
     const OvMetaObject::PropertyData* property = mo->property(target.propertyIndex);
     const OvMetaType type = value.metaType();
-    if (!property || !(property->flags & OvMetaObject::Writable) || mo->propertyType(target.propertyIndex) != type)
+    if (!property || !(property->flags & OvMetaObject::Writable) ||
+        mo->propertyType(target.propertyIndex) != type)
         return false;
     // Types the language holds in other forms (URLs as text, which resolves, lists and maps by
     // their entries, enumerations as numbers) go through the conversion.
     if (type == OvMetaType::fromType<OvUrl>() || type == OvMetaType::fromType<OvVariant>() ||
-        type == OvMetaType::fromType<OvByteArray>() || type == OvMetaType::fromType<OvList<OvVariant>>() ||
-        type == OvMetaType::fromType<OvTevObjectList>() || type == OvMetaType::fromType<OvVariantMap>() ||
+        type == OvMetaType::fromType<OvByteArray>() ||
+        type == OvMetaType::fromType<OvList<OvVariant>>() ||
+        type == OvMetaType::fromType<OvTevObjectList>() ||
+        type == OvMetaType::fromType<OvVariantMap>() ||
         (type.flags() & OvMetaTypeInterface::IsEnumeration))
         return false;
     if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {

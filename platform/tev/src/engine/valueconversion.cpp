@@ -105,7 +105,8 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
     case T::Record: {
         OvVariant out(OvMetaType::fromType<OvVariantMap>());
         auto& map = *static_cast<OvVariantMap*>(out.data());
-        for (const auto& [k, e] : value.record()) map.insert_or_assign(OvString(k), toPlainVariant(e));
+        for (const auto& [k, e] : value.record())
+            map.insert_or_assign(OvString(k), toPlainVariant(e));
         return out;
     }
     case T::Opaque:
