@@ -4,7 +4,9 @@
 #include <orva/core/ovdir.h>
 #include <orva/core/ovurl.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cstdlib>
 #include <mutex>
 
@@ -22,12 +24,35 @@ const OvTevPrivate::RegisterTevUnitCacheHook hookRecord{0, &findCompiledUnit};
 
 } // namespace
 
+namespace {
+
+// Orders a path (UTF-16 code units) against a record's ASCII resource path, of which at most
+// `limit` bytes count.
+int compare(std::u16string_view path, const char* resourcePath, std::size_t limit = std::size_t(-1))
+{
+    std::size_t i = 0;
+    for (; i < path.size() && i < limit && resourcePath[i]; ++i) {
+        const unsigned a = path[i], b = static_cast<unsigned char>(resourcePath[i]);
+        if (a != b) return a < b ? -1 : 1;
+    }
+    if (i < path.size()) return 1;
+    return i < limit && resourcePath[i] ? -1 : 0;
+}
+
+} // namespace
+
 UnitRegistry::UnitRegistry()
 {
-    for (const UnitRecordEntry& entry : compiledUnitRecords()) {
-        OvString key(entry.resourcePath);
-        if (unitsByResourcePath.emplace(key, entry.record).second) m_keys.push_back(std::move(key));
-    }
+    // The first record of a path wins, as the description's order has it.
+    for (const UnitRecordEntry& entry : compiledUnitRecords()) m_byResourcePath.push_back(&entry);
+    std::stable_sort(m_byResourcePath.begin(), m_byResourcePath.end(),
+                     [](const UnitRecordEntry* a, const UnitRecordEntry* b) {
+                         return std::strcmp(a->resourcePath, b->resourcePath) < 0;
+                     });
+    if (m_byResourcePath.empty()) return;
+    const char* first = m_byResourcePath.front()->resourcePath;
+    const char* last = m_byResourcePath.back()->resourcePath;
+    while (first[m_sharedPrefix] && first[m_sharedPrefix] == last[m_sharedPrefix]) ++m_sharedPrefix;
 }
 
 void UnitRegistry::ensureBuilt()
@@ -64,8 +89,19 @@ void UnitRegistry::tearDown()
 
 const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const
 {
-    auto it = unitsByResourcePath.find(resourcePath);
-    return it == unitsByResourcePath.end() ? nullptr : it->second;
+    // The paths share a folder: it is compared once, then only the rest of each path.
+    const std::u16string_view path = resourcePath.view();
+    if (m_byResourcePath.empty() || path.size() < m_sharedPrefix ||
+        compare(path.substr(0, m_sharedPrefix), m_byResourcePath.front()->resourcePath, m_sharedPrefix) != 0)
+        return nullptr;
+    const std::u16string_view rest = path.substr(m_sharedPrefix);
+    auto it = std::lower_bound(m_byResourcePath.begin(), m_byResourcePath.end(), rest,
+                               [this](const UnitRecordEntry* entry, std::u16string_view key) {
+                                   return compare(key, entry->resourcePath + m_sharedPrefix) > 0;
+                               });
+    if (it == m_byResourcePath.end() || compare(rest, (*it)->resourcePath + m_sharedPrefix) != 0)
+        return nullptr;
+    return (*it)->record;
 }
 
 namespace {

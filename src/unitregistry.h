@@ -2,10 +2,11 @@
 // The compiled-unit registry: the process-wide table from the resource path of each control
 // source to its compiled unit and binding table, and the engine's cache hook that reads it.
 
-#include <orva/core/ovhash.h>
 #include <orva/core/ovstring.h>
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevregistration.h>
+
+#include <vector>
 
 class OvUrl;
 
@@ -13,6 +14,8 @@ class OvUrl;
 using CachedUnitRecord = OvTevPrivate::CachedTevUnit;
 // One entry of a binding table: function index, return type, argument types, function.
 using CompiledBindingEntry = OvTevPrivate::AOTCompiledFunction;
+
+struct UnitRecordEntry;
 
 class UnitRegistry {
 public:
@@ -23,15 +26,14 @@ public:
     static bool isDestroyed();
 
     const CachedUnitRecord* find(const OvString& resourcePath) const;
-    // The keys in insertion order (the module description's order).
-    const std::vector<OvString>& keys() const { return m_keys; }
 
 private:
     UnitRegistry();
     static void tearDown();
 
-    OvStringHash<const CachedUnitRecord*> unitsByResourcePath;
-    std::vector<OvString> m_keys;
+    // The compiled records ordered by resource path (static data; nothing is copied or hashed).
+    std::vector<const UnitRecordEntry*> m_byResourcePath;
+    std::size_t m_sharedPrefix = 0; // bytes at the start of every one of those paths
 };
 
 // The cache hook: the record of a `pak:` URL of a control source, or null.

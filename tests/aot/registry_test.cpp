@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -50,10 +51,29 @@ TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
         {"pak:/Orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
         {"pak:", false},
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Nothing.tev", false},
+        // Around the folder every path shares and the ends of the name order.
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tevx", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/AAA.tev", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/~.tev", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/B%C3%BCtton.tev", false},
+        {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev/..", false},
     };
     for (const Case& c : cases) {
         const OvTevPrivate::CachedTevUnit* found = lookup(c.url);
         EXPECT_EQ(found, c.found ? button : nullptr) << c.url;
+    }
+}
+
+TEST_F(Registry, EveryUnitHasARecordOfItsOwn)
+{
+    std::set<const OvTevPrivate::CachedTevUnit*> records;
+    for (const std::string& name : aotUnitNames()) {
+        const OvTevPrivate::CachedTevUnit* record = lookup(aotUnitUrl(name).c_str());
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_TRUE(records.insert(record).second) << name;
     }
 }
 
