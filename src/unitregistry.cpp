@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -28,8 +28,8 @@ namespace {
 
 // Orders a path (UTF-16 code units) against a record's ASCII resource path, of which at most
 // `limit` bytes count.
-int compare(std::u16string_view path, const char* resourcePath, std::size_t limit = std::size_t(-1))
-{
+int compare(std::u16string_view path, const char* resourcePath,
+            std::size_t limit = std::size_t(-1)) {
     std::size_t i = 0;
     for (; i < path.size() && i < limit && resourcePath[i]; ++i) {
         const unsigned a = path[i], b = static_cast<unsigned char>(resourcePath[i]);
@@ -41,10 +41,10 @@ int compare(std::u16string_view path, const char* resourcePath, std::size_t limi
 
 } // namespace
 
-UnitRegistry::UnitRegistry()
-{
+UnitRegistry::UnitRegistry() {
     // The first record of a path wins, as the description's order has it.
-    for (const UnitRecordEntry& entry : compiledUnitRecords()) m_byResourcePath.push_back(&entry);
+    for (const UnitRecordEntry& entry : compiledUnitRecords())
+        m_byResourcePath.push_back(&entry);
     std::stable_sort(m_byResourcePath.begin(), m_byResourcePath.end(),
                      [](const UnitRecordEntry* a, const UnitRecordEntry* b) {
                          return std::strcmp(a->resourcePath, b->resourcePath) < 0;
@@ -52,7 +52,8 @@ UnitRegistry::UnitRegistry()
     if (m_byResourcePath.empty()) return;
     const char* first = m_byResourcePath.front()->resourcePath;
     const char* last = m_byResourcePath.back()->resourcePath;
-    while (first[m_sharedPrefix] && first[m_sharedPrefix] == last[m_sharedPrefix]) ++m_sharedPrefix;
+    while (first[m_sharedPrefix] && first[m_sharedPrefix] == last[m_sharedPrefix])
+        ++m_sharedPrefix;
 }
 
 void UnitRegistry::ensureBuilt()
@@ -92,7 +93,8 @@ const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const
     // The paths share a folder: it is compared once, then only the rest of each path.
     const std::u16string_view path = resourcePath.view();
     if (m_byResourcePath.empty() || path.size() < m_sharedPrefix ||
-        compare(path.substr(0, m_sharedPrefix), m_byResourcePath.front()->resourcePath, m_sharedPrefix) != 0)
+        compare(path.substr(0, m_sharedPrefix), m_byResourcePath.front()->resourcePath,
+                m_sharedPrefix) != 0)
         return nullptr;
     const std::u16string_view rest = path.substr(m_sharedPrefix);
     auto it = std::lower_bound(m_byResourcePath.begin(), m_byResourcePath.end(), rest,

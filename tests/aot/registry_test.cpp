@@ -43,7 +43,7 @@ TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/./Button.tev", true},
         {"pak:/orva/imports//OrvaSorn/Controls//Ostrel/Button.tev", true},
         {"pak://orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false}, // "orva" is the host
-        {"pak:orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", true}, // "/" added in front
+        {"pak:orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", true},    // "/" added in front
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/%42utton.tev", true}, // fully decoded
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev?x#y", true},
         {"file:///orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", false},
@@ -67,8 +67,7 @@ TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
     }
 }
 
-TEST_F(Registry, EveryUnitHasARecordOfItsOwn)
-{
+TEST_F(Registry, EveryUnitHasARecordOfItsOwn) {
     std::set<const OvTevPrivate::CachedTevUnit*> records;
     for (const std::string& name : aotUnitNames()) {
         const OvTevPrivate::CachedTevUnit* record = lookup(aotUnitUrl(name).c_str());
