@@ -202,4 +202,29 @@ TEST_P(SplitViewTest, ADraggedSizeIsThePreferredSizeAndStaysWhenTheViewResizes) 
     EXPECT_EQ(number(view, "c.x"), 76);
 }
 
+TEST_P(SplitViewTest, WithoutAHandleItemTheItemsLieSideBySide) {
+    for (const char* handle : {"handle: null", "handle: Translate { }"}) {
+        SCOPED_TRACE(handle);
+        std::vector<std::string> reported;
+        engine->setMessageHandler([&reported](const std::string& m) { reported.push_back(m); });
+        OvSornSplitView* view =
+            makeShown(std::string("width: 300; height: 200; ") + handle, threeItems);
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->handleItems().empty());
+        EXPECT_EQ(number(view, "b.x"), 50);
+        EXPECT_EQ(number(view, "c.x"), 120);
+        EXPECT_EQ(number(view, "c.width"), 180);
+        EXPECT_EQ(number(view, "implicitWidth"), 150);
+        EXPECT_FALSE(window.pointerPress(50, 100));
+        window.pointerRelease(50, 100);
+        // A handle that is no item is reported once.
+        if (std::string(handle) != "handle: null") {
+            ASSERT_EQ(reported.size(), 1u);
+            EXPECT_NE(reported.front().find("SplitView: a handle must be an item"),
+                      std::string::npos)
+                << reported.front();
+        }
+    }
+}
+
 } // namespace

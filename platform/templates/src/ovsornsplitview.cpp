@@ -78,6 +78,7 @@ void OvSornSplitView::setHandle(OvTevComponent* handle) {
     if (handle == m_handle.data()) return;
     deleteHandles();
     m_handle = handle;
+    m_handleFailed = false;
     OvMetaObject::activate(this, &staticMetaObject, HandleChanged, nullptr);
     relayout();
 }
@@ -180,7 +181,7 @@ void OvSornSplitView::layoutContent() {
 
 void OvSornSplitView::makeHandles(std::size_t count) {
     OvSornItem* content = contentItem();
-    while (m_handles.size() < count && m_handle && content) {
+    while (m_handles.size() < count && m_handle && content && !m_handleFailed) {
         std::string error;
         OvObject* made = m_handle->create(this, error);
         auto* item = ovobject_cast<OvSornItem*>(made);
@@ -189,6 +190,7 @@ void OvSornSplitView::makeHandles(std::size_t count) {
                 error = std::string("a handle must be an item, not ") +
                         made->metaObject()->className();
             delete made;
+            m_handleFailed = true;
             if (m_handle->engine()) m_handle->engine()->report("SplitView: " + error);
             return;
         }

@@ -86,6 +86,7 @@ private:
     std::vector<OvPointer<OvSornSplitHandleAttached>> m_handleStates;
     std::vector<OvConnection> m_itemWatch;
     bool m_layingOut = false, m_layoutAgain = false;
+    bool m_handleFailed = false; // the component made no item: not tried again
     int m_pressedHandle = -1, m_hoveredHandle = -1;
     struct Drag {
         OvPointer<OvSornItem> before, after;
