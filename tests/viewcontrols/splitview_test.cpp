@@ -101,6 +101,7 @@ TEST_P(SplitViewTest, PressingOneHandleMarksThatOneAndHoveringFollowsThePointer)
     const double first = handles[0]->x() + 3, second = handles[1]->x() + 3;
     using Words = std::vector<std::string>;
     window.pointerMove(second, 100);
+    EXPECT_EQ(shown(view, "hovered"), "true");
     EXPECT_EQ(activeWords(handles[0]), Words{"horizontal"});
     EXPECT_EQ(activeWords(handles[1]), (Words{"horizontal", "hovered"}));
     EXPECT_EQ(pickedFile(handles[1]), "splitview-handle-hovered.png");
@@ -117,6 +118,8 @@ TEST_P(SplitViewTest, PressingOneHandleMarksThatOneAndHoveringFollowsThePointer)
     EXPECT_EQ(activeWords(handles[0]), Words{"horizontal"});
     window.pointerRelease(20, 100);
     EXPECT_EQ(pickedFile(handles[0]), "splitview-handle.png");
+    window.pointerLeave();
+    EXPECT_EQ(shown(view, "hovered"), "false");
 }
 
 TEST_P(SplitViewTest, DisabledAndMirroredWordsAndHoverNotCombinedWithEnabled) {
@@ -138,13 +141,13 @@ TEST_P(SplitViewTest, DisabledAndMirroredWordsAndHoverNotCombinedWithEnabled) {
     EXPECT_EQ(shown(handle, "T.SplitHandle.pressed"), "false");
 }
 
-// Dragging the first handle of a 300-wide view: a (from 50), b (from 70), c fills.
+// Dragging the first handle of a view 300 long: a (from 50), b (from 70), c fills.
 struct DragCase {
     const char* name;
     const char* aBounds; // attached settings of a
     const char* bBounds; // of b
     double by;           // how far the handle is dragged
-    double a, b, c;      // the widths after the drag
+    double a, b, c;      // the sizes after the drag
 };
 
 class SplitViewDrag : public SplitViewTest {};
@@ -162,25 +165,42 @@ TEST_P(SplitViewDrag, DraggingAHandleResizesTheItemsOnItsTwoSidesWithinTheirBoun
          168},
         {"NextToTheFillingItem", "", "SplitView.fillWidth: true", 30, 80, 178, 30},
     };
-    for (const DragCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        OvSornSplitView* view = makeShown("width: 300; height: 200",
-                                          std::string("Item { id: a; implicitWidth: 50; ") +
-                                              c.aBounds + " }\nItem { id: b; implicitWidth: 70; " +
-                                              c.bBounds + " }\nItem { id: c; implicitWidth: 30 }");
-        ASSERT_TRUE(view);
-        OvSornItem* handle = view->handleItems().at(0);
-        const double start = handle->x() + 3;
-        ASSERT_TRUE(window.pointerPress(start, 50));
-        window.pointerMove(start + c.by / 2, 50);
-        window.pointerMove(start + c.by, 50);
-        window.pointerRelease(start + c.by, 50);
-        EXPECT_EQ(number(view, "a.width"), c.a);
-        EXPECT_EQ(number(view, "b.width"), c.b);
-        EXPECT_EQ(number(view, "c.width"), c.c);
-        EXPECT_EQ(number(view, "c.x") + number(view, "c.width"), 300);
-        EXPECT_EQ(shown(handle, "T.SplitHandle.pressed"), "false");
-    }
+    // Each case along both orientations of a square view: widths become heights.
+    auto across = [](std::string text, bool vertical) {
+        for (std::size_t at; vertical && (at = text.find("Width")) != std::string::npos;)
+            text.replace(at, 5, "Height");
+        return text;
+    };
+    for (bool vertical : {false, true})
+        for (const DragCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (vertical ? " vertically" : ""));
+            OvSornSplitView* view =
+                makeShown(std::string("width: 300; height: 300; orientation: ") +
+                              (vertical ? "Orva.Vertical" : "Orva.Horizontal"),
+                          across(std::string("Item { id: a; implicitWidth: 50; ") + c.aBounds +
+                                     " }\nItem { id: b; implicitWidth: 70; " + c.bBounds +
+                                     " }\nItem { id: c; implicitWidth: 30 }",
+                                 vertical));
+            ASSERT_TRUE(view);
+            OvSornItem* handle = view->handleItems().at(0);
+            const double start = (vertical ? handle->y() : handle->x()) + 3;
+            auto point = [vertical](double along) {
+                return vertical ? std::pair{50.0, along} : std::pair{along, 50.0};
+            };
+            const auto [pressX, pressY] = point(start);
+            ASSERT_TRUE(window.pointerPress(pressX, pressY));
+            const auto [halfX, halfY] = point(start + c.by / 2);
+            window.pointerMove(halfX, halfY);
+            const auto [endX, endY] = point(start + c.by);
+            window.pointerMove(endX, endY);
+            window.pointerRelease(endX, endY);
+            const std::string size = vertical ? ".height" : ".width";
+            EXPECT_EQ(number(view, "a" + size), c.a);
+            EXPECT_EQ(number(view, "b" + size), c.b);
+            EXPECT_EQ(number(view, "c" + size), c.c);
+            EXPECT_EQ(number(view, vertical ? "c.y" : "c.x") + number(view, "c" + size), 300);
+            EXPECT_EQ(shown(handle, "T.SplitHandle.pressed"), "false");
+        }
 }
 BUTTONS_TEST_SUITE(SplitViewDrag);
 

@@ -350,6 +350,7 @@ void OvSornSplitView::pointerCancelEvent() {
 }
 
 void OvSornSplitView::hoverEnterEvent(const OvSornPointerEvent& event) {
+    setHovered(true);
     setHoveredHandle(handleAt(event.x, event.y));
 }
 
@@ -358,6 +359,7 @@ void OvSornSplitView::hoverMoveEvent(const OvSornPointerEvent& event) {
 }
 
 void OvSornSplitView::hoverLeaveEvent() {
+    setHovered(false);
     setHoveredHandle(-1);
 }
 
