@@ -3,6 +3,8 @@
 #include "support.h"
 
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornwindow.h>
+#include <orva/templates/ovsornpopup.h>
 
 namespace {
 
@@ -67,6 +69,52 @@ TEST_P(MenuTest, ListIsInteractiveOnlyWhenTheEntriesDoNotFitInAWindow) {
     ASSERT_TRUE(overlay);
     ASSERT_EQ(overlay->childItems().size(), 2u);
     EXPECT_EQ(overlay->childItems()[0]->implicitWidth(), 0);
+}
+
+// A sub-menu opens beside its item: past the menu's right edge, its first entry level with the
+// item; mirrored, past the left edge. The window's margins still hold it inside.
+TEST_P(MenuTest, SubMenuOpensBesideItsItem) {
+    struct Case {
+        const char* name;
+        double menuX;
+        bool mirrored;
+    } const cases[] = {{"beside", 20, false}, {"mirrored", 220, true}, {"held inside", 420, false}};
+    for (const Case& c : cases) {
+        OvObject* w = make("import OrvaSorn.Templates as T\n"
+                           "ApplicationWindow { width: 600; height: 300\n"
+                           "Menu { id: m; x: " +
+                           std::to_string(c.menuX) + "; y: 30; width: 150; visible: true\n" +
+                           "MenuItem { text: \"New\" }\n"
+                           "Menu { id: sub; title: \"Recent\"; width: 120\n"
+                           "MenuItem { text: \"a.txt\" } } } }");
+        ASSERT_TRUE(w) << c.name;
+        OvObject* m = object(w, "m");
+        OvObject* item = object(m, "contentModel[1]");
+        ASSERT_TRUE(item) << c.name;
+        if (c.mirrored) set(item, "mirrored", "true");
+        set(item, "pressed", "true");
+        set(item, "pressed", "false");
+        OvObject* sub = object(w, "sub");
+        ASSERT_EQ(shown(sub, "visible"), "true") << c.name;
+        auto* subItem = ovobject_cast<OvSornPopup*>(sub)->popupItem();
+        auto* entry = ovobject_cast<OvSornItem*>(item);
+        // The item's place in the window.
+        double itemX = 0, itemY = 0;
+        for (const OvSornItem* p = entry; p && !ovobject_cast<const OvSornWindow*>(p);
+             p = p->parentItem()) {
+            itemX += p->x();
+            itemY += p->y();
+        }
+        const double overlayX = subItem->x();
+        if (c.mirrored)
+            EXPECT_EQ(overlayX, itemX - subItem->width()) << c.name;
+        else if (c.menuX + 150 + 120 < 600 - 16)
+            EXPECT_EQ(overlayX, itemX + entry->width()) << c.name;
+        else
+            EXPECT_EQ(overlayX, 600 - 120 - number(sub, "rightMargin")) << c.name;
+        // The sub-menu's first entry lies level with the item.
+        EXPECT_EQ(subItem->y() + number(sub, "topPadding"), itemY) << c.name;
+    }
 }
 
 } // namespace

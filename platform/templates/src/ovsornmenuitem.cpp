@@ -51,6 +51,14 @@ void OvSornMenuItem::released(bool inside)
 {
     OvSornAbstractButton::released(inside);
     if (!inside) return;
-    if (OvSornMenu* menu = m_subMenu.data()) menu->open();
-    else OvMetaObject::activate(this, &staticMetaObject, Triggered, nullptr);
+    if (OvSornMenu* menu = m_subMenu.data()) {
+        // Beside the item, its first entry level with it: past the item's far edge, or its near
+        // one when mirrored.
+        menu->setParentItem(this);
+        menu->setX(isMirrored() ? -menu->popupItem()->width() : width());
+        menu->setY(-menu->sidePadding(OvSornPopup::Top));
+        menu->open();
+    } else {
+        OvMetaObject::activate(this, &staticMetaObject, Triggered, nullptr);
+    }
 }

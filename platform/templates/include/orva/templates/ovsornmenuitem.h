@@ -3,7 +3,7 @@
 // checkable on request, and opens `subMenu` when it has one; `arrow` is the delegate item
 // that shows the sub-menu (a child of the item, placed by the style, like the indicator). A
 // click on an item without a sub-menu triggers it (`triggered`); on one with a sub-menu it
-// opens the sub-menu.
+// opens the sub-menu beside the item, its first entry level with the item.
 
 #include <orva/templates/ovsornabstractbutton.h>
 
