@@ -4,6 +4,7 @@
 
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornwindow.h>
 
 namespace {
 
@@ -112,6 +113,51 @@ TEST_P(DrawerTest, ToolTipSitsCentredAboveItsParent) {
     set(t, "enabled", "false");
     EXPECT_TRUE(activeWords(object(t, "background")).empty());
     EXPECT_EQ(pickedFile(object(t, "background")), "tooltip-background.9.png");
+}
+
+// A drag from the window's edge pulls a closed drawer out with the pointer; let go, it opens from
+// where it is when at least half in, else slides back.
+TEST_P(DrawerTest, DragFromTheEdgeOpensOrClosesTheDrawer) {
+    struct Case {
+        const char* edge;
+        double pressX, pressY, dragX, dragY; // in the 400 x 300 window
+        double position;                     // at the drag's end
+    } const cases[] = {
+        {"Orva.LeftEdge", 5, 100, 60, 100, 0.6},      {"Orva.LeftEdge", 20, 100, 30, 90, 0.3},
+        {"Orva.RightEdge", 395, 100, 345, 100, 0.55}, {"Orva.TopEdge", 200, 0, 200, 50, 0.5},
+        {"Orva.BottomEdge", 100, 295, 100, 290, 0.1},
+    };
+    auto advance = [](double ms) { OvSornAnimationClock::instance()->advance(ms); };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.edge) + " to " + std::to_string(c.position);
+        OvObject* w = inWindow(std::string("edge: ") + c.edge + "; width: 100; height: 100");
+        ASSERT_TRUE(w) << what;
+        auto* window = ovobject_cast<OvSornWindow*>(w);
+        ASSERT_TRUE(window) << what;
+        OvObject* d = object(w, "d");
+        EXPECT_TRUE(window->pointerPress(c.pressX, c.pressY)) << what;
+        EXPECT_EQ(shown(d, "visible"), "false") << what;
+        window->pointerMove(c.dragX, c.dragY);
+        EXPECT_EQ(shown(d, "visible"), "true") << what;
+        EXPECT_DOUBLE_EQ(number(d, "position"), c.position) << what;
+        window->pointerRelease(c.dragX, c.dragY);
+        advance(1000);
+        const bool opens = c.position >= 0.5;
+        EXPECT_EQ(number(d, "position"), opens ? 1 : 0) << what;
+        EXPECT_EQ(shown(d, "visible"), opens ? "true" : "false") << what;
+        EXPECT_EQ(shown(d, "opened"), opens ? "true" : "false") << what;
+    }
+    // Outside the margin, or with none, the press is not the drawer's.
+    OvObject* w = inWindow("width: 100");
+    ASSERT_TRUE(w);
+    auto* window = ovobject_cast<OvSornWindow*>(w);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->pointerPress(21, 100));
+    window->pointerRelease(21, 100);
+    set(object(w, "d"), "dragMargin", "0");
+    EXPECT_FALSE(window->pointerPress(0, 100));
+    window->pointerMove(50, 100);
+    EXPECT_EQ(shown(object(w, "d"), "visible"), "false");
 }
 
 // Shown after the delay, hidden after the timeout, on the animation clock.
