@@ -89,6 +89,20 @@ TEST_P(SelectionRectangleTest, HandlesShowOnTheCornersOnlyWhileActive) {
     EXPECT_FALSE(bottomRight()->isVisible());
 }
 
+TEST_P(SelectionRectangleTest, ATargetThatGoesAwayEndsTheSelection) {
+    ASSERT_TRUE(makeTable());
+    table->selectCells(0, 0, 1, 1);
+    ASSERT_EQ(shown(rectangle, "active"), "true");
+    delete table;
+    EXPECT_EQ(shown(rectangle, "active"), "false");
+    EXPECT_EQ(shown(rectangle, "target"), "null");
+    for (OvSornItem* h : {topLeft(), bottomRight()}) {
+        ASSERT_TRUE(h); // the rectangle keeps its handles
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_EQ(h->parentItem(), nullptr);
+    }
+}
+
 TEST_P(SelectionRectangleTest, DisabledOrMirroredLeavesThePicturesAlone) {
     for (const char* settings :
          {"", "enabled: false", "mirrored: true", "enabled: false; mirrored: true"}) {

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShapeCase{"Count", "3", 3, 1, {"0", "1", "2"}},
         ShapeCase{"ListOfValues", "[\"p\", 4]", 2, 1, {"\"p\"", "4"}},
-        ShapeCase{"ListOfRows", "[[\"a\", \"b\"], [\"c\", \"d\"]]", 2, 2,
+        ShapeCase{"ListOfRows",
+                  "[[\"a\", \"b\"], [\"c\", \"d\"]]",
+                  2,
+                  2,
                   {"\"a\"", "\"b\"", "\"c\"", "\"d\""}},
         ShapeCase{"Records", "[{name: \"x\"}, {name: \"y\"}]", 2, 1, {"\"x\"", "\"y\""}},
         ShapeCase{"RowsOfRecords", "[[{name: \"x\"}, {name: \"y\"}]]", 1, 2, {"\"x\"", "\"y\""}}),
@@ -69,7 +72,8 @@ TEST_F(TableViews, AShortRowHasNoCellsPastItsEnd) {
     std::string rows = "[[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]";
     for (int i = 0; i < 200; ++i)
         rows += ", [1]";
-    make("TableView { id: table; width: 50; height: 50; model: " + rows + "]\n"
+    make("TableView { id: table; width: 50; height: 50; model: " + rows +
+         "]\n"
          " delegate: Item { required property int index; implicitWidth: 5; implicitHeight: 5 } }");
     auto* table = byId<OvSornTableView>("table");
     ASSERT_TRUE(table);

@@ -213,6 +213,13 @@ void OvSornSelectionRectangle::watchTarget() {
     for (int signal : {OvSornTableView::SelectionChanged, OvSornTableView::LayoutChanged})
         m_targetConnections.push_back(
             OvObject::connect(view, offset + signal, this, [this](void**) { update(); }));
+    // A target that goes away takes its selection with it.
+    m_targetConnections.push_back(OvObject::connect(view, 0, this, [this](void**) {
+        endDrag();
+        if (!m_active) return;
+        m_active = false;
+        notifyRectangle(ActiveChanged);
+    }));
 }
 
 // Places the handles on the selection's corners and follows whether there is a selection.
