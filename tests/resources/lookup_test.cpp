@@ -44,6 +44,8 @@ TEST_F(Lookup, LookupsThatFail)
              ":/lookup-test/Folder/Missing.txt",
              ":/lookup-test/Folder/File.txt/x",    // below a file
              ":/lookup-test/Folder/File.tx",
+             ":/lookup-test/Folder/Sub/File.txt",  // the name, in another folder
+             ":/lookup-test/FolderXFile.txt",      // the same length, no folder there
              "/lookup-test/Folder/File.txt",       // no scheme
              "file:/lookup-test/Folder/File.txt",
              "PAK:/lookup-test/Folder/File.txt",   // the scheme is compared exactly
@@ -98,6 +100,18 @@ TEST(LookupOrder, TheMostRecentCollectionWinsForAFileInBoth)
     EXPECT_EQ(OvResource::list(":/order-test"), (std::vector<std::string>{"only-older.txt", "same.txt"}));
     newer.unregister();
     EXPECT_EQ(OvResource::read(":/order-test/same.txt"), "older");
+}
+
+TEST(LookupOrder, OneNameInSeveralFoldersReadsEachFoldersFile)
+{
+    ScopedCollection c("/names-test", {{"a/same.txt", "a"}, {"b/same.txt", "b"}, {"a/b/same.txt", "ab"},
+                                       {"same.txt", "top"}});
+    EXPECT_EQ(OvResource::read(":/names-test/a/same.txt"), "a");
+    EXPECT_EQ(OvResource::read(":/names-test/b/same.txt"), "b");
+    EXPECT_EQ(OvResource::read(":/names-test/a/b/same.txt"), "ab");
+    EXPECT_EQ(OvResource::read(":/names-test/same.txt"), "top");
+    EXPECT_FALSE(OvResource::exists(":/names-test/b/a/same.txt"));
+    EXPECT_TRUE(OvResource::isFolder(":/names-test/a/b"));
 }
 
 TEST(LookupOrder, ManyEntriesInOneFolderAreAllFound)
