@@ -365,6 +365,77 @@ TEST_F(Engine, AttachedPropertiesOfADocumentType) {
     EXPECT_EQ(main->label().toStdString(), "again/again");
 }
 
+// A document type's attached properties are found through documents made of documents; a
+// document whose root has none, or a name that is no type, is an error.
+TEST_F(Engine, AttachedPropertiesThroughDocumentsOfDocuments) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("ostrel-engine-chain-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Labelled.tev")
+        << "import Test.Fixture\nTaggedNode { TaggedNode.name: \"inner\" }\n";
+    std::ofstream(dir / "Outer.tev") << "import Test.Fixture\nLabelled { }\n";
+    std::ofstream(dir / "Plain.tev") << "import Test.Fixture\nNode { }\n";
+    std::ofstream(dir / "main.tev")
+        << "import Test.Fixture\nNode {\n    Labelled { id: a }\n"
+           "    Outer { id: b; Outer.name: \"outer\" }\n"
+           "    label: a.Labelled.name + \"/\" + b.Labelled.name + \"/\" + b.Outer.name\n}\n";
+    std::string error;
+    std::unique_ptr<OvObject> root(
+        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
+    ASSERT_TRUE(root) << error;
+    auto* main = static_cast<FixtureNode*>(root.get());
+    EXPECT_EQ(main->label().toStdString(), "inner/outer/outer");
+
+    OvTevValue value;
+    EXPECT_FALSE(engine.evaluate(main, "Plain.name", value, error));
+    EXPECT_EQ(error, "TypeError: Plain has no attached properties");
+    EXPECT_FALSE(engine.evaluate(main, "Missing.name", value, error));
+    EXPECT_EQ(error.rfind("ReferenceError: ", 0), 0u) << error;
+    fs::remove_all(dir);
+}
+
+// Documents call native methods: arguments converted to the parameter types, the result handed
+// back; a call that does not fit the method is an error, not a call.
+TEST_F(Engine, DocumentsCallNativeMethods) {
+    FixtureNode* root = make(R"(Node {
+    id: top
+    width: 4
+    label: "w" + top.scaled(2.5)
+})");
+    EXPECT_EQ(root->label().toStdString(), "w10");
+    OvTevValue value;
+    std::string error;
+    ASSERT_TRUE(engine.evaluate(root, "top.scaled(\"0.5\") + 1", value, error)) << error;
+    EXPECT_EQ(value.toNumber(), 3);
+    ASSERT_TRUE(engine.evaluate(root, "top.rename(\"named\", 1)", value, error)) << error;
+    EXPECT_TRUE(value.isUndefined()) << value.debugString(); // no return type
+    EXPECT_EQ(root->label().toStdString(), "named!");
+    ASSERT_TRUE(engine.evaluate(root, "top.rename(7, false)", value, error)) << error;
+    EXPECT_EQ(root->label().toStdString(), "7");
+
+    struct Case {
+        const char* expression;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"top.scaled()", "TypeError: scaled takes 1 arguments, not 0"},
+        {"top.scaled(1, 2)", "TypeError: scaled takes 1 arguments, not 2"},
+        {"top.scaled(top)", "TypeError: Cannot assign "},
+        {"top.scaled(undefined)", "TypeError: Cannot assign undefined"},
+        {"top.widthChanged()", "TypeError: widthChanged is not a function"},
+        {"top.width()", "TypeError: width is not a function"},
+        {"top.nothing()", "TypeError: nothing is not a function"},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        EXPECT_FALSE(engine.evaluate(root, c.expression, value, error)) << c.expression;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.expression << ": " << error;
+    }
+    EXPECT_EQ(root->label().toStdString(), "7");
+    EXPECT_EQ(root->width(), 4);
+}
+
 // Documents that make each other are refused with the files of the cycle, however the cycle is
 // entered; a document used twice on different branches is no cycle.
 TEST_F(Engine, ComponentCycleThroughFilesIsAnError)

@@ -20,6 +20,20 @@ const OvMetaObject FixtureNode::staticMetaObject = [] {
                                                "itemsChanged");
     b.property<FixtureNode, OvTevListProperty<OvObject>>("data", &FixtureNode::data);
     b.enumerator("Mode", {{"Quiet", 0}, {"Loud", 7}});
+    b.method("scaled",
+             [](OvObject* o, void** argv) {
+                 const double w =
+                     static_cast<FixtureNode*>(o)->width() * *static_cast<double*>(argv[1]);
+                 if (argv[0]) *static_cast<double*>(argv[0]) = w;
+             },
+             &OvMetaType::fromType<double>, {&OvMetaType::fromType<double>});
+    b.method("rename",
+             [](OvObject* o, void** argv) {
+                 auto* node = static_cast<FixtureNode*>(o);
+                 node->setLabel(*static_cast<OvString*>(argv[1]) +
+                                OvString(*static_cast<bool*>(argv[2]) ? "!" : ""));
+             },
+             nullptr, {&OvMetaType::fromType<OvString>, &OvMetaType::fromType<bool>});
     return b.build();
 }();
 OV_OBJECT_IMPL(FixtureNode, OvObject)

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+// Methods: `scaled(real)` gives width times the factor; `rename(string, bool)` sets the label,
+// with "!" when the flag is set.
 class FixtureNode : public OvObject {
     OV_OBJECT
 public:

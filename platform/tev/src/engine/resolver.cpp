@@ -258,13 +258,16 @@ bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef
             return false;
         argv[i + 1] = values[i].data();
     }
+    // A method without a result (returning void) gives undefined.
+    const OvMetaType returnType = method->returnType ? method->returnType() : OvMetaType();
+    const bool returns = returnType.isValid() && returnType != OvMetaType::fromType<void>();
     OvVariant result;
-    if (method->returnType) {
-        result = OvVariant(method->returnType());
+    if (returns) {
+        result = OvVariant(returnType);
         argv[0] = result.data();
     }
     method->invoke(object, argv.data());
-    out = method->returnType ? OvTevConversion::toValue(result) : OvTevValue();
+    out = returns ? OvTevConversion::toValue(result) : OvTevValue();
     return true;
 }
 
