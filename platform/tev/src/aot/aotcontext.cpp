@@ -49,8 +49,6 @@ bool injected(const AOTCompiledContext* c)
     return true;
 }
 
-void findAccessor(OvTevAotLookup& lookup);
-
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
 void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner, OvMetaType requested)
 {
@@ -80,37 +78,13 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     lookup->property = property;
     lookup->propertyType = type;
     lookup->notifySignal = mo->notifySignalIndex(property);
-    if (!owner->dynamicMetaObject()) findAccessor(*lookup);
-}
-
-// The generic meta-call of a class ends in the declaring class's static meta-call or, without
-// one, in the property's accessor. A static meta-object is shared by every object of its class
-// and outlives them, so the lookup may keep what it found there.
-void findAccessor(OvTevAotLookup& lookup) {
-    const OvMetaObject* declaring = lookup.owner;
-    while (declaring && declaring->propertyOffset() > lookup.property)
-        declaring = declaring->superClass();
-    if (!declaring) return;
-    lookup.localProperty = lookup.property - declaring->propertyOffset();
-    if ((lookup.staticCall = declaring->staticMetacall())) return;
-    const OvMetaObject::PropertyData* data = declaring->property(lookup.property);
-    if (data && data->read) lookup.accessor = data;
-}
-
-// Reads the property's own type into `target`.
-inline void readRaw(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
-    if (lookup.accessor) return lookup.accessor->read(owner, target);
-    if (lookup.staticCall) {
-        void* argv[] = {target, nullptr};
-        return lookup.staticCall(owner, OvMetaObject::ReadProperty, lookup.localProperty, argv);
-    }
-    OvMetaObject::readProperty(owner, lookup.property, target);
+    lookup->access = OvTevPropertyAccessor::find(owner, mo, property);
 }
 
 // Reads the property as its own type and converts it to the delivered one in `target`.
 [[gnu::noinline]] void readConverted(const OvTevAotLookup& lookup, OvObject* owner, void* target) {
     OvVariant value(lookup.propertyType);
-    readRaw(lookup, owner, value.data());
+    lookup.access.read(owner, value.data());
     const OvMetaType delivered = lookup.delivered;
     if (delivered == OvMetaType::fromType<OvVariant>()) {
         *static_cast<OvVariant*>(target) = std::move(value);
@@ -145,7 +119,7 @@ inline bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObj
     if (c->d->binding) c->d->binding->addDependency(owner, lookup->notifySignal);
     if (!target) return true; // a value without a type: nothing to write
     if (lookup->exact)
-        readRaw(*lookup, owner, target);
+        lookup->access.read(owner, target);
     else
         readConverted(*lookup, owner, target);
     return true;

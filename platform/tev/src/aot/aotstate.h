@@ -3,6 +3,7 @@
 // of one native evaluation.
 
 #include "engine/enginedata.h"
+#include "engine/propertyaccessor.h"
 
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevinterpreter.h>
@@ -22,11 +23,7 @@ struct OvTevAotLookup {
     int property = -1;
     OvMetaType propertyType;
     int notifySignal = -1;
-    // Property of a class without a meta-object of its own per object: what its meta-call ends
-    // in, called without going through the class chain (both null: the meta-call is used).
-    const OvMetaObject::PropertyData* accessor = nullptr;
-    OvMetaObject::StaticMetacall staticCall = nullptr;
-    int localProperty = -1;
+    OvTevPropertyAccessor access; // Property: how it is read
     const OvMetaObject* attachedType = nullptr;
     int enumValue = 0;
     std::size_t idSlot = 0; // Id: its place in each context's `aotIds`

@@ -2,6 +2,8 @@
 // The engine's inner records: compiled components, contexts of created documents, bindings
 // and what the engine keeps per object.
 
+#include "propertyaccessor.h"
+
 #include <orva/core/ovobject.h>
 #include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevinterpreter.h>
@@ -69,6 +71,7 @@ public:
         int index = -1;
         int notifySignal = -1;
         Storage storage = Storage::Variant;
+        OvTevPropertyAccessor access;
     };
     std::vector<PreparedLookup> preparedLookups;
     // By id slot of the unit's native lookups: the entry of `ids` (here or in an outer

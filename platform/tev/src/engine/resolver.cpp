@@ -53,10 +53,14 @@ namespace {
 
 using PreparedLookup = OvTevContext::PreparedLookup;
 
-PreparedLookup prepareLookup(const OvMetaObject* mo, std::string_view name) {
-    PreparedLookup p{mo, mo->indexOfProperty(std::string(name).c_str())};
+PreparedLookup prepareLookup(const OvObject* object, const OvMetaObject* mo,
+                             std::string_view name) {
+    PreparedLookup p;
+    p.metaObject = mo;
+    p.index = mo->indexOfProperty(std::string(name).c_str());
     if (p.index < 0) return p;
     p.notifySignal = mo->notifySignalIndex(p.index);
+    p.access = OvTevPropertyAccessor::find(object, mo, p.index);
     const OvMetaType type = mo->propertyType(p.index);
     using S = PreparedLookup::Storage;
     if (type == OvMetaType::fromType<double>())
@@ -71,9 +75,10 @@ PreparedLookup prepareLookup(const OvMetaObject* mo, std::string_view name) {
     return p;
 }
 
-template <typename T> bool readScalar(const OvObject* object, int index, OvTevValue& out) {
+template <typename T>
+bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out) {
     T value{};
-    if (!OvMetaObject::readProperty(object, index, &value)) return false;
+    p.access.read(object, &value);
     out = OvTevValue(value);
     return true;
 }
@@ -83,22 +88,24 @@ bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& o
     using S = PreparedLookup::Storage;
     switch (p.storage) {
     case S::Double:
-        return readScalar<double>(object, p.index, out);
+        return readScalar<double>(object, p, out);
     case S::Int:
-        return readScalar<int>(object, p.index, out);
+        return readScalar<int>(object, p, out);
     case S::Bool:
-        return readScalar<bool>(object, p.index, out);
+        return readScalar<bool>(object, p, out);
     case S::Object: {
         OvObject* value = nullptr;
-        if (!OvMetaObject::readProperty(object, p.index, &value)) return false;
+        p.access.read(object, &value);
         out = value ? OvTevValue(OvTevConversion::objectRef(value)) : OvTevValue::null();
         return true;
     }
     case S::Variant:
         break;
     }
-    OvVariant value;
-    if (!readPropertyAt(object, p.metaObject, p.index, value)) return false;
+    const OvMetaType type = p.metaObject->propertyType(p.index);
+    if (!type.isValid()) return false;
+    OvVariant value(type);
+    p.access.read(object, value.data());
     out = OvTevConversion::toValue(value);
     return true;
 }
@@ -115,7 +122,7 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
         prepared.resize(
             std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
     PreparedLookup& p = prepared[site.index];
-    if (p.metaObject != mo) p = prepareLookup(mo, site.name);
+    if (p.metaObject != mo) p = prepareLookup(object, mo, site.name);
     return &p;
 }
 

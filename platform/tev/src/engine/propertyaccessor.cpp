@@ -1,0 +1,19 @@
+#include "propertyaccessor.h"
+
+#include <orva/core/ovobject.h>
+
+OvTevPropertyAccessor OvTevPropertyAccessor::find(const OvObject* owner, const OvMetaObject* mo,
+                                                  int property) {
+    OvTevPropertyAccessor found;
+    found.property = property;
+    if (owner->dynamicMetaObject()) return found;
+    const OvMetaObject* declaring = mo;
+    while (declaring && declaring->propertyOffset() > property)
+        declaring = declaring->superClass();
+    if (!declaring) return found;
+    found.localProperty = property - declaring->propertyOffset();
+    if ((found.staticCall = declaring->staticMetacall())) return found;
+    const OvMetaObject::PropertyData* data = declaring->property(property);
+    if (data && data->read) found.accessor = data;
+    return found;
+}
