@@ -4,10 +4,13 @@
 
 namespace {
 
-bool isAlpha(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-int hexValue(char16_t c)
-{
+bool isAlpha(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+int hexValue(char16_t c) {
     if (isDigit(c)) return c - u'0';
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     if (c >= u'A' && c <= u'F') return c - u'A' + 10;
@@ -16,8 +19,7 @@ int hexValue(char16_t c)
 
 // Decodes %XX escapes into bytes read as UTF-8. A '%' not followed by two hex digits is an
 // error in strict mode and a literal '%' in tolerant mode.
-bool percentDecode(std::u16string_view in, bool strict, OvString& out)
-{
+bool percentDecode(std::u16string_view in, bool strict, OvString& out) {
     std::string bytes;
     std::u16string result;
     auto flush = [&] {
@@ -48,8 +50,7 @@ bool percentDecode(std::u16string_view in, bool strict, OvString& out)
     return true;
 }
 
-OvString encodeComponent(const OvString& decoded, std::u16string_view reserved)
-{
+OvString encodeComponent(const OvString& decoded, std::u16string_view reserved) {
     static const char16_t* hex = u"0123456789ABCDEF";
     std::u16string out;
     for (char16_t c : decoded.view()) {
@@ -65,10 +66,10 @@ OvString encodeComponent(const OvString& decoded, std::u16string_view reserved)
 }
 
 // Merges and cleans paths as relative references require.
-OvString removeDotSegments(const OvString& path)
-{
+OvString removeDotSegments(const OvString& path) {
     if (path.isEmpty()) return path;
-    const bool trailing = path.endsWith(u'/') || path.endsWith(OvString("/.")) || path.endsWith(OvString("/.."));
+    const bool trailing =
+        path.endsWith(u'/') || path.endsWith(OvString("/.")) || path.endsWith(OvString("/.."));
     OvString clean = OvDir::cleanPath(path);
     if (clean == OvString(".")) clean = OvString(std::u16string());
     if (trailing && !clean.endsWith(u'/')) clean.append(u'/');
@@ -77,27 +78,37 @@ OvString removeDotSegments(const OvString& path)
 
 } // namespace
 
-void OvUrl::setUrl(const OvString& text, ParsingMode mode)
-{
+void OvUrl::setUrl(const OvString& text, ParsingMode mode) {
     *this = OvUrl();
     if (text.isEmpty()) return;
     m_empty = false;
     const bool strict = mode == StrictMode;
     std::u16string_view s = text.view();
     if (!strict) {
-        while (!s.empty() && (s.front() == u' ' || s.front() == u'\t' || s.front() == u'\n' || s.front() == u'\r')) s.remove_prefix(1);
-        while (!s.empty() && (s.back() == u' ' || s.back() == u'\t' || s.back() == u'\n' || s.back() == u'\r')) s.remove_suffix(1);
-        if (s.empty()) { m_empty = true; return; }
+        while (!s.empty() && (s.front() == u' ' || s.front() == u'\t' || s.front() == u'\n' ||
+                              s.front() == u'\r'))
+            s.remove_prefix(1);
+        while (!s.empty() &&
+               (s.back() == u' ' || s.back() == u'\t' || s.back() == u'\n' || s.back() == u'\r'))
+            s.remove_suffix(1);
+        if (s.empty()) {
+            m_empty = true;
+            return;
+        }
     }
 
     // scheme = ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ) ":"
     std::size_t colon = s.find(u':');
     std::size_t delim = s.find_first_of(u"/?#");
-    if (colon != std::u16string_view::npos && colon > 0 && (delim == std::u16string_view::npos || colon < delim) && isAlpha(s[0])) {
+    if (colon != std::u16string_view::npos && colon > 0 &&
+        (delim == std::u16string_view::npos || colon < delim) && isAlpha(s[0])) {
         bool ok = true;
         for (std::size_t i = 1; i < colon; ++i) {
             char16_t c = s[i];
-            if (!(isAlpha(c) || isDigit(c) || c == u'+' || c == u'-' || c == u'.')) { ok = false; break; }
+            if (!(isAlpha(c) || isDigit(c) || c == u'+' || c == u'-' || c == u'.')) {
+                ok = false;
+                break;
+            }
         }
         if (ok) {
             m_scheme = OvString(std::u16string(s.substr(0, colon))).toLower();
@@ -127,9 +138,11 @@ void OvUrl::setUrl(const OvString& text, ParsingMode mode)
         s = slash == std::u16string_view::npos ? std::u16string_view() : s.substr(slash);
         bool ok = percentDecode(authority, strict, m_authority);
         std::u16string_view host = authority;
-        if (std::size_t at = host.rfind(u'@'); at != std::u16string_view::npos) host.remove_prefix(at + 1);
+        if (std::size_t at = host.rfind(u'@'); at != std::u16string_view::npos)
+            host.remove_prefix(at + 1);
         if (!host.starts_with(u'[')) {
-            if (std::size_t port = host.rfind(u':'); port != std::u16string_view::npos) host = host.substr(0, port);
+            if (std::size_t port = host.rfind(u':'); port != std::u16string_view::npos)
+                host = host.substr(0, port);
         }
         ok = ok && percentDecode(host, strict, m_host);
         m_host = m_host.toLower();
@@ -140,7 +153,9 @@ void OvUrl::setUrl(const OvString& text, ParsingMode mode)
         // A relative reference cannot have ':' in its first segment.
         std::size_t firstColon = s.find(u':');
         std::size_t firstSlash = s.find(u'/');
-        if (firstColon != std::u16string_view::npos && (firstSlash == std::u16string_view::npos || firstColon < firstSlash)) return;
+        if (firstColon != std::u16string_view::npos &&
+            (firstSlash == std::u16string_view::npos || firstColon < firstSlash))
+            return;
     }
     if (m_hasAuthority && !s.empty() && s.front() != u'/') return;
 
@@ -150,8 +165,7 @@ void OvUrl::setUrl(const OvString& text, ParsingMode mode)
     m_valid = true;
 }
 
-OvUrl OvUrl::fromLocalFile(const OvString& localFile)
-{
+OvUrl OvUrl::fromLocalFile(const OvString& localFile) {
     OvUrl url;
     if (localFile.isEmpty()) return url;
     url.m_empty = false;
@@ -164,14 +178,12 @@ OvUrl OvUrl::fromLocalFile(const OvString& localFile)
     return url;
 }
 
-OvString OvUrl::fileName() const
-{
+OvString OvUrl::fileName() const {
     ovsizetype slash = m_path.lastIndexOf(u'/');
     return m_path.mid(slash + 1);
 }
 
-OvString OvUrl::toString() const
-{
+OvString OvUrl::toString() const {
     if (m_empty || !m_valid) return OvString(std::u16string());
     OvString out(std::u16string{});
     if (!m_scheme.isEmpty()) out.append(m_scheme).append(u':');
@@ -182,8 +194,7 @@ OvString OvUrl::toString() const
     return out;
 }
 
-OvUrl OvUrl::resolved(const OvUrl& relative) const
-{
+OvUrl OvUrl::resolved(const OvUrl& relative) const {
     if (!relative.isValid()) return relative;
     if (!relative.m_scheme.isEmpty()) return relative;
     OvUrl t = relative;
@@ -197,12 +208,16 @@ OvUrl OvUrl::resolved(const OvUrl& relative) const
     t.m_host = m_host;
     if (relative.m_path.isEmpty()) {
         t.m_path = m_path;
-        if (!relative.m_hasQuery) { t.m_hasQuery = m_hasQuery; t.m_query = m_query; }
+        if (!relative.m_hasQuery) {
+            t.m_hasQuery = m_hasQuery;
+            t.m_query = m_query;
+        }
     } else if (relative.m_path.startsWith(u'/')) {
         t.m_path = removeDotSegments(relative.m_path);
     } else {
         ovsizetype slash = m_path.lastIndexOf(u'/');
-        OvString merged = (m_hasAuthority && m_path.isEmpty()) ? OvString("/") : m_path.left(slash + 1);
+        OvString merged =
+            (m_hasAuthority && m_path.isEmpty()) ? OvString("/") : m_path.left(slash + 1);
         t.m_path = removeDotSegments(merged + relative.m_path);
     }
     t.m_empty = false;
@@ -210,8 +225,7 @@ OvUrl OvUrl::resolved(const OvUrl& relative) const
     return t;
 }
 
-bool operator==(const OvUrl& a, const OvUrl& b)
-{
+bool operator==(const OvUrl& a, const OvUrl& b) {
     if (a.m_empty || b.m_empty) return a.m_empty == b.m_empty;
     if (a.m_valid != b.m_valid) return false;
     if (!a.m_valid) return true;

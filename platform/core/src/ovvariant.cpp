@@ -8,19 +8,18 @@
 #include <limits>
 #include <new>
 
-OvVariant::OvVariant(OvMetaType type, const void* copy) : m_type(type)
-{
+OvVariant::OvVariant(OvMetaType type, const void* copy) : m_type(type) {
     if (!type.isValid() || type.sizeOf() == 0) return;
     m_data = ::operator new(type.sizeOf(), std::align_val_t(type.alignOf()));
     type.construct(m_data, copy);
 }
 
-OvVariant::OvVariant(const OvVariantMap& value) : OvVariant(OvMetaType::fromType<OvVariantMap>(), &value) {}
+OvVariant::OvVariant(const OvVariantMap& value)
+    : OvVariant(OvMetaType::fromType<OvVariantMap>(), &value) {}
 
 OvVariant::OvVariant(const OvVariant& other) : OvVariant(other.m_type, other.m_data) {}
 
-OvVariant& OvVariant::operator=(const OvVariant& other)
-{
+OvVariant& OvVariant::operator=(const OvVariant& other) {
     if (this != &other) {
         OvVariant copy(other);
         *this = std::move(copy);
@@ -28,8 +27,7 @@ OvVariant& OvVariant::operator=(const OvVariant& other)
     return *this;
 }
 
-void OvVariant::clear()
-{
+void OvVariant::clear() {
     if (m_data) {
         m_type.destruct(m_data);
         ::operator delete(m_data, std::align_val_t(m_type.alignOf()));
@@ -38,28 +36,36 @@ void OvVariant::clear()
     m_type = OvMetaType();
 }
 
-double OvVariantPrivate::stringToNumber(std::u16string_view text)
-{
+double OvVariantPrivate::stringToNumber(std::u16string_view text) {
     auto isSpace = [](char16_t c) {
-        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0xA0 ||
-               c == 0xFEFF || c == 0x2028 || c == 0x2029 || (c >= 0x2000 && c <= 0x200A) || c == 0x1680 ||
-               c == 0x202F || c == 0x205F || c == 0x3000;
+        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' ||
+               c == 0xA0 || c == 0xFEFF || c == 0x2028 || c == 0x2029 ||
+               (c >= 0x2000 && c <= 0x200A) || c == 0x1680 || c == 0x202F || c == 0x205F ||
+               c == 0x3000;
     };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     if (text.empty()) return 0.0;
     std::string ascii;
     for (char16_t c : text) {
         if (c > 0x7F) return std::numeric_limits<double>::quiet_NaN();
         ascii.push_back(static_cast<char>(c));
     }
-    if (ascii.size() > 2 && ascii[0] == '0' && (ascii[1] == 'x' || ascii[1] == 'X' || ascii[1] == 'o' ||
-                                                ascii[1] == 'O' || ascii[1] == 'b' || ascii[1] == 'B')) {
-        int base = (ascii[1] == 'x' || ascii[1] == 'X') ? 16 : (ascii[1] == 'o' || ascii[1] == 'O') ? 8 : 2;
+    if (ascii.size() > 2 && ascii[0] == '0' &&
+        (ascii[1] == 'x' || ascii[1] == 'X' || ascii[1] == 'o' || ascii[1] == 'O' ||
+         ascii[1] == 'b' || ascii[1] == 'B')) {
+        int base = (ascii[1] == 'x' || ascii[1] == 'X')   ? 16
+                   : (ascii[1] == 'o' || ascii[1] == 'O') ? 8
+                                                          : 2;
         double value = 0;
         for (std::size_t i = 2; i < ascii.size(); ++i) {
             char c = ascii[i];
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : 99;
             if (digit >= base) return std::numeric_limits<double>::quiet_NaN();
             value = value * base + digit;
         }
@@ -74,17 +80,26 @@ double OvVariantPrivate::stringToNumber(std::u16string_view text)
     if (body == "Infinity") return negative ? -INFINITY : INFINITY;
     // StrDecimalLiteral: digits [. digits] [e[+-]digits], or . digits ...
     std::size_t i = 0, digits = 0;
-    while (i < body.size() && body[i] >= '0' && body[i] <= '9') { ++i; ++digits; }
+    while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
+        ++i;
+        ++digits;
+    }
     if (i < body.size() && body[i] == '.') {
         ++i;
-        while (i < body.size() && body[i] >= '0' && body[i] <= '9') { ++i; ++digits; }
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
+            ++i;
+            ++digits;
+        }
     }
     if (digits == 0) return std::numeric_limits<double>::quiet_NaN();
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         ++i;
         if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
         std::size_t expDigits = 0;
-        while (i < body.size() && body[i] >= '0' && body[i] <= '9') { ++i; ++expDigits; }
+        while (i < body.size() && body[i] >= '0' && body[i] <= '9') {
+            ++i;
+            ++expDigits;
+        }
         if (expDigits == 0) return std::numeric_limits<double>::quiet_NaN();
     }
     if (i != body.size()) return std::numeric_limits<double>::quiet_NaN();
@@ -92,14 +107,14 @@ double OvVariantPrivate::stringToNumber(std::u16string_view text)
     return negative ? -value : value;
 }
 
-OvString OvVariantPrivate::numberToString(double value)
-{
+OvString OvVariantPrivate::numberToString(double value) {
     if (std::isnan(value)) return OvString("NaN");
     if (value == 0) return OvString("0");
     if (std::isinf(value)) return OvString(value > 0 ? "Infinity" : "-Infinity");
     // Shortest round-trip digits, then laid out as ECMAScript Number::toString does.
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     std::string sci(buf, res.ptr);
     std::size_t e = sci.find('e');
     std::string digits;
@@ -111,7 +126,8 @@ OvString OvVariantPrivate::numberToString(double value)
     if (k <= n && n <= 21) {
         out += digits + std::string(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
+        out += digits.substr(0, static_cast<std::size_t>(n)) + "." +
+               digits.substr(static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
         out += "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
     } else {
@@ -124,8 +140,7 @@ OvString OvVariantPrivate::numberToString(double value)
     return OvString::fromLatin1(out);
 }
 
-double OvVariant::toDouble(bool* ok) const
-{
+double OvVariant::toDouble(bool* ok) const {
     if (ok) *ok = true;
     if (auto p = get<double>()) return *p;
     if (auto p = get<int>()) return *p;
@@ -141,8 +156,7 @@ double OvVariant::toDouble(bool* ok) const
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-int OvVariant::toInt(bool* ok) const
-{
+int OvVariant::toInt(bool* ok) const {
     double d = toDouble(ok);
     if (!std::isfinite(d)) return 0;
     // ToInt32: modulo 2^32, into the signed range.
@@ -152,8 +166,7 @@ int OvVariant::toInt(bool* ok) const
     return static_cast<int>(u);
 }
 
-bool OvVariant::toBool() const
-{
+bool OvVariant::toBool() const {
     if (!isValid()) return false;
     if (auto p = get<bool>()) return *p;
     if (auto p = get<double>()) return !(std::isnan(*p) || *p == 0);
@@ -165,8 +178,7 @@ bool OvVariant::toBool() const
     return true;
 }
 
-OvString OvVariant::toString() const
-{
+OvString OvVariant::toString() const {
     if (auto p = get<OvString>()) return *p;
     if (auto p = get<OvUrl>()) return p->toString();
     if (auto p = get<OvByteArray>()) return OvString::fromUtf8(*p);
@@ -176,40 +188,36 @@ OvString OvVariant::toString() const
     return OvString();
 }
 
-OvByteArray OvVariant::toByteArray() const
-{
+OvByteArray OvVariant::toByteArray() const {
     if (auto p = get<OvByteArray>()) return *p;
-    if (get<OvString>() || get<OvUrl>() || get<bool>() || get<double>() || get<int>()) return toString().toUtf8();
+    if (get<OvString>() || get<OvUrl>() || get<bool>() || get<double>() || get<int>())
+        return toString().toUtf8();
     return OvByteArray();
 }
 
-OvUrl OvVariant::toUrl() const
-{
+OvUrl OvVariant::toUrl() const {
     if (auto p = get<OvUrl>()) return *p;
     if (auto p = get<OvString>()) return OvUrl(*p);
     return OvUrl();
 }
 
-OvObject* OvVariant::toObject() const
-{
-    if (m_type.flags() & OvMetaTypeInterface::PointerToOvObject) return *static_cast<OvObject* const*>(m_data);
+OvObject* OvVariant::toObject() const {
+    if (m_type.flags() & OvMetaTypeInterface::PointerToOvObject)
+        return *static_cast<OvObject* const*>(m_data);
     return nullptr;
 }
 
-OvList<OvVariant> OvVariant::toList() const
-{
+OvList<OvVariant> OvVariant::toList() const {
     if (auto p = get<OvList<OvVariant>>()) return *p;
     return {};
 }
 
-OvVariantMap OvVariant::toMap() const
-{
+OvVariantMap OvVariant::toMap() const {
     if (auto p = get<OvVariantMap>()) return *p;
     return {};
 }
 
-bool operator==(const OvVariant& a, const OvVariant& b)
-{
+bool operator==(const OvVariant& a, const OvVariant& b) {
     if (a.m_type != b.m_type) return false;
     if (!a.isValid()) return true;
     return a.m_type.equals(a.m_data, b.m_data);

@@ -9,22 +9,19 @@ using namespace OvResourceFormat;
 
 namespace {
 // Strict (hash, name) order of the children of a folder.
-bool before(std::uint32_t ha, std::string_view a, std::uint32_t hb, std::string_view b)
-{
+bool before(std::uint32_t ha, std::string_view a, std::uint32_t hb, std::string_view b) {
     return ha != hb ? ha < hb : a < b;
 }
 } // namespace
 
-Collection::Collection(const unsigned char* tree, const unsigned char* names, const unsigned char* data)
-    : m_tree(tree), m_names(names), m_data(data)
-{
+Collection::Collection(const unsigned char* tree, const unsigned char* names,
+                       const unsigned char* data)
+    : m_tree(tree), m_names(names), m_data(data) {
     m_valid = tree && names && data && check();
-    if (m_valid)
-        buildIndex();
+    if (m_valid) buildIndex();
 }
 
-void Collection::buildIndex()
-{
+void Collection::buildIndex() {
     // Folders come before their children, so an entry's folder has its path (and its place
     // among the folders) by the time the entry is reached. Entries are hashed by their whole
     // path, built in one scratch buffer.
@@ -40,7 +37,8 @@ void Collection::buildIndex()
     for (std::uint32_t i = 0; i < m_count; ++i) {
         if (i != 0) {
             // An entry in no folder's range is kept under the root.
-            const std::uint32_t folder = m_folderOf[i] = m_parents[i] == NotFound ? 0 : placeOf[m_parents[i]];
+            const std::uint32_t folder = m_folderOf[i] =
+                m_parents[i] == NotFound ? 0 : placeOf[m_parents[i]];
             path.assign(folderPath(folder));
             path += '/';
             path += name(i);
@@ -59,57 +57,43 @@ void Collection::buildIndex()
     m_parents = {};
 }
 
-bool Collection::check()
-{
+bool Collection::check() {
     m_count = be32(m_tree);
     m_namesEnd = TableHeaderSize + std::uint64_t(be32(m_names));
     m_dataEnd = TableHeaderSize + std::uint64_t(be32(m_data));
-    if (m_count == 0 || !isFolder(0) || (flags(0) & FlagCompressed))
-        return false;
+    if (m_count == 0 || !isFolder(0) || (flags(0) & FlagCompressed)) return false;
 
     // Every entry but the root has exactly one parent; NotFound marks one not yet seen.
     m_parents.assign(m_count, NotFound);
     for (std::uint32_t i = 0; i < m_count; ++i) {
         const unsigned char* e = at(i);
         const std::uint16_t f = flags(i);
-        if (f & ~(FlagFolder | FlagCompressed))
-            return false;
-        if ((f & FlagFolder) && (f & FlagCompressed))
-            return false;
+        if (f & ~(FlagFolder | FlagCompressed)) return false;
+        if ((f & FlagFolder) && (f & FlagCompressed)) return false;
         if (i != 0) {
             const std::uint64_t off = be32(e);
-            if (off < TableHeaderSize || off + NameRecordHeaderSize > m_namesEnd)
-                return false;
+            if (off < TableHeaderSize || off + NameRecordHeaderSize > m_namesEnd) return false;
             const std::uint64_t len = be16(m_names + off);
-            if (len == 0 || off + NameRecordHeaderSize + len > m_namesEnd)
-                return false;
+            if (len == 0 || off + NameRecordHeaderSize + len > m_namesEnd) return false;
             const std::string_view n = name(i);
-            if (n.find('/') != std::string_view::npos || n == "." || n == "..")
-                return false;
-            if (be32(m_names + off + 2) != ovResourceNameHash(n))
-                return false;
+            if (n.find('/') != std::string_view::npos || n == "." || n == "..") return false;
+            if (be32(m_names + off + 2) != ovResourceNameHash(n)) return false;
         }
         if (f & FlagFolder) {
             const std::uint64_t first = be32(e + 6 + 4);
             const std::uint64_t count = be32(e + 6);
-            if (count == 0)
-                continue;
-            if (first <= i || first + count > m_count)
-                return false;
+            if (count == 0) continue;
+            if (first <= i || first + count > m_count) return false;
             for (std::uint64_t c = first; c < first + count; ++c) {
-                if (m_parents[c] != NotFound)
-                    return false; // an entry with two parents
+                if (m_parents[c] != NotFound) return false; // an entry with two parents
                 m_parents[c] = i;
             }
         } else {
             const std::uint64_t off = be32(e + 10);
-            if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd)
-                return false;
+            if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd) return false;
             const std::uint64_t len = be32(m_data + off);
-            if (off + DataRecordHeaderSize + len > m_dataEnd)
-                return false;
-            if ((f & FlagCompressed) && len < PlainLengthPrefixSize)
-                return false;
+            if (off + DataRecordHeaderSize + len > m_dataEnd) return false;
+            if ((f & FlagCompressed) && len < PlainLengthPrefixSize) return false;
         }
     }
     // Order is checked after every name is known to be in bounds.
@@ -117,19 +101,16 @@ bool Collection::check()
     for (std::uint32_t i = 1; i < m_count; ++i)
         hashes[i] = storedHash(i);
     for (std::uint32_t i = 0; i < m_count; ++i) {
-        if (!isFolder(i))
-            continue;
+        if (!isFolder(i)) continue;
         const std::uint32_t first = firstChild(i), count = childCount(i);
         for (std::uint32_t c = first + 1; count && c < first + count; ++c) {
-            if (!before(hashes[c - 1], name(c - 1), hashes[c], name(c)))
-                return false;
+            if (!before(hashes[c - 1], name(c - 1), hashes[c], name(c))) return false;
         }
     }
     return true;
 }
 
-OvResourceEntry Collection::entry(std::uint32_t entry) const
-{
+OvResourceEntry Collection::entry(std::uint32_t entry) const {
     OvResourceEntry r;
     const unsigned char* e = at(entry);
     const std::uint16_t f = flags(entry);

@@ -15,15 +15,14 @@ struct DecoderDeleter {
 
 } // namespace
 
-long long OvAnimatedImage::cycleDuration() const
-{
+long long OvAnimatedImage::cycleDuration() const {
     long long total = 0;
-    for (const Frame& f : m_frames) total += f.duration;
+    for (const Frame& f : m_frames)
+        total += f.duration;
     return total;
 }
 
-int OvAnimatedImage::frameAt(long long elapsed, bool* running) const
-{
+int OvAnimatedImage::frameAt(long long elapsed, bool* running) const {
     if (running) *running = false;
     if (m_frames.empty()) return -1;
     const long long cycle = cycleDuration();
@@ -39,8 +38,8 @@ int OvAnimatedImage::frameAt(long long elapsed, bool* running) const
     return frameCount() - 1;
 }
 
-OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_t size, OvAnimatedImage& out)
-{
+OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_t size,
+                                                    OvAnimatedImage& out) {
     out = OvAnimatedImage();
     Result result;
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 ||
@@ -82,8 +81,10 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
         // RIFF size, which covers the whole file.
         std::uint32_t riff = 0;
         const auto* b = static_cast<const std::uint8_t*>(data);
-        riff = std::uint32_t(b[4]) | std::uint32_t(b[5]) << 8 | std::uint32_t(b[6]) << 16 | std::uint32_t(b[7]) << 24;
-        result.error = std::size_t(riff) + 8 > size ? OvImageReader::Truncated : OvImageReader::Corrupt;
+        riff = std::uint32_t(b[4]) | std::uint32_t(b[5]) << 8 | std::uint32_t(b[6]) << 16 |
+               std::uint32_t(b[7]) << 24;
+        result.error =
+            std::size_t(riff) + 8 > size ? OvImageReader::Truncated : OvImageReader::Corrupt;
         result.message = "cannot demux WebP data";
         return result;
     }
@@ -97,10 +98,12 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
     // not fit the limit.
     if (std::uint64_t(info.frame_count) * frameBytes > std::uint64_t(maxDecodedBytes)) {
         result.error = OvImageReader::TooLarge;
-        result.message = std::to_string(info.frame_count) + " frames of " + std::to_string(info.canvas_width) +
-                         " x " + std::to_string(info.canvas_height) + " pixels need " +
+        result.message = std::to_string(info.frame_count) + " frames of " +
+                         std::to_string(info.canvas_width) + " x " +
+                         std::to_string(info.canvas_height) + " pixels need " +
                          std::to_string(std::uint64_t(info.frame_count) * frameBytes >> 20) +
-                         " MiB decoded, more than the limit of " + std::to_string(maxDecodedBytes >> 20) + " MiB";
+                         " MiB decoded, more than the limit of " +
+                         std::to_string(maxDecodedBytes >> 20) + " MiB";
         return result;
     }
     int previous = 0;
@@ -131,8 +134,7 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
     return result;
 }
 
-OvAnimatedImage::Result OvAnimatedImage::read(const OvUrl& url, OvAnimatedImage& out)
-{
+OvAnimatedImage::Result OvAnimatedImage::read(const OvUrl& url, OvAnimatedImage& out) {
     out = OvAnimatedImage();
     Result result;
     std::string bytes;
@@ -144,6 +146,7 @@ OvAnimatedImage::Result OvAnimatedImage::read(const OvUrl& url, OvAnimatedImage&
     result = decodeWebP(bytes.data(), bytes.size(), out);
     const double dpr = OvImageReader::scaleOfFileName(url.path().view());
     out.m_dpr = dpr;
-    for (Frame& f : out.m_frames) f.image.setDevicePixelRatio(dpr);
+    for (Frame& f : out.m_frames)
+        f.image.setDevicePixelRatio(dpr);
     return result;
 }

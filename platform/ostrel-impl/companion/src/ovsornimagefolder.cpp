@@ -23,8 +23,7 @@ struct Cache {
     unsigned long long reads = 0;
 };
 
-Cache& cache()
-{
+Cache& cache() {
     static Cache* c = new Cache; // outlives every selector, also at exit
     return *c;
 }
@@ -57,7 +56,8 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
     if (resource) {
         if (auto list = OvResource::list(std::string_view(folder))) {
             for (std::string& name : *list)
-                if (!OvResource::isFolder(std::string_view(folder + name))) names.push_back(std::move(name));
+                if (!OvResource::isFolder(std::string_view(folder + name)))
+                    names.push_back(std::move(name));
         } else {
             *readable = false;
             ovWarningOnce("folder:" + folder, "image folder " + folder + " does not exist");
@@ -66,7 +66,8 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
     }
     const std::string path = shownName(folder);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path.empty() ? "." : path, error)) {
         std::error_code typeError;
         if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
     }
@@ -74,8 +75,9 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
         *readable = false;
         std::error_code existsError;
         const bool missing = !std::filesystem::exists(path, existsError) && !existsError;
-        ovWarningOnce("folder:" + path, "image folder " + path +
-                                            (missing ? " does not exist" : " cannot be read: " + error.message()));
+        ovWarningOnce("folder:" + path,
+                      "image folder " + path +
+                          (missing ? " does not exist" : " cannot be read: " + error.message()));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -83,8 +85,7 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
 
 } // namespace
 
-OvSornImageFolder::Listing OvSornImageFolder::files(const std::string& folder)
-{
+OvSornImageFolder::Listing OvSornImageFolder::files(const std::string& folder) {
     Cache& c = cache();
     {
         std::lock_guard guard(c.lock);
@@ -112,22 +113,21 @@ void OvSornImageFolder::warnNoFile(const std::string& folder, const std::string&
                   "image folder " + shown + " has no file for " + base + "; nothing is drawn");
 }
 
-void OvSornImageFolder::invalidate(const std::string& folder)
-{
+void OvSornImageFolder::invalidate(const std::string& folder) {
     Cache& c = cache();
     std::lock_guard guard(c.lock);
-    if (folder.empty()) c.folders.clear();
-    else c.folders.erase(folder);
+    if (folder.empty())
+        c.folders.clear();
+    else
+        c.folders.erase(folder);
     ++c.generation;
 }
 
-unsigned OvSornImageFolder::generation()
-{
+unsigned OvSornImageFolder::generation() {
     return cache().generation.load(std::memory_order_acquire);
 }
 
-unsigned long long OvSornImageFolder::readCount()
-{
+unsigned long long OvSornImageFolder::readCount() {
     Cache& c = cache();
     std::lock_guard guard(c.lock);
     return c.reads;

@@ -7,19 +7,20 @@ namespace OvSornImageMatch {
 
 namespace {
 
-constexpr std::string_view extensionOf(Kind kind)
-{
+constexpr std::string_view extensionOf(Kind kind) {
     switch (kind) {
-    case Kind::NinePatch: return ".9.png";
-    case Kind::Plain: return ".png";
-    case Kind::Animation: return ".webp";
+    case Kind::NinePatch:
+        return ".9.png";
+    case Kind::Plain:
+        return ".png";
+    case Kind::Animation:
+        return ".webp";
     }
     return {};
 }
 
 // Splits "-a-b-c" into words of the list; false when some part is no word of it.
-bool wordsOf(std::string_view suffix, std::span<const std::string> words, WordSet* set)
-{
+bool wordsOf(std::string_view suffix, std::span<const std::string> words, WordSet* set) {
     if (suffix.empty()) {
         *set = 0;
         return true;
@@ -45,8 +46,8 @@ bool wordsOf(std::string_view suffix, std::span<const std::string> words, WordSe
 
 } // namespace
 
-bool splitExtension(std::string_view name, std::span<const Kind> kinds, std::string_view* stem, Kind* kind)
-{
+bool splitExtension(std::string_view name, std::span<const Kind> kinds, std::string_view* stem,
+                    Kind* kind) {
     for (Kind k : kinds) {
         const std::string_view ext = extensionOf(k);
         if (name.size() > ext.size() && name.ends_with(ext)) {
@@ -60,15 +61,18 @@ bool splitExtension(std::string_view name, std::span<const Kind> kinds, std::str
     return false;
 }
 
-Table buildTable(std::span<const std::string> folderFiles, std::string_view base, std::span<const std::string> words,
-                 std::span<const Kind> kinds)
-{
+Table buildTable(std::span<const std::string> folderFiles, std::string_view base,
+                 std::span<const std::string> words, std::span<const Kind> kinds) {
     // Try longer words first so that a hyphenated word is not split into two list words.
     std::vector<std::size_t> order(std::min(words.size(), maxWords));
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return words[a].size() > words[b].size(); });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return words[a].size() > words[b].size();
+    });
     std::vector<std::string> sorted;
-    for (std::size_t i : order) sorted.push_back(words[i]);
+    for (std::size_t i : order)
+        sorted.push_back(words[i]);
 
     Table table;
     std::vector<int> rank; // per file: position of its kind in `kinds`
@@ -77,8 +81,8 @@ Table buildTable(std::span<const std::string> folderFiles, std::string_view base
         Kind kind;
         if (!splitExtension(name, kinds, &stem, &kind)) continue;
         int scale = 1;
-        if (stem.size() >= 3 && stem[stem.size() - 3] == '@' && stem.back() == 'x' && stem[stem.size() - 2] >= '2' &&
-            stem[stem.size() - 2] <= '4') {
+        if (stem.size() >= 3 && stem[stem.size() - 3] == '@' && stem.back() == 'x' &&
+            stem[stem.size() - 2] >= '2' && stem[stem.size() - 2] <= '4') {
             scale = stem[stem.size() - 2] - '0';
             stem.remove_suffix(3);
         }
@@ -90,7 +94,8 @@ Table buildTable(std::span<const std::string> folderFiles, std::string_view base
             if (sortedSet >> i & 1) set |= WordSet(1) << order[i];
 
         const int kindRank = int(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin());
-        auto v = std::find_if(table.variants.begin(), table.variants.end(), [&](const Variant& x) { return x.words == set; });
+        auto v = std::find_if(table.variants.begin(), table.variants.end(),
+                              [&](const Variant& x) { return x.words == set; });
         if (v == table.variants.end()) {
             table.variants.push_back(Variant{set, {-1, -1, -1, -1}, std::popcount(set)});
             v = table.variants.end() - 1;
@@ -104,8 +109,7 @@ Table buildTable(std::span<const std::string> folderFiles, std::string_view base
     return table;
 }
 
-const File* choose(const Table& table, WordSet active, double displayScale)
-{
+const File* choose(const Table& table, WordSet active, double displayScale) {
     const Variant* best = nullptr;
     int bestCount = -1;
     for (const Variant& v : table.variants) {

@@ -12,10 +12,9 @@ namespace {
 // One table per folder listing, base name, state words and kinds, shared by every selector that
 // asks for it (every control of a kind asks for the same). Dropped when the folders' generation
 // changes. Safe from any thread.
-std::shared_ptr<const OvSornImageMatch::Table> sharedTable(const OvSornImageFolder::Listing& files, unsigned generation,
-                                                           const std::string& base, const std::vector<std::string>& words,
-                                                           std::span<const Kind> kinds)
-{
+std::shared_ptr<const OvSornImageMatch::Table>
+sharedTable(const OvSornImageFolder::Listing& files, unsigned generation, const std::string& base,
+            const std::vector<std::string>& words, std::span<const Kind> kinds) {
     struct Entry {
         OvSornImageFolder::Listing files; // keeps the listing, and so its address, alive
         std::shared_ptr<const OvSornImageMatch::Table> table;
@@ -25,9 +24,11 @@ std::shared_ptr<const OvSornImageMatch::Table> sharedTable(const OvSornImageFold
     static unsigned tablesGeneration = 0;
     constexpr std::size_t mostTables = 1024; // past this the cache starts over
     std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' + base;
-    for (const std::string& w : words) key += '\0' + w;
+    for (const std::string& w : words)
+        key += '\0' + w;
     key += '\1';
-    for (Kind k : kinds) key += char('0' + int(k));
+    for (Kind k : kinds)
+        key += char('0' + int(k));
     std::lock_guard guard(lock);
     if (tablesGeneration != generation || tables.size() >= mostTables) {
         tables.clear();
@@ -36,13 +37,13 @@ std::shared_ptr<const OvSornImageMatch::Table> sharedTable(const OvSornImageFold
     Entry& entry = tables[key];
     if (!entry.table) {
         entry.files = files;
-        entry.table = std::make_shared<const OvSornImageMatch::Table>(OvSornImageMatch::buildTable(*files, base, words, kinds));
+        entry.table = std::make_shared<const OvSornImageMatch::Table>(
+            OvSornImageMatch::buildTable(*files, base, words, kinds));
     }
     return entry.table;
 }
 
-std::shared_ptr<const OvSornImageMatch::Table> emptyTable()
-{
+std::shared_ptr<const OvSornImageMatch::Table> emptyTable() {
     static const auto empty = std::make_shared<const OvSornImageMatch::Table>();
     return empty;
 }
@@ -77,40 +78,34 @@ const OvMetaObject OvSornAnimatedImageSelector::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornAnimatedImageSelector, OvSornImageSelector)
 
-std::span<const Kind> OvSornImageSelector::kinds() const
-{
+std::span<const Kind> OvSornImageSelector::kinds() const {
     static constexpr Kind k[] = {Kind::Plain};
     return k;
 }
 
-std::span<const Kind> OvSornNinePatchImageSelector::kinds() const
-{
+std::span<const Kind> OvSornNinePatchImageSelector::kinds() const {
     static constexpr Kind k[] = {Kind::NinePatch, Kind::Plain};
     return k;
 }
 
-std::span<const Kind> OvSornAnimatedImageSelector::kinds() const
-{
+std::span<const Kind> OvSornAnimatedImageSelector::kinds() const {
     static constexpr Kind k[] = {Kind::Animation};
     return k;
 }
 
-OvSornImageSelector::OvSornImageSelector(OvObject* parent) : OvObject(parent)
-{
+OvSornImageSelector::OvSornImageSelector(OvObject* parent) : OvObject(parent) {
     OvDisplay* display = OvDisplay::instance();
-    OvObject::connect(display, display->metaObject()->indexOfSignal("devicePixelRatioChanged"), this,
-                      [this](void**) { choose(); });
+    OvObject::connect(display, display->metaObject()->indexOfSignal("devicePixelRatioChanged"),
+                      this, [this](void**) { choose(); });
 }
 
 OvSornImageSelector::~OvSornImageSelector() = default;
 
-std::string OvSornImageSelector::fileName() const
-{
+std::string OvSornImageSelector::fileName() const {
     return m_chosen >= 0 ? m_table->files[std::size_t(m_chosen)].name : std::string();
 }
 
-void OvSornImageSelector::setSource(const OvUrl& base)
-{
+void OvSornImageSelector::setSource(const OvUrl& base) {
     if (base == m_base && m_tableValid) return;
     m_base = base;
     const std::string text = base.toString().toStdString();
@@ -122,8 +117,7 @@ void OvSornImageSelector::setSource(const OvUrl& base)
     choose();
 }
 
-void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
-{
+void OvSornImageSelector::setStates(const OvList<OvVariant>& states) {
     // The engine hands a new list whenever a condition changes; most often only the
     // conditions differ, and the words (and so the table) stay.
     std::size_t n = 0;
@@ -153,7 +147,8 @@ void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
     }
     if (!sameWords) {
         m_words.clear();
-        for (const OvString& w : m_wordKeys) m_words.push_back(w.toStdString());
+        for (const OvString& w : m_wordKeys)
+            m_words.push_back(w.toStdString());
         m_tableValid = false;
     }
     m_active = active;
@@ -161,8 +156,7 @@ void OvSornImageSelector::setStates(const OvList<OvVariant>& states)
     choose();
 }
 
-OvList<OvVariant> OvSornImageSelector::states() const
-{
+OvList<OvVariant> OvSornImageSelector::states() const {
     OvList<OvVariant> list;
     for (std::size_t i = 0; i < m_wordKeys.size(); ++i) {
         OvVariantMap entry;
@@ -172,32 +166,27 @@ OvList<OvVariant> OvSornImageSelector::states() const
     return list;
 }
 
-const OvUrl& OvSornImageSelector::currentUrl() const
-{
+const OvUrl& OvSornImageSelector::currentUrl() const {
     static const OvUrl none;
     return m_chosen >= 0 ? m_fileUrls[std::size_t(m_chosen)] : none;
 }
 
-void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex)
-{
+void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex) {
     m_target = object;
     m_targetProperty = propertyIndex;
     writeTarget();
 }
 
-void OvSornImageSelector::write(const OvVariant& value)
-{
+void OvSornImageSelector::write(const OvVariant& value) {
     setSource(value.toUrl());
 }
 
-void OvSornImageSelector::refresh()
-{
+void OvSornImageSelector::refresh() {
     m_tableValid = false;
     choose();
 }
 
-void OvSornImageSelector::rebuild()
-{
+void OvSornImageSelector::rebuild() {
     m_generation = OvSornImageFolder::generation();
     m_table = emptyTable();
     m_fileUrls.clear();
@@ -213,8 +202,7 @@ void OvSornImageSelector::rebuild()
     if (m_table->files.empty()) OvSornImageFolder::warnNoFile(m_folder, m_baseName);
 }
 
-void OvSornImageSelector::choose()
-{
+void OvSornImageSelector::choose() {
     if (!m_tableValid || m_generation != OvSornImageFolder::generation()) rebuild();
     const double scale = OvDisplay::instance()->devicePixelRatio();
     if (m_picked && m_pickedActive == m_active && m_pickedScale == scale) return;
@@ -234,8 +222,7 @@ void OvSornImageSelector::choose()
     writeTarget();
 }
 
-void OvSornImageSelector::writeTarget()
-{
+void OvSornImageSelector::writeTarget() {
     OvObject* target = m_target.data();
     if (!target || m_targetProperty < 0) return;
     const OvMetaType type = target->metaObject()->propertyType(m_targetProperty);

@@ -41,22 +41,25 @@ void toPicturePixels(const std::vector<orva::ostrel::MarkSpan>& spans, int scale
 
 // The marks of each picture by its pixels: every item showing the same file shares the decoded
 // picture, so its marks are read once. Safe from any thread.
-std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvImage& picture, int scale)
-{
+std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvImage& picture, int scale) {
     static std::mutex lock;
-    static std::unordered_map<std::uint64_t, std::shared_ptr<const orva::ostrel::NinePatchMarks>> known[4];
+    static std::unordered_map<std::uint64_t, std::shared_ptr<const orva::ostrel::NinePatchMarks>>
+        known[4];
     constexpr std::size_t mostKnown = 4096; // marks are small; past this the table starts over
-    const std::size_t table = std::size_t(scale >= 1 && scale <= 4 ? scale - 1 : 0); // as the reader counts it
+    const std::size_t table =
+        std::size_t(scale >= 1 && scale <= 4 ? scale - 1 : 0); // as the reader counts it
     {
         std::lock_guard guard(lock);
         auto it = known[table].find(picture.cacheKey());
         if (it != known[table].end()) return it->second;
     }
-    const orva::ostrel::RgbaImage rgba{picture.width(), picture.height(),
-                                       std::vector<std::uint8_t>(picture.constBits(),
-                                                                 picture.constBits() + std::size_t(picture.bytesPerLine()) *
-                                                                                           std::size_t(picture.height()))};
-    auto marks = std::make_shared<const orva::ostrel::NinePatchMarks>(orva::ostrel::readNinePatchMarks(rgba, scale));
+    const orva::ostrel::RgbaImage rgba{
+        picture.width(), picture.height(),
+        std::vector<std::uint8_t>(picture.constBits(),
+                                  picture.constBits() + std::size_t(picture.bytesPerLine()) *
+                                                            std::size_t(picture.height()))};
+    auto marks = std::make_shared<const orva::ostrel::NinePatchMarks>(
+        orva::ostrel::readNinePatchMarks(rgba, scale));
     std::lock_guard guard(lock);
     if (known[table].size() >= mostKnown) known[table].clear();
     known[table][picture.cacheKey()] = marks;
@@ -65,8 +68,7 @@ std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvImage& pictu
 
 } // namespace
 
-void OvSornNinePatchImage::pictureChanged()
-{
+void OvSornNinePatchImage::pictureChanged() {
     double paddings[4] = {0, 0, 0, 0}, insets[4] = {0, 0, 0, 0};
     m_ninePatch = false;
     m_columns.clear();
@@ -93,7 +95,8 @@ void OvSornNinePatchImage::pictureChanged()
             if (m_ninePatch) {
                 const auto& p = marks.paddings;
                 const auto& i = marks.insets;
-                paddings[0] = p.left, paddings[1] = p.top, paddings[2] = p.right, paddings[3] = p.bottom;
+                paddings[0] = p.left, paddings[1] = p.top, paddings[2] = p.right,
+                paddings[3] = p.bottom;
                 insets[0] = i.left, insets[1] = i.top, insets[2] = i.right, insets[3] = i.bottom;
                 toPicturePixels(marks.stretchColumns, scale, m_columns);
                 toPicturePixels(marks.stretchRows, scale, m_rows);
@@ -110,14 +113,14 @@ void OvSornNinePatchImage::pictureChanged()
     if (changed) OvMetaObject::activate(this, &staticMetaObject, MetricsChanged, nullptr);
 }
 
-void OvSornNinePatchImage::paint(OvSornPainter& painter) const
-{
+void OvSornNinePatchImage::paint(OvSornPainter& painter) const {
     const OvImage& picture = this->picture();
     if (picture.isNull()) return;
     if (!m_ninePatch) {
         if (!source().path().endsWith(OvString(".9.png"))) OvSornImage::paint(painter);
         return;
     }
-    painter.drawNinePatch(picture, {1, 1, double(picture.width() - 2), double(picture.height() - 2)}, m_columns, m_rows,
-                          {0, 0, width(), height()});
+    painter.drawNinePatch(picture,
+                          {1, 1, double(picture.width() - 2), double(picture.height() - 2)},
+                          m_columns, m_rows, {0, 0, width(), height()});
 }

@@ -22,23 +22,20 @@ struct OvMetaTypeInterface {
         IsEnumeration = 0x2,
         IsList = 0x4,
     };
-    OvMetaTypeInterface(int id, std::string typeName, std::size_t typeSize, std::size_t typeAlignment,
-                        unsigned typeFlags, const OvMetaObject* typeMetaObject, void (*construct)(void*),
+    OvMetaTypeInterface(int id, std::string typeName, std::size_t typeSize,
+                        std::size_t typeAlignment, unsigned typeFlags,
+                        const OvMetaObject* typeMetaObject, void (*construct)(void*),
                         void (*copy)(void*, const void*), void (*destroy)(void*),
                         bool (*equal)(const void*, const void*))
-        : typeId(id), name(std::move(typeName)), size(typeSize), alignment(typeAlignment), flags(typeFlags),
-          metaObject(typeMetaObject), defaultConstruct(construct), copyConstruct(copy), destruct(destroy),
-          equals(equal)
-    {
-    }
+        : typeId(id), name(std::move(typeName)), size(typeSize), alignment(typeAlignment),
+          flags(typeFlags), metaObject(typeMetaObject), defaultConstruct(construct),
+          copyConstruct(copy), destruct(destroy), equals(equal) {}
     // A registered record that goes away (its library is unloaded) leaves the registry.
     ~OvMetaTypeInterface();
     OvMetaTypeInterface(const OvMetaTypeInterface& other)
-        : OvMetaTypeInterface(other.typeId.load(), other.name, other.size, other.alignment, other.flags,
-                              other.metaObject, other.defaultConstruct, other.copyConstruct, other.destruct,
-                              other.equals)
-    {
-    }
+        : OvMetaTypeInterface(other.typeId.load(), other.name, other.size, other.alignment,
+                              other.flags, other.metaObject, other.defaultConstruct,
+                              other.copyConstruct, other.destruct, other.equals) {}
 
     mutable std::atomic<int> typeId;
     std::string name;
@@ -100,8 +97,7 @@ public:
 
     // Two handles of one registered type compare equal even when libraries hold copies of its
     // record (types of the same name share one id).
-    friend bool operator==(OvMetaType a, OvMetaType b)
-    {
+    friend bool operator==(OvMetaType a, OvMetaType b) {
         if (a.d == b.d) return true;
         if (!a.d || !b.d || a.d->name != b.d->name) return false;
         return a.id() == b.id();
@@ -122,9 +118,7 @@ struct IsObjectPointer<T*> : std::bool_constant<std::is_base_of_v<OvObject, T>> 
 OV_DECL_EXPORT const OvMetaTypeInterface* builtin(int id);
 OV_DECL_EXPORT std::string objectPointerName(const OvMetaObject* metaObject);
 
-template <typename T>
-bool equalValues(const void* a, const void* b)
-{
+template <typename T> bool equalValues(const void* a, const void* b) {
     if constexpr (requires(const T& x, const T& y) { bool(x == y); })
         return *static_cast<const T*>(a) == *static_cast<const T*>(b);
     else
@@ -132,8 +126,8 @@ bool equalValues(const void* a, const void* b)
 }
 
 template <typename T>
-OvMetaTypeInterface makeInterface(std::string name, unsigned flags, const OvMetaObject* metaObject)
-{
+OvMetaTypeInterface makeInterface(std::string name, unsigned flags,
+                                  const OvMetaObject* metaObject) {
     return OvMetaTypeInterface{
         0,
         std::move(name),
@@ -154,8 +148,7 @@ template <int Id> const OvMetaTypeInterface* cachedBuiltin() {
     return iface;
 }
 
-template <typename T> const OvMetaTypeInterface* interfaceFor()
-{
+template <typename T> const OvMetaTypeInterface* interfaceFor() {
     if constexpr (std::is_same_v<T, void>)
         return cachedBuiltin<OvMetaType::Void>();
     else if constexpr (std::is_same_v<T, bool>)
@@ -180,25 +173,26 @@ template <typename T> const OvMetaTypeInterface* interfaceFor()
         return cachedBuiltin<OvMetaType::OvVariantMapType>();
     else if constexpr (IsObjectPointer<T>::value) {
         using Class = std::remove_pointer_t<T>;
-        static const OvMetaTypeInterface iface = makeInterface<T>(
-            objectPointerName(&Class::staticMetaObject), OvMetaTypeInterface::PointerToOvObject,
-            &Class::staticMetaObject);
+        static const OvMetaTypeInterface iface =
+            makeInterface<T>(objectPointerName(&Class::staticMetaObject),
+                             OvMetaTypeInterface::PointerToOvObject, &Class::staticMetaObject);
         return &iface;
     } else {
         static const OvMetaTypeInterface iface = makeInterface<T>(
-            Name<T>::value(), std::is_enum_v<T> ? unsigned(OvMetaTypeInterface::IsEnumeration) : 0u, nullptr);
+            Name<T>::value(), std::is_enum_v<T> ? unsigned(OvMetaTypeInterface::IsEnumeration) : 0u,
+            nullptr);
         return &iface;
     }
 }
 
 } // namespace OvMetaTypePrivate
 
-template <typename T> OvMetaType OvMetaType::fromType()
-{
+template <typename T> OvMetaType OvMetaType::fromType() {
     return OvMetaType(OvMetaTypePrivate::interfaceFor<std::remove_cv_t<T>>());
 }
 
-// Names a non-object type for the registry: OV_DECLARE_METATYPE(OvList<OvString>, "OvList<OvString>")
+// Names a non-object type for the registry: OV_DECLARE_METATYPE(OvList<OvString>,
+// "OvList<OvString>")
 #define OV_DECLARE_METATYPE(TYPE, NAME)                                                            \
     template <> struct OvMetaTypePrivate::Name<TYPE> {                                             \
         static std::string value() { return NAME; }                                                \

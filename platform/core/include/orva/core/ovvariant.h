@@ -32,11 +32,11 @@ public:
     OvVariant(const OvByteArray& value) : OvVariant(OvMetaType::fromType<OvByteArray>(), &value) {}
     OvVariant(const OvUrl& value) : OvVariant(OvMetaType::fromType<OvUrl>(), &value) {}
     OvVariant(OvObject* value) : OvVariant(OvMetaType::fromType<OvObject*>(), &value) {}
-    OvVariant(const OvList<OvVariant>& value) : OvVariant(OvMetaType::fromType<OvList<OvVariant>>(), &value) {}
+    OvVariant(const OvList<OvVariant>& value)
+        : OvVariant(OvMetaType::fromType<OvList<OvVariant>>(), &value) {}
     OvVariant(const OvVariantMap& value);
 
-    template <typename T> static OvVariant fromValue(const T& value)
-    {
+    template <typename T> static OvVariant fromValue(const T& value) {
         return OvVariant(OvMetaType::fromType<T>(), &value);
     }
 
@@ -70,8 +70,7 @@ public:
     void* data() { return m_data; }
 
     // The stored value when the variant holds exactly T, else null.
-    template <typename T> const T* get() const
-    {
+    template <typename T> const T* get() const {
         return m_type == OvMetaType::fromType<T>() ? static_cast<const T*>(m_data) : nullptr;
     }
     // The stored value converted to T (a default T when it cannot be converted).
@@ -101,21 +100,30 @@ namespace OvVariantPrivate {
 double stringToNumber(std::u16string_view text);
 // ECMAScript Number::toString.
 OvString numberToString(double value);
-}
+} // namespace OvVariantPrivate
 
-template <typename T> T OvVariant::value() const
-{
+template <typename T> T OvVariant::value() const {
     if (const T* p = get<T>()) return *p;
-    if constexpr (std::is_same_v<T, double>) return toDouble();
-    else if constexpr (std::is_same_v<T, int>) return toInt();
-    else if constexpr (std::is_same_v<T, bool>) return toBool();
-    else if constexpr (std::is_same_v<T, OvString>) return toString();
-    else if constexpr (std::is_same_v<T, OvByteArray>) return toByteArray();
-    else if constexpr (std::is_same_v<T, OvUrl>) return toUrl();
-    else if constexpr (std::is_same_v<T, OvObject*>) return toObject();
-    else if constexpr (std::is_same_v<T, OvList<OvVariant>>) return toList();
-    else if constexpr (std::is_same_v<T, OvVariantMap>) return toMap();
+    if constexpr (std::is_same_v<T, double>)
+        return toDouble();
+    else if constexpr (std::is_same_v<T, int>)
+        return toInt();
+    else if constexpr (std::is_same_v<T, bool>)
+        return toBool();
+    else if constexpr (std::is_same_v<T, OvString>)
+        return toString();
+    else if constexpr (std::is_same_v<T, OvByteArray>)
+        return toByteArray();
+    else if constexpr (std::is_same_v<T, OvUrl>)
+        return toUrl();
+    else if constexpr (std::is_same_v<T, OvObject*>)
+        return toObject();
+    else if constexpr (std::is_same_v<T, OvList<OvVariant>>)
+        return toList();
+    else if constexpr (std::is_same_v<T, OvVariantMap>)
+        return toMap();
     else if constexpr (OvMetaTypePrivate::IsObjectPointer<T>::value) {
         return ovobject_cast<T>(toObject());
-    } else return T();
+    } else
+        return T();
 }

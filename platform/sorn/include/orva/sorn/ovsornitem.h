@@ -20,9 +20,23 @@ class OvSornItem : public OvObject {
 public:
     // Local signal indices, in declaration order.
     enum Signal {
-        ParentChanged, ChildrenChanged, XChanged, YChanged, ZChanged, WidthChanged, HeightChanged,
-        ImplicitWidthChanged, ImplicitHeightChanged, VisibleChanged, OpacityChanged, ScaleChanged,
-        ClipChanged, EnabledChanged, TransformChanged, WindowChanged, StateChanged,
+        ParentChanged,
+        ChildrenChanged,
+        XChanged,
+        YChanged,
+        ZChanged,
+        WidthChanged,
+        HeightChanged,
+        ImplicitWidthChanged,
+        ImplicitHeightChanged,
+        VisibleChanged,
+        OpacityChanged,
+        ScaleChanged,
+        ClipChanged,
+        EnabledChanged,
+        TransformChanged,
+        WindowChanged,
+        StateChanged,
         SignalCount
     };
 

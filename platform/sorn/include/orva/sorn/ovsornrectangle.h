@@ -1,8 +1,8 @@
 #pragma once
 // A filled rectangle with an optional border drawn inside its bounds.
 
-#include <orva/sorn/ovsornitem.h>
 #include <orva/gui/ovcolor.h>
+#include <orva/sorn/ovsornitem.h>
 
 // The `border` group of a rectangle: `color` (black) and `width` (1). No border is drawn
 // until one of them is set.

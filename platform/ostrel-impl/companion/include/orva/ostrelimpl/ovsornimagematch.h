@@ -41,13 +41,14 @@ struct Table {
 };
 
 // The kind and the name without extension, or false when the name has none of `kinds`' endings.
-bool splitExtension(std::string_view fileName, std::span<const Kind> kinds, std::string_view* stem, Kind* kind);
+bool splitExtension(std::string_view fileName, std::span<const Kind> kinds, std::string_view* stem,
+                    Kind* kind);
 
 // Collects the files of `base` among a folder's file names. `words` is the state list's words in
 // list order; `kinds` the accepted kinds, most preferred first (a variant with a ".9.png" and a
 // ".png" file at one scale keeps the one listed first).
-Table buildTable(std::span<const std::string> folderFiles, std::string_view base, std::span<const std::string> words,
-                 std::span<const Kind> kinds);
+Table buildTable(std::span<const std::string> folderFiles, std::string_view base,
+                 std::span<const std::string> words, std::span<const Kind> kinds);
 
 // The matching rule. Among the variants whose words are all active, the one with the most
 // words wins; between two with as many words, the one whose words stand earliest in the state

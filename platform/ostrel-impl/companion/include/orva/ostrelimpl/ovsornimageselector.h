@@ -56,7 +56,8 @@ private:
     std::vector<OvString> m_wordKeys; // the state list's words, as given
     std::vector<std::string> m_words;
     OvSornImageMatch::WordSet m_active = 0;
-    std::shared_ptr<const OvSornImageMatch::Table> m_table; // shared with selectors that ask the same
+    std::shared_ptr<const OvSornImageMatch::Table>
+        m_table;                   // shared with selectors that ask the same
     std::vector<OvUrl> m_fileUrls; // per file of the table, built on first choice
     unsigned m_generation = 0;
     bool m_tableValid = false;
@@ -69,7 +70,6 @@ private:
     OvPointer<OvObject> m_target;
     int m_targetProperty = -1;
 };
-
 
 // Picks ".9.png" files, and ".png" files where a variant has no nine-patch file.
 class OvSornNinePatchImageSelector : public OvSornImageSelector {
