@@ -35,12 +35,7 @@ OvSornLabel::OvSornLabel(OvSornItem* parent)
     OvSornControl::readTheme(OvSornControl::LabelScope, font, m_palette);
     setFont(font);
     m_linkColor = m_palette->color(OvPalette::Link);
-    auto colorGroup = [this] {
-        m_palette->setColorGroup(isEnabled() ? OvPalette::Active : OvPalette::Disabled);
-    };
-    colorGroup();
-    OvObject::connect(this, itemSignal(EnabledChanged), this,
-                      [colorGroup](void**) { colorGroup(); });
+    m_palette->followEnabled(this);
     for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
         OvObject::connect(this, itemSignal(s), this, [this](void**) { placeBackground(); });
 }

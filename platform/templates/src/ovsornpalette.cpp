@@ -1,5 +1,7 @@
 #include <orva/templates/ovsornpalette.h>
 
+#include <orva/templates/ovsornmetasupport.h>
+
 namespace {
 
 struct Role {
@@ -70,4 +72,13 @@ void OvSornPalette::setColor(OvPalette::ColorRole role, const OvColor& color)
     OvPalette p = m_palette;
     p.setColor(role, color);
     setPalette(p);
+}
+
+void OvSornPalette::followEnabled(OvSornItem* item) {
+    auto update = [this, item] {
+        setColorGroup(item->isEnabled() ? OvPalette::Active : OvPalette::Disabled);
+    };
+    update();
+    OvObject::connect(item, itemSignal(OvSornItem::EnabledChanged), this,
+                      [update](void**) { update(); });
 }

@@ -61,12 +61,7 @@ OvSornTextControl::OvSornTextControl(bool multiLine, OvSornItem* parent)
     OvSornControl::readTheme(OvSornControl::SystemScope, font, m_palette);
     setFont(font);
     m_placeholderTextColor = m_palette->color(OvPalette::PlaceholderText);
-    auto colorGroup = [this] {
-        m_palette->setColorGroup(isEnabled() ? OvPalette::Active : OvPalette::Disabled);
-    };
-    colorGroup();
-    OvObject::connect(this, itemSignal(EnabledChanged), this,
-                      [colorGroup](void**) { colorGroup(); });
+    m_palette->followEnabled(this);
     for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
         OvObject::connect(this, itemSignal(s), this, [this](void**) { placeBackground(); });
 }

@@ -7,6 +7,8 @@
 #include <orva/gui/ovpalette.h>
 #include <orva/templates/ovsornvaluetypes.h>
 
+class OvSornItem;
+
 class OvSornPalette : public OvObject {
     OV_OBJECT
 public:
@@ -17,6 +19,8 @@ public:
     void setPalette(const OvPalette& palette);
     OvPalette::ColorGroup colorGroup() const { return m_group; }
     void setColorGroup(OvPalette::ColorGroup group);
+    // Keeps the colour group on the disabled one while `item` is disabled, else the active one.
+    void followEnabled(OvSornItem* item);
 
     // The role's colour in the current group.
     OvColor color(OvPalette::ColorRole role) const { return m_palette.color(m_group, role); }
