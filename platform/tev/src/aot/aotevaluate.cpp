@@ -1,7 +1,5 @@
 #include "aotstate.h"
 
-#include "engine/valueconversion.h"
-
 #include <orva/tev/ovtevaottesting.h>
 
 #include <cstddef>
@@ -95,16 +93,5 @@ bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, 
     run.ok = callNative(context, scope, binding, function, nullResult ? nullptr : storage.bytes(), run.undefined,
                         run.error);
     if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes());
-    return true;
-}
-
-bool ovTevAotEvaluate(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
-                      OvTevEvaluation& result)
-{
-    OvTevAotRun run;
-    if (!ovTevAotRun(context, scope, binding, function, false, run)) return false;
-    result.ok = run.ok;
-    result.error = std::move(run.error);
-    if (run.ok) result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
     return true;
 }

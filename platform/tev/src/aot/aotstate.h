@@ -70,7 +70,3 @@ struct OvTevAotRun {
 bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, bool nullResult,
                  OvTevAotRun& run);
 
-// Runs the native function of `function` when the component has one; false otherwise. A
-// pending engine error becomes the evaluation's error; an undefined report its value.
-bool ovTevAotEvaluate(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
-                      OvTevEvaluation& result);
