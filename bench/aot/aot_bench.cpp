@@ -1,4 +1,5 @@
-// Ratios in one run: Button's implicitWidth and colour chain natively, by the interpreter and
+// Ratios in one run: Button's implicitWidth and colour chain natively and by the interpreter,
+// each recording its reads in the binding as an evaluation of the binding does, and
 // written directly in C++ against the control's getters (the limit); and the cache hook's lookup
 // against a bare hash lookup of an already-clean key.
 

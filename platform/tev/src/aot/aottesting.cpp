@@ -105,9 +105,10 @@ OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine, cons
     prepared.context = context;
     // Find the binding's context: the scope's document may hold several (inline components).
     for (OvTevContext* c = context; c; c = c->outer) {
-        bool owns = false;
-        for (const auto& b : c->bindings) owns = owns || (b->scope() == site.scope && b->function() == site.function);
-        if (owns) {
+        for (const auto& b : c->bindings)
+            if (b->scope() == site.scope && b->function() == site.function)
+                prepared.binding = b.get();
+        if (prepared.binding) {
             prepared.context = c;
             break;
         }
@@ -117,7 +118,9 @@ OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine, cons
 
 OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode)
 {
-    return evaluate(prepare(engine, site), mode);
+    PreparedSite prepared = prepare(engine, site);
+    prepared.binding = nullptr; // a single evaluation leaves the binding's record as it is
+    return evaluate(prepared, mode);
 }
 
 OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, Mode mode)
@@ -129,9 +132,11 @@ OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, 
         result.error = "no native entry";
         return result;
     }
+    if (prepared.binding) prepared.binding->beginReads();
     if (mode == Mode::Interpreter) {
-        OvTevObjectResolver resolver(context, site.scope, nullptr);
+        OvTevObjectResolver resolver(context, site.scope, prepared.binding);
         OvTevEvaluation e = context->compiled->interpreter->evaluate(site.function, resolver);
+        if (prepared.binding) prepared.binding->endReads();
         if (prepared.engine->hasError()) prepared.engine->catchError();
         result.ok = e.ok;
         result.error = e.error;
@@ -145,7 +150,9 @@ OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, 
         return result;
     }
     OvTevAotRun run;
-    ovTevAotRun(context, site.scope, nullptr, site.function, mode == Mode::NativeNullResult, run);
+    ovTevAotRun(context, site.scope, prepared.binding, site.function,
+                mode == Mode::NativeNullResult, run);
+    if (prepared.binding) prepared.binding->endReads();
     result.ok = run.ok;
     result.undefined = run.undefined;
     result.value = std::move(run.value);

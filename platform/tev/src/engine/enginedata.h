@@ -112,6 +112,9 @@ public:
     uint32_t function() const { return m_function; }
     // Called by the resolver for each property read during an evaluation.
     void addDependency(const OvObject* object, int notifySignal);
+    // Around an evaluation made outside evaluate(): its reads replace the last one's.
+    void beginReads() { m_read = 0; }
+    void endReads() { dropUnreadDependencies(); }
 
 private:
     void clearDependencies();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class OvObject;
+class OvTevBinding;
 class OvTevContext;
 class OvTevEngine;
 
@@ -46,11 +47,13 @@ enum class Mode { Native, NativeNullResult, Interpreter };
 // to the entry's return type as the engine converts it for the property.
 Result evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode);
 // The site with its binding's context and return type found once, for evaluating it repeatedly.
+// Evaluations of a prepared site record their reads in the site's binding as its own do.
 struct PreparedSite {
     OvTevEngine* engine = nullptr;
     OvTevContext* context = nullptr; // null: the site has no native entry
     BindingSite site;
     OvMetaType type;
+    OvTevBinding* binding = nullptr; // null: reads are not recorded
 };
 PreparedSite prepare(OvTevEngine* engine, const BindingSite& site);
 Result evaluate(const PreparedSite& prepared, Mode mode);
