@@ -3,6 +3,7 @@
 
 #include "support.h"
 
+#include <orva/core/ovmetaobject.h>
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevaottesting.h>
 
@@ -163,6 +164,60 @@ TEST_F(ButtonNative, EachButtonsBindingsReadTheirOwnControl) {
             EXPECT_FALSE(mine.value == theirs.value)
                 << "function " << function << " of two differing buttons";
         }
+    }
+}
+
+TEST_F(ButtonNative, ColourChainRunsAgainWhenAnythingItReadChanges) {
+    // The content item's colour, written by its native binding, against an evaluation after
+    // each change: a read the binding did not record would leave the old colour there.
+    const OvTevAotTesting::BindingSite* colour = nullptr;
+    for (const auto& [function, site] : sites)
+        if (site.property == "color" && site.target != control.get()) colour = &site;
+    ASSERT_NE(colour, nullptr);
+    const OvMetaObject* mo = colour->target->metaObject();
+    const int index = mo->indexOfProperty("color");
+    ASSERT_GE(index, 0);
+    auto written = [&] {
+        OvVariant value(mo->propertyType(index));
+        OvMetaObject::readProperty(colour->target, index, value.data());
+        return value;
+    };
+    // Each role the chain picks has a colour of its own.
+    OvObject* palette = nullptr;
+    const int paletteIndex = control->metaObject()->indexOfProperty("palette");
+    ASSERT_GE(paletteIndex, 0);
+    OvMetaObject::readProperty(control.get(), paletteIndex, &palette);
+    ASSERT_NE(palette, nullptr);
+    std::string error;
+    const std::pair<const char*, const char16_t*> colours[] = {{"highlight", u"#102030"},
+                                                               {"brightText", u"#203040"},
+                                                               {"windowText", u"#304050"},
+                                                               {"buttonText", u"#405060"}};
+    for (const auto& [role, value] : colours)
+        ASSERT_TRUE(engine->setProperty(palette, role, OvTevValue(value), error)) << error;
+    struct Step {
+        OvObject* object; // null: the control
+        const char* property;
+        OvTevValue value;
+    } steps[] = {{nullptr, "highlighted", OvTevValue(true)},
+                 {nullptr, "flat", OvTevValue(true)},
+                 {nullptr, "enabled", OvTevValue(false)},
+                 {nullptr, "flat", OvTevValue(false)},
+                 {nullptr, "enabled", OvTevValue(true)},
+                 {nullptr, "highlighted", OvTevValue(false)},
+                 {nullptr, "down", OvTevValue(true)},
+                 {nullptr, "down", OvTevValue(false)},
+                 {palette, "buttonText", OvTevValue(u"#506070")}};
+    OvVariant before = written();
+    for (const Step& step : steps) {
+        ASSERT_TRUE(engine->setProperty(step.object ? step.object : control.get(), step.property,
+                                        step.value, error))
+            << error;
+        const auto expected = run(colour->function);
+        ASSERT_TRUE(expected.ok) << expected.error;
+        EXPECT_FALSE(expected.value == before) << step.property << " changes the colour";
+        EXPECT_TRUE(written() == expected.value) << "after a change of " << step.property;
+        before = expected.value;
     }
 }
 

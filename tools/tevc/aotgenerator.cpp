@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
 using namespace OvTevAst;
@@ -35,8 +36,11 @@ struct SType {
 };
 
 struct Value {
+    Value(SType t = {}, std::string v = {}, std::string m = {})
+        : type(std::move(t)), var(std::move(v)), metaObject(std::move(m)) {}
     SType type;
     std::string var;
+    std::string metaObject; // Object: a variable holding the object's meta-object, if any
 };
 
 const char* cppType(SType::Kind kind)
@@ -268,8 +272,8 @@ private:
     }
 
     // A property read: of the scope object (owner empty) or of an object in hand.
-    Value read(int32_t lookup, const std::string& owner, const SType& type, const std::string& typeName, bool result)
-    {
+    Value read(int32_t lookup, const std::string& owner, const SType& type,
+               const std::string& typeName, bool result, const std::string& ownerMeta = {}) {
         const std::string L = std::to_string(lookup);
         const std::string ownerArg = owner.empty() ? "" : owner + ", ";
         const std::string load = owner.empty() ? "c->loadScopeObjectPropertyLookup(" : "c->getObjectLookup(";
@@ -295,8 +299,25 @@ private:
             return {type, v};
         }
         const std::string v = temp(type.kind);
+        // A lookup prepared for the owner's class is read inline; any other goes through the
+        // engine, which prepares it.
+        const std::string object = owner.empty() ? "c->scopeObject" : owner;
+        const std::string meta = owner.empty() ? scopeMetaObject()
+                                 : !ownerMeta.empty()
+                                     ? ownerMeta
+                                     : "(" + owner + " ? " + owner + "->metaObject() : nullptr)";
+        m_body += m_indent + "if (const auto& p = c->properties[" + L +
+                  "]; p.read && p.owner == " + meta + ") {\n";
+        m_body += m_indent + "    (*p.read)(" + object + ", &" + v + ");\n";
+        m_body +=
+            m_indent + "    if (c->recording) c->recordRead(" + object + ", p.notifySignal);\n";
+        m_body += m_indent + "} else {\n";
+        const std::string outer = m_indent;
+        m_indent += "    ";
         retryLoop(load + L + ", " + ownerArg + "&" + v + ")",
                   init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) + ")", lookup);
+        m_indent = outer;
+        m_body += m_indent + "}\n";
         return {type, v};
     }
 
@@ -391,7 +412,38 @@ private:
         return b;
     }
 
-    void indent(int by) { m_indent = std::string(m_indent.size() + size_t(4 * by), ' '); }
+    // A block that runs only on some paths opens with indent(+1) and closes with indent(-1):
+    // what it loads is not known to be loaded after it.
+    void indent(int by) {
+        m_indent = std::string(m_indent.size() + size_t(4 * by), ' ');
+        if (by > 0) {
+            m_loadedAround.push_back(m_loadedIds);
+        } else {
+            m_loadedIds = std::move(m_loadedAround.back());
+            m_loadedAround.pop_back();
+        }
+    }
+
+    struct IdVariables {
+        std::string object, metaObject, loaded;
+    };
+    // The variables that hold an id's object for the whole function.
+    const IdVariables& idVariables(const std::string& name) {
+        auto it = m_idVariables.find(name);
+        if (it != m_idVariables.end()) return it->second;
+        const std::string n = std::to_string(m_idVariables.size());
+        IdVariables id{"id" + n, "idMeta" + n, "idLoaded" + n};
+        m_decls += "    OvObject* " + id.object +
+                   " = nullptr;\n    [[maybe_unused]] const OvMetaObject* " + id.metaObject +
+                   " = nullptr;\n    bool " + id.loaded + " = false;\n";
+        return m_idVariables.emplace(name, id).first->second;
+    }
+
+    // The scope object's meta-object, found once at the start of the function.
+    std::string scopeMetaObject() {
+        m_scopeMeta = true;
+        return "scopeMeta";
+    }
 
     Value assign(const Value& v)
     {
@@ -512,10 +564,24 @@ private:
                      " is read across a component boundary without ComponentBehavior: Bound");
                 return {};
             }
-            const std::string v = temp(SType::Object);
-            retryLoop("c->loadContextIdLookup(" + std::to_string(e.lookup) + ", &" + v + ")",
-                      "c->initLoadContextIdLookup(" + std::to_string(e.lookup) + ")", e.lookup);
-            return {SType{SType::Object, classOf(*it->second), it->second}, v};
+            const IdVariables& id = idVariables(e.text);
+            if (!m_loadedIds.count(e.text)) {
+                // An id names the same object throughout one evaluation: it is loaded once.
+                m_body += m_indent + "if (!" + id.loaded + ") {\n";
+                const std::string outer = m_indent;
+                m_indent += "    ";
+                retryLoop("c->loadContextIdLookup(" + std::to_string(e.lookup) + ", &" + id.object +
+                              ")",
+                          "c->initLoadContextIdLookup(" + std::to_string(e.lookup) + ")", e.lookup);
+                m_body += m_indent + id.metaObject + " = " + id.object + " ? " + id.object +
+                          "->metaObject() : nullptr;\n";
+                m_body += m_indent + id.loaded + " = true;\n";
+                m_indent = outer;
+                m_body += m_indent + "}\n";
+                m_loadedIds.insert(e.text);
+            }
+            return {SType{SType::Object, classOf(*it->second), it->second}, id.object,
+                    id.metaObject};
         }
         case OvTevLookupKind::Name: {
             SType type;
@@ -580,7 +646,8 @@ private:
             (owner.type.kind == SType::Object || knownAttached)) {
             SType type;
             std::string typeName;
-            if (member(owner.type, e.text, type, typeName)) return read(e.lookup, owner.var, type, typeName, result);
+            if (member(owner.type, e.text, type, typeName))
+                return read(e.lookup, owner.var, type, typeName, result, owner.metaObject);
         }
         fail("the member " + e.text + " has no known type");
         return {};
@@ -734,6 +801,9 @@ private:
         std::string out = m_caches;
         out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
         if (m_body.empty()) m_body = "    (void)c; // a value without accesses\n";
+        if (m_scopeMeta)
+            m_decls += "    const OvMetaObject* const scopeMeta = c->scopeObject ? "
+                       "c->scopeObject->metaObject() : nullptr;\n";
         const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
                             v.type.kind == SType::Object;
         // Named values are moved into place; a temporary already is one.
@@ -789,6 +859,10 @@ private:
     std::string m_scopeClass;
     std::string m_decls, m_body, m_caches;
     std::string m_indent = "    ";
+    std::map<std::string, IdVariables> m_idVariables;
+    std::set<std::string> m_loadedIds; // ids loaded on every path to the code being emitted
+    std::vector<std::set<std::string>> m_loadedAround;
+    bool m_scopeMeta = false;
     int m_temps = 0;
     bool m_ok = true;
     std::string m_why;
@@ -878,7 +952,8 @@ std::string tevcNativeSource(const TevcNativeTable& table, const std::string& sy
         ", generated by tevc. Do not edit.\n"
         "#include <orva/core/ovbytearray.h>\n#include <orva/core/ovstring.h>\n#include "
         "<orva/core/ovurl.h>\n"
-        "#include <orva/core/ovvariant.h>\n#include <orva/tev/ovtevaotcontext.h>\n" +
+        "#include <orva/core/ovobject.h>\n#include <orva/core/ovvariant.h>\n"
+        "#include <orva/tev/ovtevaotcontext.h>\n" +
         std::string(engine ? "#include <orva/tev/ovtevengine.h>\n" : "") +
         "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
         "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"

@@ -79,6 +79,10 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     lookup->propertyType = type;
     lookup->notifySignal = mo->notifySignalIndex(property);
     lookup->access = OvTevPropertyAccessor::find(owner, mo, property);
+    OvTevPrivate::AOTPropertyLookup& fast = c->d->state->properties[index];
+    fast = {};
+    if (lookup->exact && lookup->access.accessor)
+        fast = {mo, &lookup->access.accessor->read, lookup->notifySignal};
 }
 
 // Reads the property as its own type and converts it to the delivered one in `target`.
@@ -143,6 +147,10 @@ OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
 }
 
 } // namespace
+
+void AOTCompiledContext::recordRead(const OvObject* object, int notifySignal) const {
+    if (d->binding) d->binding->addDependency(object, notifySignal);
+}
 
 bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) const
 {

@@ -11,6 +11,7 @@ std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
     auto state = std::make_shared<OvTevAotUnitState>();
     state->entries.assign(unit.functions.size(), nullptr);
     state->lookups.resize(unit.lookups.size());
+    state->properties.resize(unit.lookups.size());
     for (const OvTevPrivate::AOTCompiledFunction* e = table; e && e->functionPtr; ++e)
         if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size())
             state->entries[std::size_t(e->functionIndex)] = e;
@@ -50,8 +51,11 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
 {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
     OvTevAotUnitState* state = context->compiled->aot.get();
-    if (OvTevAotTesting::Internal::forgetLookups())
+    if (OvTevAotTesting::Internal::forgetLookups()) {
         for (OvTevAotLookup& lookup : state->lookups) lookup = OvTevAotLookup{};
+        for (OvTevPrivate::AOTPropertyLookup& lookup : state->properties)
+            lookup = {};
+    }
     OvTevPrivate::AOTCompiledContextData data;
     data.context = context;
     data.binding = binding;
@@ -62,6 +66,8 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
     c.scopeObject = scope;
     c.engine = context->engine;
     c.d = &data;
+    c.properties = state->properties.data();
+    c.recording = binding != nullptr;
     entry->functionPtr(&c, storage, nullptr);
     undefined = data.undefined;
     if (context->engine->hasError()) {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 class OvObject;
@@ -34,6 +35,16 @@ struct AOTCompiledFunction {
 
 class AOTCompiledContextData; // the engine's side: the binding, its unit's prepared lookups
 
+// A prepared property lookup as a native function reads it inline: on an object of class
+// `owner` the property is read, as its own type, by `read`. Without `read` (not prepared, read
+// as another type, or only through the object's meta-call) the read goes through
+// getObjectLookup or loadScopeObjectPropertyLookup.
+struct AOTPropertyLookup {
+    const OvMetaObject* owner = nullptr;
+    const std::function<void(const OvObject*, void*)>* read = nullptr;
+    int notifySignal = -1;
+};
+
 // What a native binding function sees of one evaluation. Load and get operations return true
 // when the lookup is ready and has written its value, false when it must be prepared first.
 // A preparation either makes the lookup ready or leaves an error pending in `engine`.
@@ -43,6 +54,10 @@ struct AOTCompiledContext {
     OvObject* scopeObject = nullptr;
     OvJSEngine* engine = nullptr;
     AOTCompiledContextData* d = nullptr;
+    const AOTPropertyLookup* properties = nullptr; // by lookup index
+    bool recording = false;                        // an inline read calls recordRead
+    // Records a read of a property with notify signal `notifySignal` for the binding.
+    void recordRead(const OvObject* object, int notifySignal) const;
 
     bool loadContextIdLookup(std::uint32_t index, void* target) const;
     void initLoadContextIdLookup(std::uint32_t index) const;
