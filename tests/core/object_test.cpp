@@ -207,6 +207,29 @@ TEST(OvMetaObject, SenderDestroyedInsideASlot)
     EXPECT_EQ(after, 0);
 }
 
+// A slot deletes the sender from inside a nested emission: the callables still running (the
+// inner and the outer one) keep what they captured until they return, and no later slot runs.
+TEST(OvMetaObject, SenderDestroyedInANestedEmission)
+{
+    auto* c = new Circle;
+    const int label = c->metaObject()->indexOfSignal("labelChanged");
+    const int width = c->metaObject()->indexOfSignal("widthChanged");
+    std::vector<std::string> calls;
+    const std::string outerName(40, 'o'), innerName(40, 'i'); // on the heap, as captures
+    OvObject::connect(c, label, nullptr, [&calls, c, outerName](void**) {
+        c->setWidth(1);
+        calls.push_back(outerName);
+    });
+    OvObject::connect(c, label, nullptr, [&calls](void**) { calls.push_back("later"); });
+    OvObject::connect(c, width, nullptr, [&calls, c, innerName](void**) {
+        delete c;
+        calls.push_back(innerName);
+    });
+    OvObject::connect(c, width, nullptr, [&calls](void**) { calls.push_back("later"); });
+    c->setLabel(OvString("x"));
+    EXPECT_EQ(calls, (std::vector<std::string>{innerName, outerName}));
+}
+
 TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent)
 {
     Circle sender;

@@ -21,6 +21,22 @@ struct OvObject::SignalConnections {
     std::size_t ended = 0; // entries of `list` no longer alive
 };
 
+// The sender may be destroyed by a slot: its destructor marks every running emission and hands
+// its connections to the outermost, which keeps the running slots' callables until it returns.
+struct OvObject::Emission {
+    OvObject* sender;
+    Emission* outer;
+    bool senderDestroyed = false;
+    std::vector<SignalConnections> orphaned;
+
+    explicit Emission(OvObject* s) : sender(s), outer(s->m_emissions) { s->m_emissions = this; }
+    ~Emission() {
+        if (!senderDestroyed) sender->m_emissions = outer;
+    }
+    Emission(const Emission&) = delete;
+    Emission& operator=(const Emission&) = delete;
+};
+
 OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const {
     if (signalIndex < 0 || std::size_t(signalIndex) >= m_signals.size()) return nullptr;
     return const_cast<SignalConnections*>(&m_signals[std::size_t(signalIndex)]);
@@ -37,7 +53,7 @@ void OvObject::endConnection(OvMetaObjectConnection& c) {
 
 void OvObject::dropEndedConnections(SignalConnections& list) {
     if (list.ended * 2 <= list.list.size()) return;
-    if (m_emitting > 0) {
+    if (m_emissions) {
         m_endedPending = true; // the running emission walks the lists by index
         return;
     }
@@ -68,6 +84,15 @@ OvObject::~OvObject() {
     for (SignalConnections& signal : m_signals)
         for (auto& c : signal.list)
             c->alive = false;
+    if (m_emissions) {
+        Emission* outermost = m_emissions;
+        for (Emission* e = m_emissions; e; e = e->outer) {
+            e->senderDestroyed = true;
+            outermost = e;
+        }
+        outermost->orphaned = std::move(m_signals);
+        m_emissions = nullptr;
+    }
     for (auto& weak : m_incoming)
         if (auto c = weak.lock(); c && c->alive) endConnection(*c);
 
@@ -240,19 +265,21 @@ void OvObject::destroyed(OvObject* object) {
 }
 
 void OvObject::emitSignal(int absoluteIndex, void** argv) {
-    SignalConnections* signal = connectionsOf(absoluteIndex);
-    if (!signal || signal->list.empty()) return;
-    // Connections made during the emission are not called by it; the sender may die in a slot.
-    const std::size_t count = signal->list.size();
-    std::shared_ptr<OvObjectLife> life = m_life;
-    ++m_emitting;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<OvMetaObjectConnection> c = m_signals[std::size_t(absoluteIndex)].list[i];
-        if (!c->alive) continue;
-        c->slot(argv);
-        if (!life->object) return; // the sender was destroyed by the slot
+    if (absoluteIndex < 0 || std::size_t(absoluteIndex) >= m_signals.size()) return;
+    // Connections made during the emission are not called by it; the list may grow meanwhile,
+    // so each entry is found again by index.
+    const std::size_t count = m_signals[std::size_t(absoluteIndex)].list.size();
+    if (count == 0) return;
+    {
+        Emission emission(this);
+        for (std::size_t i = 0; i < count; ++i) {
+            OvMetaObjectConnection& c = *m_signals[std::size_t(absoluteIndex)].list[i];
+            if (!c.alive) continue;
+            c.slot(argv);
+            if (emission.senderDestroyed) return;
+        }
     }
-    if (--m_emitting == 0 && m_endedPending) {
+    if (!m_emissions && m_endedPending) {
         m_endedPending = false;
         for (SignalConnections& s : m_signals)
             dropEndedConnections(s);

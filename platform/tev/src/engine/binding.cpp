@@ -9,32 +9,38 @@
 
 namespace {
 
-// Bindings being evaluated on this thread, and the work waiting for the outermost to end.
-struct AfterBindings {
+// Bindings being evaluated on this thread. Constant-initialised and trivially destroyed, so that
+// reaching it costs no per-thread set-up check; the queue is reached only when work waits.
+struct BindingDepth {
     int depth = 0;
     bool running = false;
-    std::deque<std::pair<OvPointer<OvObject>, std::function<void()>>> queue;
-
-    void run() {
-        if (running) return; // the outer run takes what is added meanwhile
-        running = true;
-        while (!queue.empty()) {
-            auto [context, work] = std::move(queue.front());
-            queue.pop_front();
-            if (context) work();
-        }
-        running = false;
-    }
+    bool waiting = false; // work was queued since the last run
 };
-thread_local AfterBindings afterBindings;
+thread_local BindingDepth bindingDepth;
+// The work waiting for the outermost binding to end.
+thread_local std::deque<std::pair<OvPointer<OvObject>, std::function<void()>>> afterQueue;
+
+void runAfterBindings(BindingDepth& state) {
+    if (state.running || !state.waiting) return; // the outer run takes what is added meanwhile
+    auto& queue = afterQueue;
+    state.running = true;
+    while (!queue.empty()) {
+        auto [context, work] = std::move(queue.front());
+        queue.pop_front();
+        if (context) work();
+    }
+    state.running = false;
+    state.waiting = false;
+}
 
 } // namespace
 
 void OvTevEngine::afterBindings(const OvObject* context, std::function<void()> work) {
-    AfterBindings& after = ::afterBindings;
     if (!context || !work) return;
-    after.queue.emplace_back(const_cast<OvObject*>(context), std::move(work));
-    if (after.depth == 0) after.run();
+    afterQueue.emplace_back(const_cast<OvObject*>(context), std::move(work));
+    BindingDepth& state = bindingDepth;
+    state.waiting = true;
+    if (state.depth == 0) runAfterBindings(state);
 }
 
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
@@ -115,7 +121,8 @@ void OvTevBinding::evaluate()
         return;
     }
     m_evaluating = true;
-    ++::afterBindings.depth;
+    BindingDepth& depth = bindingDepth;
+    ++depth.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     m_read = 0;
     // A function with an entry in the unit's binding table runs natively; a result of the
@@ -151,5 +158,5 @@ void OvTevBinding::evaluate()
     }
     if (engine->hasError()) engine->catchError();
     m_evaluating = false;
-    if (--::afterBindings.depth == 0) ::afterBindings.run();
+    if (--depth.depth == 0) runAfterBindings(depth);
 }

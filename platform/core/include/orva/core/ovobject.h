@@ -137,6 +137,8 @@ private:
     SignalConnections* connectionsOf(int signalIndex) const;
     static void endConnection(OvMetaObjectConnection& connection);
     void dropEndedConnections(SignalConnections& list);
+    // An emission running on this object's stack, innermost first.
+    struct Emission;
 
     OvObject* m_parent = nullptr;
     std::vector<OvObject*> m_children;
@@ -146,7 +148,7 @@ private:
     std::vector<SignalConnections> m_signals; // by absolute signal index, as far as connected
     std::vector<std::weak_ptr<OvMetaObjectConnection>> m_incoming; // made with this as context
     std::size_t m_incomingCheckAt = 16; // the size at which ended ones are next dropped
-    int m_emitting = 0;
+    Emission* m_emissions = nullptr;
     bool m_endedPending = false; // ended connections to drop once no emission runs
     bool m_beingDestroyed = false;
 };
