@@ -141,7 +141,7 @@ void OvTevBinding::evaluate()
         result.ok = run.ok;
         result.error = std::move(run.error);
         if (run.ok && !run.undefined && m_target.object)
-            written = d->writeAsIs(m_target, run.value);
+            written = d->writeAsIs(m_target, run.value, &m_plan);
         if (run.ok && !written)
             result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
     }
@@ -149,7 +149,7 @@ void OvTevBinding::evaluate()
     if (!result.ok) {
         error = result.error;
     } else if (m_target.object && !written) {
-        d->write(m_target, result.value, compiled.url, error, &m_written);
+        d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
     }
     m_pendingError.clear();
     if (!error.empty()) {

@@ -178,6 +178,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         if (auto* interceptor = dynamic_cast<OvTevPropertyValueInterceptor*>(source)) {
             interceptor->setTarget(target.object.data(), target.propertyIndex);
             data(target.object.data()).interceptors[target.propertyIndex] = interceptor;
+            ++interceptorsSet;
         } else if (auto* valueSource = dynamic_cast<OvTevPropertyValueSource*>(source)) {
             valueSource->setTarget(target.object.data(), target.propertyIndex);
         } else {

@@ -283,13 +283,34 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
     return true;
 }
 
+const OvTevWritePlan& OvTevEnginePrivate::writePlan(OvObject* object,
+                                                    const OvTevPropertyTarget& target,
+                                                    OvTevWritePlan* kept, OvTevWritePlan& local) {
+    // A meta-object of the object's own may go away and another take its address.
+    const bool keep = kept && !object->dynamicMetaObject();
+    const OvMetaObject* mo = object->metaObject();
+    if (keep && kept->metaObject == mo && kept->interceptorsSet == interceptorsSet) return *kept;
+    OvTevWritePlan& plan = keep ? *kept : local;
+    plan.metaObject = mo;
+    plan.property = mo->property(target.propertyIndex);
+    plan.type = mo->propertyType(target.propertyIndex);
+    // A plan used once writes through the object's meta-call.
+    plan.access = keep ? OvTevPropertyAccessor::find(object, mo, target.propertyIndex)
+                       : OvTevPropertyAccessor{.property = target.propertyIndex};
+    plan.interceptor = interceptorOf(object, target.propertyIndex);
+    plan.interceptorsSet = interceptorsSet;
+    return plan;
+}
+
 bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevValue& value,
-                               const OvUrl& baseUrl, std::string& error, OvVariant* kept) {
+                               const OvUrl& baseUrl, std::string& error, OvVariant* kept,
+                               OvTevWritePlan* keptPlan) {
     OvObject* object = target.object.data();
     if (!object) return true;
-    const OvMetaObject* mo = object->metaObject();
-    const OvMetaObject::PropertyData* property = mo->property(target.propertyIndex);
-    const OvMetaType type = mo->propertyType(target.propertyIndex);
+    OvTevWritePlan local;
+    const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
+    const OvMetaObject::PropertyData* property = plan.property;
+    const OvMetaType type = plan.type;
     if (!property) {
         error = "Cannot assign to a non-existent property";
         return false;
@@ -318,24 +339,24 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         error = std::string("Unable to assign [undefined] to ") + (type.name() ? type.name() : "?");
         return false;
     }
-    OvTevPropertyValueInterceptor* interceptor = interceptorOf(object, target.propertyIndex);
+    OvTevPropertyValueInterceptor* interceptor = plan.interceptor;
     using T = OvTevValue::Type;
     // A number or truth value goes to a number or truth-value property without a variant, as
     // the conversion would give it.
     if (!interceptor && (value.type() == T::Number || value.type() == T::Bool)) {
         if (type == OvMetaType::fromType<double>()) {
             const double number = value.toNumber();
-            OvMetaObject::writeProperty(object, target.propertyIndex, &number);
+            plan.access.write(object, &number);
             return true;
         }
         if (type == OvMetaType::fromType<int>()) {
             const int number = static_cast<int>(value.toInt32());
-            OvMetaObject::writeProperty(object, target.propertyIndex, &number);
+            plan.access.write(object, &number);
             return true;
         }
         if (type == OvMetaType::fromType<bool>()) {
             const bool truth = value.toBoolean();
-            OvMetaObject::writeProperty(object, target.propertyIndex, &truth);
+            plan.access.write(object, &truth);
             return true;
         }
     }
@@ -351,7 +372,7 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
     if (interceptor)
         interceptor->write(*written);
     else
-        OvMetaObject::writeProperty(object, target.propertyIndex, written->data());
+        plan.access.write(object, written->data());
     return true;
 }
 
@@ -363,14 +384,14 @@ OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject*
     return it == data->interceptors.end() ? nullptr : it->second;
 }
 
-bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value) {
+bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
+                                   OvTevWritePlan* keptPlan) {
     OvObject* object = target.object.data();
     if (!object || !target.member.empty()) return false;
-    const OvMetaObject* mo = object->metaObject();
-    const OvMetaObject::PropertyData* property = mo->property(target.propertyIndex);
+    OvTevWritePlan local;
+    const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
     const OvMetaType type = value.metaType();
-    if (!property || !(property->flags & OvMetaObject::Writable) ||
-        mo->propertyType(target.propertyIndex) != type)
+    if (!plan.property || !(plan.property->flags & OvMetaObject::Writable) || plan.type != type)
         return false;
     // Types the language holds in other forms (URLs as text, which resolves, lists and maps by
     // their entries, enumerations as numbers) go through the conversion.
@@ -385,10 +406,10 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
         const OvObject* o = value.toObject();
         if (o && !o->metaObject()->inherits(type.metaObject())) return false; // refused there
     }
-    if (OvTevPropertyValueInterceptor* interceptor = interceptorOf(object, target.propertyIndex))
-        interceptor->write(value);
+    if (plan.interceptor)
+        plan.interceptor->write(value);
     else
-        OvMetaObject::writeProperty(object, target.propertyIndex, value.data());
+        plan.access.write(object, value.data());
     return true;
 }
 

@@ -95,6 +95,18 @@ struct OvTevPropertyTarget {
     std::string member; // a value type's member ("weight" of `font.weight`), else empty
 };
 
+// What writing to a target needs, found once and kept by whoever writes the target again: the
+// property of the object's class, its type, how the class's meta-call writes it, and the
+// object's interceptor for it as of a count of interceptors set.
+struct OvTevWritePlan {
+    const OvMetaObject* metaObject = nullptr; // the class it was found for; null: none yet
+    const OvMetaObject::PropertyData* property = nullptr;
+    OvMetaType type;
+    OvTevPropertyAccessor access;
+    OvTevPropertyValueInterceptor* interceptor = nullptr;
+    std::uint64_t interceptorsSet = 0;
+};
+
 class OvTevBinding {
 public:
     // `line` and `column` give the binding's place in the document, for messages.
@@ -138,6 +150,7 @@ private:
     std::vector<Dependency> m_dependencies;
     std::size_t m_read = 0;
     OvVariant m_written; // the last list or map written, whose storage the next one reuses
+    OvTevWritePlan m_plan;
     uint32_t m_line;
     uint32_t m_column;
     std::string m_pendingError;
@@ -166,6 +179,7 @@ struct OvTevEnginePrivate {
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
     int settling = 0; // documents being settled
+    std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
     std::vector<const OvTevCompiledComponent*> creating; // documents whose objects are being made, outermost first
 
     OvTevObjectData& data(const OvObject* object);
@@ -212,12 +226,18 @@ struct OvTevEnginePrivate {
     // Writes a value through interceptors, converting it to the property's type. With `kept`
     // (what the caller keeps from one write of the target to the next) a list or map is
     // converted into it in place.
+    // A plan the caller keeps for the target spares finding the property and interceptor again.
     bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
-               std::string& error, OvVariant* kept = nullptr);
+               std::string& error, OvVariant* kept = nullptr, OvTevWritePlan* plan = nullptr);
     // Writes a native result that already has the property's type, where the conversion
     // through a value of the language would give it back unchanged; false (nothing written)
     // otherwise.
-    bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value);
+    bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
+                   OvTevWritePlan* plan = nullptr);
+    // The plan for writing `target` (whose object is `object`): `kept` when it still holds,
+    // else `local` made afresh (and kept, unless the object has a meta-object of its own).
+    const OvTevWritePlan& writePlan(OvObject* object, const OvTevPropertyTarget& target,
+                                    OvTevWritePlan* kept, OvTevWritePlan& local);
     OvTevPropertyValueInterceptor* interceptorOf(const OvObject* object, int propertyIndex);
 
     void removeBinding(const OvTevPropertyTarget& target);

@@ -26,4 +26,16 @@ struct OvTevPropertyAccessor {
         }
         OvMetaObject::readProperty(owner, property, target);
     }
+    // Writes `value`, of the property's own type.
+    void write(OvObject* owner, const void* value) const {
+        if (accessor) {
+            if (accessor->write) accessor->write(owner, value);
+            return;
+        }
+        if (staticCall) {
+            void* argv[] = {const_cast<void*>(value), nullptr};
+            return staticCall(owner, OvMetaObject::WriteProperty, localProperty, argv);
+        }
+        OvMetaObject::writeProperty(owner, property, value);
+    }
 };

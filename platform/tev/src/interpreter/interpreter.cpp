@@ -5,8 +5,9 @@
 
 #include "operators.h"
 
-#include <array>
 #include <cmath>
+#include <memory>
+#include <new>
 
 OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
 {
@@ -84,6 +85,35 @@ bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16strin
     return v;
 }
 
+// The registers of one run: on the stack for the usual small functions, and only as many as the
+// function uses are made and destroyed.
+class RegisterFile
+{
+public:
+    explicit RegisterFile(uint32_t count) : m_count(count)
+    {
+        if (count > localCount)
+            m_heap = std::make_unique<OvTevValue[]>(count);
+        else
+            std::uninitialized_default_construct_n(local(), count);
+    }
+    ~RegisterFile()
+    {
+        if (!m_heap)
+            std::destroy_n(local(), m_count);
+    }
+    RegisterFile(const RegisterFile &) = delete;
+    RegisterFile &operator=(const RegisterFile &) = delete;
+    OvTevValue *values() { return m_heap ? m_heap.get() : local(); }
+
+private:
+    static constexpr uint32_t localCount = 8;
+    OvTevValue *local() { return std::launder(reinterpret_cast<OvTevValue *>(m_local)); }
+    alignas(OvTevValue) unsigned char m_local[localCount * sizeof(OvTevValue)];
+    std::unique_ptr<OvTevValue[]> m_heap;
+    uint32_t m_count;
+};
+
 } // namespace
 
 OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolver) const
@@ -100,14 +130,8 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     const OvTevUnit::Function &function = m_unit.functions[index];
     const uint8_t *code = m_unit.code.data() + function.codeOffset;
 
-    // Registers live on the stack for the usual small functions.
-    std::array<OvTevValue, 8> local;
-    std::vector<OvTevValue> heap;
-    OvTevValue *regs = local.data();
-    if (function.registerCount > local.size()) {
-        heap.resize(function.registerCount);
-        regs = heap.data();
-    }
+    RegisterFile registerFile(function.registerCount);
+    OvTevValue *regs = registerFile.values();
 
     OvTevValue acc;
     std::string error;
