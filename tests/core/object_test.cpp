@@ -209,8 +209,7 @@ TEST(OvMetaObject, SenderDestroyedInsideASlot)
 
 // A slot deletes the sender from inside a nested emission: the callables still running (the
 // inner and the outer one) keep what they captured until they return, and no later slot runs.
-TEST(OvMetaObject, SenderDestroyedInANestedEmission)
-{
+TEST(OvMetaObject, SenderDestroyedInANestedEmission) {
     auto* c = new Circle;
     const int label = c->metaObject()->indexOfSignal("labelChanged");
     const int width = c->metaObject()->indexOfSignal("widthChanged");

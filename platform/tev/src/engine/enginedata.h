@@ -179,7 +179,7 @@ struct OvTevEnginePrivate {
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
     int settling = 0; // documents being settled
-    std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
+    std::uint64_t interceptorsSet = 0;                   // interceptors set on any object so far
     std::vector<const OvTevCompiledComponent*> creating; // documents whose objects are being made, outermost first
 
     OvTevObjectData& data(const OvObject* object);

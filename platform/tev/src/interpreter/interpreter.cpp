@@ -87,28 +87,24 @@ bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16strin
 
 // The registers of one run: on the stack for the usual small functions, and only as many as the
 // function uses are made and destroyed.
-class RegisterFile
-{
+class RegisterFile {
 public:
-    explicit RegisterFile(uint32_t count) : m_count(count)
-    {
+    explicit RegisterFile(uint32_t count) : m_count(count) {
         if (count > localCount)
             m_heap = std::make_unique<OvTevValue[]>(count);
         else
             std::uninitialized_default_construct_n(local(), count);
     }
-    ~RegisterFile()
-    {
-        if (!m_heap)
-            std::destroy_n(local(), m_count);
+    ~RegisterFile() {
+        if (!m_heap) std::destroy_n(local(), m_count);
     }
-    RegisterFile(const RegisterFile &) = delete;
-    RegisterFile &operator=(const RegisterFile &) = delete;
-    OvTevValue *values() { return m_heap ? m_heap.get() : local(); }
+    RegisterFile(const RegisterFile&) = delete;
+    RegisterFile& operator=(const RegisterFile&) = delete;
+    OvTevValue* values() { return m_heap ? m_heap.get() : local(); }
 
 private:
     static constexpr uint32_t localCount = 8;
-    OvTevValue *local() { return std::launder(reinterpret_cast<OvTevValue *>(m_local)); }
+    OvTevValue* local() { return std::launder(reinterpret_cast<OvTevValue*>(m_local)); }
     alignas(OvTevValue) unsigned char m_local[localCount * sizeof(OvTevValue)];
     std::unique_ptr<OvTevValue[]> m_heap;
     uint32_t m_count;
@@ -131,7 +127,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     const uint8_t *code = m_unit.code.data() + function.codeOffset;
 
     RegisterFile registerFile(function.registerCount);
-    OvTevValue *regs = registerFile.values();
+    OvTevValue* regs = registerFile.values();
 
     OvTevValue acc;
     std::string error;
