@@ -67,7 +67,7 @@ add_library(ostrel_units OBJECT ${ostrel_unit_files} ${CMAKE_CURRENT_SOURCE_DIR}
 add_library(ostrel_unit_registry OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/unitregistry.cpp)
 foreach(t IN ITEMS ostrel_units ostrel_unit_registry)
   target_include_directories(${t} PRIVATE ${ostrel_unit_dir} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${t} PRIVATE Orva6Core Orva6Tev ostrel_warnings)
+  target_link_libraries(${t} PRIVATE Orva6Core Orva6Gui Orva6Tev ostrel_warnings)
   set_target_properties(${t} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     POSITION_INDEPENDENT_CODE ON)
   target_compile_options(${t} PRIVATE ${OSTREL_NO_GNU_UNIQUE})

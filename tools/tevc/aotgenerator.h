@@ -12,10 +12,11 @@
 
 struct TevcNativeEntry {
     uint32_t function = 0;
-    std::string resultType; // double, int, bool, OvString, OvUrl, OvVariant, OvObject*,
+    std::string resultType; // double, int, bool, OvString, OvUrl, OvColor, OvVariant, OvObject*,
                             // OvTevComponent*, OvList<OvObject*>, OvList<OvVariant>
     bool twoFunctions = false;
     bool needsEngine = false; // the code names the engine's types (components)
+    bool needsColor = false;  // the code holds colours
     std::string code; // the function(s), named tevc_native_<function>
 };
 
