@@ -1,6 +1,8 @@
-// Hands the theme down to the control templates, which sit below this library: the hook is
-// installed when the library is loaded, before any document makes a control.
+// Hands the theme down to the control templates through the scene layer's hook, installed
+// when this library is loaded, before any document makes a control. The templates' scope
+// numbers are checked here at compile time; the library does not link the templates.
 #include <orva/controls/ovsorntheme.h>
+#include <orva/sorn/ovsorncontroltheme.h>
 #include <orva/templates/ovsorncontrol.h>
 
 static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
@@ -16,12 +18,12 @@ static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
 
 namespace {
 
-OvSornControl::Theme controlTheme(OvSornControl::ThemeScope scope) {
+OvSornControlTheme controlTheme(int scope) {
     const OvSornTheme* theme = OvSornTheme::instance();
     const auto themeScope = static_cast<OvSornTheme::Scope>(scope);
     return {theme->font(themeScope), theme->palette(themeScope)};
 }
 
-const bool installed = (OvSornControl::setThemeHook(&controlTheme), true);
+const bool installed = (OvSornControlTheme::setHook(&controlTheme), true);
 
 } // namespace

@@ -1,14 +1,12 @@
+#include <orva/sorn/ovsorncontroltheme.h>
 #include <orva/templates/ovsorncontrol.h>
 #include <orva/templates/ovsornmetasupport.h>
 
-#include <atomic>
 #include <cmath>
 
 namespace {
 
 using C = OvSornControl;
-
-std::atomic<C::ThemeHook> themeHook{nullptr};
 
 void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal)
 {
@@ -90,15 +88,9 @@ OvSornControl::~OvSornControl()
     for (OvConnection& c : m_contentWatch) OvObject::disconnect(c);
 }
 
-void OvSornControl::setThemeHook(ThemeHook hook)
-{
-    themeHook.store(hook);
-}
-
 void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette)
 {
-    const ThemeHook hook = themeHook.load();
-    const Theme theme = hook ? hook(scope) : Theme{};
+    const OvSornControlTheme theme = OvSornControlTheme::forScope(scope);
     if (theme.font) font = *theme.font;
     palette->setPalette(theme.palette);
 }

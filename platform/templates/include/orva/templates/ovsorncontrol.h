@@ -51,18 +51,9 @@ public:
         TabBarScope = 13,
         ToolBarScope = 16
     };
-    // Gives `font` and `palette` the theme's values for `scope`, where the theme has them.
+    // Gives `font` and `palette` the theme's values for `scope`, where the theme has them
+    // (through the hook the controls layer installs: OvSornControlTheme).
     static void readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette);
-
-    // What a control takes from the theme for its scope: the font, if the theme sets one, and
-    // the palette. The controls layer, which keeps the theme, installs the hook; without one a
-    // control has no font of its own and the default palette.
-    struct Theme {
-        std::optional<OvFont> font;
-        OvPalette palette;
-    };
-    using ThemeHook = Theme (*)(ThemeScope scope);
-    static void setThemeHook(ThemeHook hook);
 
     explicit OvSornControl(OvSornItem* parent = nullptr);
     ~OvSornControl() override;
