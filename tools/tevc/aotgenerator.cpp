@@ -313,7 +313,21 @@ private:
             m_body += m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
             return {type, v};
         }
+        // A property of the scope object or of an id read again where an earlier read of it
+        // always ran: nothing changes while a binding runs, and the read is recorded already.
+        const bool kept = type.kind == SType::Double || type.kind == SType::Int ||
+                          type.kind == SType::Bool || type.kind == SType::Object ||
+                          type.kind == SType::Color;
+        const std::string readKey = owner + "." +
+                                    m_unit.string(m_unit.lookups[size_t(lookup)].name) + ":" +
+                                    std::to_string(int(type.kind));
+        const bool stable = owner.empty() || !ownerMeta.empty();
+        if (kept && stable) {
+            auto done = m_known.reads.find(readKey);
+            if (done != m_known.reads.end()) return {type, done->second};
+        }
         const std::string v = temp(type.kind);
+        if (kept && stable) m_known.reads.emplace(readKey, v);
         // A lookup prepared for the owner's class is read inline; any other goes through the
         // engine, which prepares it.
         const std::string object = owner.empty() ? "c->scopeObject" : owner;
@@ -428,14 +442,14 @@ private:
     }
 
     // A block that runs only on some paths opens with indent(+1) and closes with indent(-1):
-    // what it loads is not known to be loaded after it.
+    // what it loads and reads is not known to be there after it.
     void indent(int by) {
         m_indent = std::string(m_indent.size() + size_t(4 * by), ' ');
         if (by > 0) {
-            m_loadedAround.push_back(m_loadedIds);
+            m_knownAround.push_back(m_known);
         } else {
-            m_loadedIds = std::move(m_loadedAround.back());
-            m_loadedAround.pop_back();
+            m_known = std::move(m_knownAround.back());
+            m_knownAround.pop_back();
         }
     }
 
@@ -586,7 +600,7 @@ private:
                 return {};
             }
             const IdVariables& id = idVariables(e.text);
-            if (!m_loadedIds.count(e.text)) {
+            if (!m_known.ids.count(e.text)) {
                 // An id names the same object throughout one evaluation: it is loaded once.
                 m_body += m_indent + "if (!" + id.loaded + ") {\n";
                 const std::string outer = m_indent;
@@ -599,7 +613,7 @@ private:
                 m_body += m_indent + id.loaded + " = true;\n";
                 m_indent = outer;
                 m_body += m_indent + "}\n";
-                m_loadedIds.insert(e.text);
+                m_known.ids.insert(e.text);
             }
             return {SType{SType::Object, classOf(*it->second), it->second}, id.object,
                     id.metaObject};
@@ -882,8 +896,13 @@ private:
     std::string m_decls, m_body, m_caches;
     std::string m_indent = "    ";
     std::map<std::string, IdVariables> m_idVariables;
-    std::set<std::string> m_loadedIds; // ids loaded on every path to the code being emitted
-    std::vector<std::set<std::string>> m_loadedAround;
+    // What every path to the code being emitted has loaded: ids, and reads by owner and name.
+    struct Known {
+        std::set<std::string> ids;
+        std::map<std::string, std::string> reads; // the variable holding the value
+    };
+    Known m_known;
+    std::vector<Known> m_knownAround;
     bool m_scopeMeta = false;
     int m_temps = 0;
     bool m_ok = true;
