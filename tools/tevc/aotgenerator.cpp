@@ -338,8 +338,7 @@ private:
         m_body += m_indent + "if (const auto& p = c->properties[" + L +
                   "]; p.read && p.owner == " + meta + ") {\n";
         m_body += m_indent + "    (*p.read)(" + object + ", &" + v + ");\n";
-        m_body +=
-            m_indent + "    if (c->recording) c->recordRead(" + object + ", p.notifySignal);\n";
+        m_body += m_indent + "    if (c->recording) c->record(" + object + ", p.notifySignal);\n";
         m_body += m_indent + "} else {\n";
         const std::string outer = m_indent;
         m_indent += "    ";

@@ -120,7 +120,7 @@ inline bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObj
     if (!lookup || lookup->kind != OvTevAotLookup::Property || !owner ||
         metaObjectOf(c, owner) != lookup->owner)
         return false;
-    if (c->d->binding) c->d->binding->addDependency(owner, lookup->notifySignal);
+    if (c->recording) c->record(owner, lookup->notifySignal);
     if (!target) return true; // a value without a type: nothing to write
     if (lookup->exact)
         lookup->access.read(owner, target);
@@ -148,8 +148,10 @@ OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
 
 } // namespace
 
-void AOTCompiledContext::recordRead(const OvObject* object, int notifySignal) const {
-    if (d->binding) d->binding->addDependency(object, notifySignal);
+void AOTCompiledContext::flushReads() const {
+    for (std::uint32_t i = 0; i < readCount; ++i)
+        d->binding->addDependency(reads[i].object, reads[i].notifySignal);
+    readCount = 0;
 }
 
 bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) const

@@ -69,6 +69,7 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
     c.properties = state->properties.data();
     c.recording = binding != nullptr;
     entry->functionPtr(&c, storage, nullptr);
+    if (c.readCount) c.flushReads();
     undefined = data.undefined;
     if (context->engine->hasError()) {
         error = context->engine->catchError().toString();

@@ -55,9 +55,25 @@ struct AOTCompiledContext {
     OvJSEngine* engine = nullptr;
     AOTCompiledContextData* d = nullptr;
     const AOTPropertyLookup* properties = nullptr; // by lookup index
-    bool recording = false;                        // an inline read calls recordRead
-    // Records a read of a property with notify signal `notifySignal` for the binding.
-    void recordRead(const OvObject* object, int notifySignal) const;
+    bool recording = false;                        // reads are recorded for a binding
+
+    // Records a read of a property with notify signal `notifySignal` for the binding. The
+    // reads are kept here in order and handed to the binding together.
+    void record(const OvObject* object, int notifySignal) const {
+        if (notifySignal < 0) return;
+        if (readCount == readCapacity) flushReads();
+        reads[readCount++] = {object, notifySignal};
+    }
+    // Hands the reads kept so far to the binding.
+    void flushReads() const;
+
+    struct Read {
+        const OvObject* object;
+        int notifySignal;
+    };
+    static constexpr std::uint32_t readCapacity = 32;
+    mutable std::uint32_t readCount = 0;
+    mutable Read reads[readCapacity];
 
     bool loadContextIdLookup(std::uint32_t index, void* target) const;
     void initLoadContextIdLookup(std::uint32_t index) const;
