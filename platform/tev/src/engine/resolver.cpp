@@ -106,7 +106,7 @@ bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& o
     if (!type.isValid()) return false;
     OvVariant value(type);
     p.access.read(object, value.data());
-    out = OvTevConversion::toValue(value);
+    out = OvTevConversion::toValue(std::move(value));
     return true;
 }
 
@@ -139,7 +139,7 @@ bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, 
     OvVariant value;
     if (!readPropertyAt(object, mo, index, value)) return false;
     if (m_binding) m_binding->addDependency(object, mo->notifySignalIndex(index));
-    out = OvTevConversion::toValue(value);
+    out = OvTevConversion::toValue(std::move(value));
     return true;
 }
 

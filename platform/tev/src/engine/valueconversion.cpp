@@ -48,8 +48,13 @@ private:
 
 } // namespace
 
-OvTevValue OvTevConversion::toValue(const OvVariant& v)
-{
+namespace {
+
+// The language's value of `v`; a value carried unchanged takes `owned` over when given (`v`
+// itself, no longer needed by the caller).
+OvTevValue convert(const OvVariant& v, OvVariant* owned) {
+    using OvTevConversion::objectRef;
+    using OvTevConversion::toValue;
     if (!v.isValid()) return OvTevValue();
     const OvMetaType type = v.metaType();
     if (auto p = v.get<bool>()) return OvTevValue(*p);
@@ -80,7 +85,18 @@ OvTevValue OvTevConversion::toValue(const OvVariant& v)
         for (const auto& [k, e] : *p) record.emplace_back(units(k), toValue(e));
         return OvTevValue(std::move(record));
     }
-    return OvTevValue(std::shared_ptr<const OvTevOpaque>(std::make_shared<VariantOpaque>(v)));
+    return OvTevValue(std::shared_ptr<const OvTevOpaque>(
+        std::make_shared<VariantOpaque>(owned ? std::move(*owned) : v)));
+}
+
+} // namespace
+
+OvTevValue OvTevConversion::toValue(const OvVariant& v) {
+    return convert(v, nullptr);
+}
+
+OvTevValue OvTevConversion::toValue(OvVariant&& v) {
+    return convert(v, &v);
 }
 
 OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)

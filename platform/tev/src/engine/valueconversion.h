@@ -13,6 +13,7 @@ namespace OvTevConversion {
 // A variant as a value of the language: numbers, strings, URLs, objects, lists and maps as
 // themselves, other registered value types as opaque values, an invalid variant as undefined.
 OvTevValue toValue(const OvVariant& variant);
+OvTevValue toValue(OvVariant&& variant); // takes a value carried unchanged over
 
 inline OvTevObjectRef objectRef(OvObject* object) { return OvTevObjectRef{object}; }
 inline OvObject* object(const OvTevValue& value)
