@@ -111,10 +111,17 @@ OvString OvString::fromUtf8(const OvByteArray& bytes)
 OvByteArray OvString::toUtf8() const
 {
     if (m_null) return OvByteArray();
-    std::string out;
-    out.reserve(m_units.size());
     const std::size_t n = m_units.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t ascii = 0;
+    while (ascii < n && m_units[ascii] < 0x80)
+        ++ascii;
+    // The ASCII prefix (most often the whole text) is copied unit for byte.
+    std::string out(ascii, '\0');
+    for (std::size_t i = 0; i < ascii; ++i)
+        out[i] = static_cast<char>(m_units[i]);
+    if (ascii == n) return OvByteArray(std::move(out));
+    out.reserve(n + (n - ascii) * 2);
+    for (std::size_t i = ascii; i < n; ++i) {
         char32_t cp = m_units[i];
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && m_units[i + 1] >= 0xDC00 && m_units[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (m_units[i + 1] - 0xDC00);

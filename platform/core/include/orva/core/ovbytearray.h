@@ -23,7 +23,9 @@ public:
     char* data() { m_null = false; return m_data.data(); }
     char at(ovsizetype i) const { return m_data[static_cast<std::size_t>(i)]; }
     std::string_view view() const { return m_data; }
-    const std::string& toStdString() const { return m_data; }
+    const std::string& toStdString() const& { return m_data; }
+    // A temporary's bytes are handed over, not copied.
+    std::string toStdString() && { return std::move(m_data); }
 
     OvByteArray& append(std::string_view bytes) { m_null = false; m_data.append(bytes); return *this; }
     OvByteArray& append(char c) { m_null = false; m_data.push_back(c); return *this; }
