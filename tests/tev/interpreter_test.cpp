@@ -155,6 +155,12 @@ TEST_F(TevInterpreter, Expressions)
         {"[1, s, n]", "[number 1, string \"12\", null]"},
         {"[{\"disabled\": !a}, {hovered: a && b}]", "[{disabled: false}, {hovered: number 3}]"},
         {"[]", "[]"},
+        // elements are taken from the registers they were stored in: each one keeps its value
+        {"[t, t, [t, [t]], {k: t, k: s}.k, {k: t}.k]",
+         "[string \"text\", string \"text\", [string \"text\", [string \"text\"]], string \"12\", "
+         "string \"text\"]"},
+        {"[[t], [t]][1][0] + [t][0]", "string \"texttext\""},
+        {"[{a: list}, {a: list}][1].a.length + list.length", "number 6"},
         {"[0x1F, \"#4fc1e9\", null, true, undefined, -0.5]",
          "[number 31, string \"#4fc1e9\", null, true, undefined, number -0.5]"},
         // member access and indexing

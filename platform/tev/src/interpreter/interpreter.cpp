@@ -103,12 +103,44 @@ public:
     OvTevValue* values() { return m_heap ? m_heap.get() : local(); }
 
 private:
-    static constexpr uint32_t localCount = 8;
+    static constexpr uint32_t localCount = 16;
     OvTevValue* local() { return std::launder(reinterpret_cast<OvTevValue*>(m_local)); }
     alignas(OvTevValue) unsigned char m_local[localCount * sizeof(OvTevValue)];
     std::unique_ptr<OvTevValue[]> m_heap;
     uint32_t m_count;
 };
+
+// The elements of a list or record are the registers the code stored them in for it alone:
+// they are taken, not copied, and the register is left undefined.
+OvTevValue take(OvTevValue& reg) {
+    OvTevValue value = std::move(reg);
+    reg = OvTevValue();
+    return value;
+}
+
+// Whether the instruction replaces the accumulator without reading it first.
+bool setsAccumulatorUnread(OvTevOp op) {
+    switch (op) {
+    case OvTevOp::LoadUndefined:
+    case OvTevOp::LoadNull:
+    case OvTevOp::LoadTrue:
+    case OvTevOp::LoadFalse:
+    case OvTevOp::LoadZero:
+    case OvTevOp::LoadInt:
+    case OvTevOp::LoadConst:
+    case OvTevOp::LoadReg:
+    case OvTevOp::LoadId:
+    case OvTevOp::LoadName:
+    case OvTevOp::LoadGlobal:
+    case OvTevOp::LoadType:
+    case OvTevOp::LoadAttached:
+    case OvTevOp::NewArray:
+    case OvTevOp::NewObject:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -163,7 +195,16 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
         case OvTevOp::LoadInt: acc = OvTevValue(double(signedOperand())); break;
         case OvTevOp::LoadConst: acc = m_constants[unsignedOperand()]; break;
         case OvTevOp::LoadReg: acc = regs[unsignedOperand()]; break;
-        case OvTevOp::StoreReg: regs[unsignedOperand()] = acc; break;
+        case OvTevOp::StoreReg: {
+            OvTevValue& reg = regs[unsignedOperand()];
+            // A function never ends in a store, so an instruction follows.
+            const uint8_t next = code[pc] == uint8_t(OvTevOp::Wide) ? code[pc + 1] : code[pc];
+            if (setsAccumulatorUnread(OvTevOp(next)))
+                reg = take(acc);
+            else
+                reg = acc;
+            break;
+        }
         case OvTevOp::LoadId:
         case OvTevOp::LoadName:
         case OvTevOp::LoadType:
@@ -304,7 +345,11 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
         case OvTevOp::NewArray: {
             const uint32_t argc = unsignedOperand();
             const uint32_t argv = unsignedOperand();
-            acc = OvTevValue(OvTevValue::List(regs + argv, regs + argv + argc));
+            OvTevValue::List list;
+            list.reserve(argc);
+            for (uint32_t i = 0; i < argc; ++i)
+                list.push_back(take(regs[argv + i]));
+            acc = OvTevValue(std::move(list));
             break;
         }
         case OvTevOp::NewObject: {
@@ -318,12 +363,11 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
                 bool replaced = false;
                 for (auto &entry : record) {
                     if (entry.first == names[i]) {
-                        entry.second = regs[argv + i];
+                        entry.second = take(regs[argv + i]);
                         replaced = true;
                     }
                 }
-                if (!replaced)
-                    record.emplace_back(names[i], regs[argv + i]);
+                if (!replaced) record.emplace_back(names[i], take(regs[argv + i]));
             }
             acc = OvTevValue(std::move(record));
             break;
