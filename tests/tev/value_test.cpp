@@ -75,4 +75,60 @@ TEST(TevValue, AccessorOfAnotherTypeThrows) {
     EXPECT_THROW((void)OvTevValue::null().object(), std::bad_variant_access);
 }
 
+// A record keeps its fields in written order whether it holds them in place or in a list, and
+// however it grew: by additions alone, or with room reserved before or after the first field.
+struct RecordGrowth {
+    const char* name;
+    std::size_t fields;
+    std::size_t reserveBefore; // 0: none
+    std::size_t reserveAfterFirst;
+};
+
+class TevRecord : public testing::TestWithParam<RecordGrowth> {};
+
+TEST_P(TevRecord, KeepsItsFieldsInWrittenOrder) {
+    const RecordGrowth& g = GetParam();
+    OvTevValue::Record record;
+    if (g.reserveBefore) record.reserve(g.reserveBefore);
+    std::string expected = "{";
+    for (std::size_t i = 0; i < g.fields; ++i) {
+        const std::u16string key = u"a key long enough for the heap " + std::u16string(1, u'a' + i);
+        record.emplace_back(key, OvTevValue(u"a value long enough for the heap too"));
+        if (i == 0 && g.reserveAfterFirst) record.reserve(g.reserveAfterFirst);
+        expected += std::string(i ? ", " : "") + "a key long enough for the heap " + char('a' + i) +
+                    ": string \"a value long enough for the heap too\"";
+    }
+    expected += "}";
+    ASSERT_EQ(record.size(), g.fields);
+    EXPECT_EQ(record.empty(), g.fields == 0);
+    const OvTevValue value(record);
+    EXPECT_EQ(value.debugString(), expected);
+    const OvTevValue::Record copy = value.record();
+    EXPECT_EQ(OvTevValue(copy).debugString(), expected);
+    EXPECT_EQ(std::size_t(copy.end() - copy.begin()), g.fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(Growths, TevRecord,
+                         testing::Values(RecordGrowth{"Empty", 0, 0, 0},
+                                         RecordGrowth{"OneInPlace", 1, 0, 0},
+                                         RecordGrowth{"OneWithRoomReserved", 1, 4, 0},
+                                         RecordGrowth{"TwoByAdditions", 2, 0, 0},
+                                         RecordGrowth{"ThreeReservedFirst", 3, 3, 0},
+                                         RecordGrowth{"ThreeReservedAfterTheFirst", 3, 0, 3},
+                                         RecordGrowth{"FiveReservedShort", 5, 2, 0}),
+                         [](const testing::TestParamInfo<RecordGrowth>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(TevKey, EqualByTextWhetherSharedOrNot) {
+    const OvTevKey key(u"highlighted");
+    const OvTevKey shared = key;
+    EXPECT_TRUE(key == shared);
+    EXPECT_TRUE(key == OvTevKey(u"highlighted"));
+    EXPECT_FALSE(key == OvTevKey(u"hovered"));
+    EXPECT_TRUE(key == std::u16string_view(u"highlighted"));
+    EXPECT_TRUE(OvTevKey() == std::u16string_view());
+    EXPECT_EQ(OvTevKey().text(), u"");
+}
+
 } // namespace

@@ -122,7 +122,7 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
         OvVariant out(OvMetaType::fromType<OvVariantMap>());
         auto& map = *static_cast<OvVariantMap*>(out.data());
         for (const auto& [k, e] : value.record())
-            map.insert_or_assign(OvString(k), toPlainVariant(e));
+            map.insert_or_assign(OvString(k.text()), toPlainVariant(e));
         return out;
     }
     case T::Opaque:
@@ -291,7 +291,9 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         if (auto* s = OvTevValueTypes::support(type); s && s->writeMember) {
             OvVariant filled(type);
             for (const auto& [key, member] : value.record()) {
-                if (!s->writeMember(filled, OvString(key).toStdString(), toPlainVariant(member))) return refuse();
+                if (!s->writeMember(filled, OvString(key.text()).toStdString(),
+                                    toPlainVariant(member)))
+                    return refuse();
             }
             out = std::move(filled);
             return true;

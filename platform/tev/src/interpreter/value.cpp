@@ -7,6 +7,46 @@
 
 OvTevOpaque::~OvTevOpaque() = default;
 
+const std::u16string& OvTevKey::empty() {
+    static const std::u16string none;
+    return none;
+}
+
+OvTevRecord::OvTevRecord(std::initializer_list<Field> fields) {
+    reserve(fields.size());
+    for (const Field& f : fields)
+        emplace_back(f.first, f.second);
+}
+
+void OvTevRecord::reserve(std::size_t count) {
+    if (count <= 1 || count <= m_fields.capacity()) return;
+    if (m_fields.empty() && m_size == 1) {
+        m_fields.reserve(count);
+        m_fields.push_back(std::move(m_first));
+        m_first = Field();
+        return;
+    }
+    m_fields.reserve(count);
+}
+
+OvTevRecord::Field& OvTevRecord::emplace_back(OvTevKey key, OvTevValue value) {
+    if (m_fields.empty()) {
+        if (m_size == 0 && m_fields.capacity() == 0) {
+            m_first = Field(std::move(key), std::move(value));
+            m_size = 1;
+            return m_first;
+        }
+        if (m_size == 1) {
+            m_fields.reserve(2);
+            m_fields.push_back(std::move(m_first));
+            m_first = Field();
+        }
+    }
+    m_fields.emplace_back(std::move(key), std::move(value));
+    m_size = m_fields.size();
+    return m_fields.back();
+}
+
 bool OvTevOpaque::member(std::string_view, OvTevValue &) const
 {
     return false;
@@ -234,7 +274,8 @@ std::string OvTevValue::debugString() const
     case Type::Record: {
         std::string out = "{";
         for (size_t i = 0; i < record().size(); ++i)
-            out += (i ? ", " : "") + ovTevUtf8(record()[i].first) + ": " + record()[i].second.debugString();
+            out += (i ? ", " : "") + ovTevUtf8(record()[i].first.text()) + ": " +
+                   record()[i].second.debugString();
         return out + "}";
     }
     case Type::Opaque: return opaque().typeName();

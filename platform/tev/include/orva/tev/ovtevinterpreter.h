@@ -33,7 +33,8 @@ private:
     const OvTevUnit &m_unit;
     std::string m_unitError;
     std::vector<OvTevValue> m_constants;
-    std::vector<std::vector<std::u16string>> m_keys; // per constant: object-literal keys
+    std::vector<std::vector<OvTevKey>>
+        m_keys; // per constant: object-literal keys, shared by its records
     std::vector<OvTevLookupSite> m_sites;
     std::vector<std::u16string> m_siteNames; // the sites' names as the language's strings
 };

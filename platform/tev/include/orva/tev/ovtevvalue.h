@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <new>
 #include <string>
@@ -51,13 +52,38 @@ struct OvTevUrl
     bool operator==(const OvTevUrl &) const = default;
 };
 
+// The key of a record field. A key is made once and shared: the records an object literal
+// makes share its keys and copy none.
+class OvTevKey {
+public:
+    OvTevKey() = default;
+    OvTevKey(std::u16string text)
+        : m_text(std::make_shared<const std::u16string>(std::move(text))) {}
+    OvTevKey(const char16_t* text) : OvTevKey(std::u16string(text)) {}
+
+    const std::u16string& text() const { return m_text ? *m_text : empty(); }
+
+    friend bool operator==(const OvTevKey& a, const OvTevKey& b) {
+        return a.m_text == b.m_text || a.text() == b.text();
+    }
+    friend bool operator==(const OvTevKey& a, std::u16string_view b) {
+        return std::u16string_view(a.text()) == b;
+    }
+
+private:
+    static const std::u16string& empty();
+    std::shared_ptr<const std::u16string> m_text;
+};
+
+class OvTevRecord;
+
 class OvTevValue
 {
 public:
     enum class Type : uint8_t { Undefined, Null, Bool, Number, String, Url, Object, Type, List, Record, Opaque, Builtin };
 
     using List = std::vector<OvTevValue>;
-    using Record = std::vector<std::pair<std::u16string, OvTevValue>>; // keys in written order
+    using Record = OvTevRecord;
 
     OvTevValue() = default;
     static OvTevValue null() { return OvTevValue(std::nullptr_t{}); }
@@ -80,10 +106,7 @@ public:
         new (&m_heavy.list)
             std::shared_ptr<const List>(std::make_shared<const List>(std::move(list)));
     }
-    OvTevValue(Record record) : m_type(Type::Record) {
-        new (&m_heavy.record)
-            std::shared_ptr<const Record>(std::make_shared<const Record>(std::move(record)));
-    }
+    OvTevValue(Record record);
     OvTevValue(std::shared_ptr<const OvTevOpaque> opaque);
     OvTevValue(OvTevBuiltin builtin) : m_type(Type::Builtin) { m_small.builtin = builtin; }
 
@@ -133,7 +156,7 @@ public:
     OvTevObjectRef object() const { return expect(Type::Object).m_small.object; }
     OvTevTypeRef typeRef() const { return expect(Type::Type).m_small.typeRef; }
     const List& list() const { return *expect(Type::List).m_heavy.list; }
-    const Record& record() const { return *expect(Type::Record).m_heavy.record; }
+    const Record& record() const;
     const OvTevOpaque& opaque() const { return *expect(Type::Opaque).m_heavy.opaque; }
     OvTevBuiltin builtin() const { return expect(Type::Builtin).m_small.builtin; }
 
@@ -182,3 +205,38 @@ private:
         std::shared_ptr<const OvTevOpaque> opaque;
     } m_heavy;
 };
+
+// The fields of a record in written order. A record of one field (a state list's entry, say)
+// keeps it in place, so making it allocates nothing beyond the record itself.
+class OvTevRecord {
+public:
+    using Field = std::pair<OvTevKey, OvTevValue>;
+
+    OvTevRecord() = default;
+    OvTevRecord(std::initializer_list<Field> fields);
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    void reserve(std::size_t count);
+    Field& emplace_back(OvTevKey key, OvTevValue value);
+
+    const Field* begin() const { return m_fields.empty() ? &m_first : m_fields.data(); }
+    const Field* end() const { return begin() + m_size; }
+    Field* begin() { return m_fields.empty() ? &m_first : m_fields.data(); }
+    Field* end() { return begin() + m_size; }
+    const Field& operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    Field m_first;               // the field while there is at most one and no room reserved
+    std::vector<Field> m_fields; // every field otherwise
+    std::size_t m_size = 0;
+};
+
+inline OvTevValue::OvTevValue(Record record) : m_type(Type::Record) {
+    new (&m_heavy.record)
+        std::shared_ptr<const Record>(std::make_shared<const Record>(std::move(record)));
+}
+
+inline const OvTevValue::Record& OvTevValue::record() const {
+    return *expect(Type::Record).m_heavy.record;
+}
