@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <type_traits>
 
 namespace {
 
@@ -107,18 +108,28 @@ struct Origin {
 
 Origin originOf(const OvString& urlOrPath);
 
-Origin originOf(const OvUrl& url) {
+// `prefix` followed by the text as UTF-8, made in one piece.
+std::string prefixed(std::string_view prefix, const OvString& text) {
+    const OvByteArray utf8 = text.toUtf8();
+    std::string out;
+    out.reserve(prefix.size() + std::size_t(utf8.size()));
+    out.append(prefix).append(utf8.view());
+    return out;
+}
+
+// `path` is the URL's path.
+Origin originOf(const OvUrl& url, const OvString& path) {
     const OvString scheme = url.scheme();
     const OvPictureCacheDetail::Stamp resources{std::int64_t(OvResource::generation()), -1};
     // The resource system reads the path alone; a URL with an authority fails unread.
     if (scheme.view() == u"pak")
-        return url.authority().isEmpty() ? Origin{":" + url.path().toStdString(), resources} : Origin{};
+        return url.authority().isEmpty() ? Origin{prefixed(":", path), resources} : Origin{};
     if (scheme.view() == u"file") {
-        std::string path = url.path().toStdString();
-        auto stamp = OvPictureCacheDetail::fileStamp(path);
-        return {"file:" + path, stamp};
+        std::string key = prefixed("file:", path);
+        auto stamp = OvPictureCacheDetail::fileStamp(key.substr(5));
+        return {std::move(key), stamp};
     }
-    if (scheme.isEmpty() && !url.isEmpty()) return originOf(url.path());
+    if (scheme.isEmpty() && !url.isEmpty()) return originOf(path);
     return {};
 }
 
@@ -128,17 +139,25 @@ Origin originOf(const OvString& urlOrPath) {
         return {urlOrPath.toStdString(), OvPictureCacheDetail::Stamp{std::int64_t(OvResource::generation()), -1}};
     const ovsizetype colon = urlOrPath.indexOf(u':');
     const ovsizetype slash = urlOrPath.indexOf(u'/');
-    if (colon > 1 && (slash < 0 || colon < slash)) return originOf(OvUrl(urlOrPath));
+    if (colon > 1 && (slash < 0 || colon < slash)) {
+        const OvUrl url(urlOrPath);
+        return originOf(url, url.path());
+    }
     std::string path = urlOrPath.toStdString();
     auto stamp = OvPictureCacheDetail::fileStamp(path);
     return {"file:" + path, stamp};
 }
 
 // Decoded pictures come from the process-wide cache when their source has not changed.
+// `path` is the source's path (for a URL) or the source itself.
 template <typename Source>
-OvImageReader::Result readPicture(const Source& source, std::u16string_view path) {
+OvImageReader::Result readPicture(const Source& source, const OvString& path) {
     OvImageReader::Result result;
-    const Origin origin = originOf(source);
+    Origin origin;
+    if constexpr (std::is_same_v<Source, OvUrl>)
+        origin = originOf(source, path);
+    else
+        origin = originOf(source);
     if (origin.stamp) {
         if (std::optional<OvImage> cached = OvPictureCacheDetail::find(origin.key, *origin.stamp)) {
             result.image = std::move(*cached);
@@ -158,7 +177,7 @@ OvImageReader::Result readPicture(const Source& source, std::u16string_view path
         }
         result = OvImageReader::decodePng(bytes.data(), bytes.size());
     }
-    result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path));
+    result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path.view()));
     if (result.ok() && origin.stamp) OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
     return result;
 }
@@ -166,11 +185,11 @@ OvImageReader::Result readPicture(const Source& source, std::u16string_view path
 } // namespace
 
 OvImageReader::Result OvImageReader::read(const OvUrl& url) {
-    return readPicture(url, url.path().view());
+    return readPicture(url, url.path());
 }
 
 OvImageReader::Result OvImageReader::read(const OvString& urlOrPath) {
-    return readPicture(urlOrPath, urlOrPath.view());
+    return readPicture(urlOrPath, urlOrPath);
 }
 
 const char* OvImageReader::errorString(Error error) {

@@ -66,6 +66,10 @@ std::shared_ptr<const orva::ostrel::NinePatchMarks> marksOf(const OvImage& pictu
     return marks;
 }
 
+bool isNinePatchFile(const OvUrl& source) {
+    return source.path().view().ends_with(u".9.png");
+}
+
 } // namespace
 
 void OvSornNinePatchImage::pictureChanged() {
@@ -79,7 +83,7 @@ void OvSornNinePatchImage::pictureChanged() {
         const double dpr = picture.devicePixelRatio();
         implicitW = picture.width() / dpr;
         implicitH = picture.height() / dpr;
-        if (source().path().endsWith(OvString(".9.png"))) {
+        if (isNinePatchFile(source())) {
             const int scale = int(dpr);
             const orva::ostrel::NinePatchMarks& marks = *marksOf(picture, scale);
             if (!marks.problems.empty()) {
@@ -117,7 +121,7 @@ void OvSornNinePatchImage::paint(OvSornPainter& painter) const {
     const OvImage& picture = this->picture();
     if (picture.isNull()) return;
     if (!m_ninePatch) {
-        if (!source().path().endsWith(OvString(".9.png"))) OvSornImage::paint(painter);
+        if (!isNinePatchFile(source())) OvSornImage::paint(painter);
         return;
     }
     painter.drawNinePatch(picture,
