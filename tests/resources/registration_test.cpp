@@ -73,35 +73,58 @@ TEST(Registration, TheSameTablesTwiceNeedTwoUnregistrations)
 TEST(Registration, DamagedTablesAreRefused)
 {
     using Damage = std::function<void(pakc::Tables&)>;
-    const std::vector<std::pair<const char*, Damage>> cases = {
+    struct Case {
+        const char* what;
+        Damage damage;
+        // Damage inside a data record, which tables checked when they were built are trusted
+        // with; any other damage is refused whatever the version says.
+        bool inDataRecord = false;
+    };
+    const std::vector<Case> cases = {
         {"no entries", [](pakc::Tables& t) { put32(t.tree, 0, 0); }},
         {"root is a file", [](pakc::Tables& t) { t.tree[entryAt(0) + 5] = 0; }},
         {"unknown flag", [](pakc::Tables& t) { t.tree[entryAt(2) + 5] = 0x4; }},
         {"compressed folder", [](pakc::Tables& t) { t.tree[entryAt(1) + 5] = 0x3; }},
-        {"compressed entry shorter than its prefix", [](pakc::Tables& t) {
+        {"compressed entry shorter than its prefix",
+         [](pakc::Tables& t) {
              t.tree[entryAt(3) + 5] = 0x1;
              put32(t.data, get32(t.tree, entryAt(3) + 10), 3);
-         }},
+         },
+         true},
         {"child range past the end", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 6, 3); }},
         {"child before its folder", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 10, 1); }},
-        {"children out of order", [](pakc::Tables& t) {
+        {"children out of order",
+         [](pakc::Tables& t) {
              std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4, t.tree.begin() + entryAt(3));
          }},
         {"name offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2), 0x10000); }},
         {"name hash wrong", [](pakc::Tables& t) { t.names[4 + 2] ^= 0x40; }},
-        {"name with a slash", [](pakc::Tables& t) {
-             t.names.back() = '/';
-         }},
-        {"data offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2) + 10, 0x10000); }},
-        {"data length past the table", [](pakc::Tables& t) { put32(t.data, 4, 1000); }},
+        {"name with a slash", [](pakc::Tables& t) { t.names.back() = '/'; }},
+        {"data offset past the table",
+         [](pakc::Tables& t) { put32(t.tree, entryAt(2) + 10, 0x10000); }},
+        {"data length past the table", [](pakc::Tables& t) { put32(t.data, 4, 1000); }, true},
         {"name table size too small", [](pakc::Tables& t) { put32(t.names, 0, 2); }},
     };
-    for (const auto& [what, damage] : cases) {
+    const int checkedAtBuild = 3 | OvResourceFormat::FeatureCheckedAtBuild;
+    for (const auto& [what, damage, inDataRecord] : cases) {
         pakc::Tables t = sample();
         ASSERT_TRUE(registerTables(3, t)) << what;
         ASSERT_TRUE(unregisterTables(3, t)) << what;
+        ASSERT_TRUE(
+            ovCheckResourceData(checkedAtBuild, t.tree.data(), t.names.data(), t.data.data()));
         damage(t);
         EXPECT_FALSE(registerTables(3, t)) << what;
+        EXPECT_FALSE(OvResource::exists(":/r")) << what;
+        // The build's check reads every record, whatever the version says.
+        EXPECT_FALSE(
+            ovCheckResourceData(checkedAtBuild, t.tree.data(), t.names.data(), t.data.data()))
+            << what;
+        if (inDataRecord) {
+            EXPECT_TRUE(registerTables(checkedAtBuild, t)) << what;
+            EXPECT_TRUE(unregisterTables(checkedAtBuild, t)) << what;
+        } else {
+            EXPECT_FALSE(registerTables(checkedAtBuild, t)) << what;
+        }
         EXPECT_FALSE(OvResource::exists(":/r")) << what;
     }
 }

@@ -196,6 +196,13 @@ std::optional<Tables> buildCollection(const BuildOptions& options, const std::ve
     }
     put32(t.names, 0, static_cast<std::uint32_t>(t.names.size() - TableHeaderSize));
     put32(t.data, 0, static_cast<std::uint32_t>(t.data.size() - TableHeaderSize));
+    // The registration check, every record included: the written source marks its tables as
+    // checked, so that loading them does not read every data record again.
+    if (!ovCheckResourceData(Version | (t.anyCompressed ? FeatureZlib : 0), t.tree.data(),
+                             t.names.data(), t.data.data())) {
+        error = "the tables fail the registration check";
+        return std::nullopt;
+    }
     return t;
 }
 

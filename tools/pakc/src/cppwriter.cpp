@@ -78,8 +78,10 @@ std::string writeCollectionSource(const Tables& t, std::string_view symbol)
     stringArray(out, "data", t.data);
     out += "} // namespace\n\n";
 
-    out += "int ovRegisterResources_" + sym + "()\n{\n"
-           "    ovRegisterResourceData(3, tree, names, data);\n"
+    out += "int ovRegisterResources_" + sym +
+           "()\n{\n"
+           "    ovRegisterResourceData(3 | OvResourceFormat::FeatureCheckedAtBuild, tree, names, "
+           "data);\n"
            "    return 1;\n}\n\n";
     out += "int ovUnregisterResources_" + sym + "()\n{\n";
     if (t.anyCompressed)

@@ -15,9 +15,9 @@ bool before(std::uint32_t ha, std::string_view a, std::uint32_t hb, std::string_
 } // namespace
 
 Collection::Collection(const unsigned char* tree, const unsigned char* names,
-                       const unsigned char* data)
+                       const unsigned char* data, bool dataRecordsChecked)
     : m_tree(tree), m_names(names), m_data(data) {
-    m_valid = tree && names && data && check();
+    m_valid = tree && names && data && check(dataRecordsChecked);
     if (m_valid) buildIndex();
 }
 
@@ -57,7 +57,7 @@ void Collection::buildIndex() {
     m_parents = {};
 }
 
-bool Collection::check() {
+bool Collection::check(bool dataRecordsChecked) {
     m_count = be32(m_tree);
     m_namesEnd = TableHeaderSize + std::uint64_t(be32(m_names));
     m_dataEnd = TableHeaderSize + std::uint64_t(be32(m_data));
@@ -91,6 +91,7 @@ bool Collection::check() {
         } else {
             const std::uint64_t off = be32(e + 10);
             if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd) return false;
+            if (dataRecordsChecked) continue; // the record itself: every page of the data table
             const std::uint64_t len = be32(m_data + off);
             if (off + DataRecordHeaderSize + len > m_dataEnd) return false;
             if ((f & FlagCompressed) && len < PlainLengthPrefixSize) return false;

@@ -29,8 +29,10 @@ inline std::uint64_t pathHash(std::string_view cleanPath) {
 
 class Collection {
 public:
-    // Checks the tables; a collection that fails stays invalid.
-    Collection(const unsigned char* tree, const unsigned char* names, const unsigned char* data);
+    // Checks the tables; a collection that fails stays invalid. `dataRecordsChecked`: the data
+    // records' stored lengths were checked when the tables were built and are not read again.
+    Collection(const unsigned char* tree, const unsigned char* names, const unsigned char* data,
+               bool dataRecordsChecked = false);
 
     bool isValid() const { return m_valid; }
     bool holds(const unsigned char* tree, const unsigned char* names,
@@ -70,7 +72,7 @@ private:
     std::uint32_t storedHash(std::uint32_t entry) const {
         return be32(m_names + be32(at(entry)) + 2);
     }
-    bool check();
+    bool check(bool dataRecordsChecked);
     void buildIndex();
     // The path of a folder by its place among the folders (the root's is "").
     std::string_view folderPath(std::uint32_t folder) const {

@@ -49,14 +49,16 @@ Registry& Registry::instance()
 bool supportedVersion(int version)
 {
     using namespace OvResourceFormat;
-    return version > 0 && (version & VersionMask) == Version && (version & ~VersionMask & ~FeatureZlib) == 0;
+    return version > 0 && (version & VersionMask) == Version &&
+           (version & ~VersionMask & ~FeatureZlib & ~FeatureCheckedAtBuild) == 0;
 }
 
 bool Registry::add(int version, const unsigned char* tree, const unsigned char* names, const unsigned char* data)
 {
     if (!supportedVersion(version))
         return false;
-    auto c = std::make_shared<const Collection>(tree, names, data);
+    const bool checkedAtBuild = version & OvResourceFormat::FeatureCheckedAtBuild;
+    auto c = std::make_shared<const Collection>(tree, names, data, checkedAtBuild);
     if (!c->isValid())
         return false;
     std::lock_guard lock(m_writers);
@@ -152,6 +154,12 @@ bool ovRegisterResourceData(int version, const unsigned char* tree, const unsign
                             const unsigned char* data)
 {
     return OvResourceDetail::Registry::instance().add(version, tree, names, data);
+}
+
+bool ovCheckResourceData(int version, const unsigned char* tree, const unsigned char* names,
+                         const unsigned char* data) {
+    return OvResourceDetail::supportedVersion(version) &&
+           OvResourceDetail::Collection(tree, names, data).isValid();
 }
 
 bool ovUnregisterResourceData(int version, const unsigned char* tree, const unsigned char* names,

@@ -33,7 +33,8 @@ struct Tables {
     bool anyCompressed = false;
 };
 
-// Fails (with a message) for bad names, duplicate paths or a path that is both file and folder.
+// Fails (with a message) for bad names, duplicate paths, a path that is both file and folder,
+// or tables that the resource system's registration check would refuse.
 std::optional<Tables> buildCollection(const BuildOptions& options, const std::vector<InputFile>& files,
                                       std::string& error);
 

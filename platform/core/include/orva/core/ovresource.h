@@ -31,7 +31,10 @@
 //
 // Registration checks the whole layout once (bounds, order, flags, hashes, tree shape) and
 // refuses tables that break it; reads rely on that check. The tables must stay valid and
-// unchanged while registered.
+// unchanged while registered. Tables compiled in by pakc, which ran the same check on them
+// when it wrote them, carry FeatureCheckedAtBuild: their registration then trusts the stored
+// lengths in the data records rather than reading every record again (read-only data that
+// cannot change after the build); everything the tree and name tables hold is still checked.
 
 #include <orva/core/ovglobal.h>
 
@@ -51,6 +54,7 @@ namespace OvResourceFormat {
 inline constexpr int Version = 3;
 // The feature bits that may be added to the version; the zlib bit is orva_resourceFeatureZlib.
 inline constexpr int FeatureZlib = 0x10;
+inline constexpr int FeatureCheckedAtBuild = 0x40;
 inline constexpr int VersionMask = 0x0f;
 
 inline constexpr std::size_t TreeHeaderSize = 4;
@@ -100,6 +104,10 @@ extern "C" {
 // Registers a collection; false (and nothing changes) for an unsupported version or bad tables.
 OV_DECL_EXPORT bool ovRegisterResourceData(int version, const unsigned char* tree,
                                            const unsigned char* names, const unsigned char* data);
+// Whether registration would accept these tables (every record checked, whatever the version's
+// feature bits); nothing is registered.
+OV_DECL_EXPORT bool ovCheckResourceData(int version, const unsigned char* tree,
+                                        const unsigned char* names, const unsigned char* data);
 // Removes the most recent registration of exactly these tables; false if there is none.
 OV_DECL_EXPORT bool ovUnregisterResourceData(int version, const unsigned char* tree,
                                              const unsigned char* names, const unsigned char* data);
