@@ -126,9 +126,17 @@ TEST(OvMetaObject, EmissionFollowsConnectionOrder)
         calls.push_back("a:" + static_cast<OvString*>(argv[1])->toStdString());
     });
     OvConnection second = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("b"); });
-    OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
+    OvConnection third =
+        OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
     c.setLabel(OvString("x"));
     EXPECT_EQ(calls, (std::vector<std::string>{"a:x", "b", "c"}));
+
+    calls.clear();
+    third.setBlocked(true); // stays made, in its place, but is not called
+    c.setLabel(OvString("w"));
+    third.setBlocked(false);
+    c.setLabel(OvString("v"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:w", "b", "a:v", "b", "c"}));
 
     calls.clear();
     EXPECT_TRUE(OvObject::disconnect(second));

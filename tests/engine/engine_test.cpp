@@ -116,6 +116,45 @@ TEST_F(Engine, PreparedReadsOfEachKindFollowTheObjectsType) {
     EXPECT_EQ(root->label().toStdString(), "1,true,4,1,file:///fixture/a.png,t,undefined");
 }
 
+// A read that a condition skips stops counting and counts again when the condition comes back,
+// however often it flips; the object of a skipped read may be destroyed meanwhile.
+TEST_F(Engine, SkippedReadsCountAgainWhenTheirConditionReturns) {
+    FixtureNode* root = make(R"(Node {
+    flag: true
+    width: flag ? a.width : b.width
+    Node { id: a; width: 1 }
+    Node { id: b; width: 10 }
+})");
+    auto* a = static_cast<FixtureNode*>(root->nodes[0]);
+    auto* b = static_cast<FixtureNode*>(root->nodes[1]);
+    struct Step {
+        OvObject* object;
+        const char* property;
+        OvTevValue value;
+        double width;
+        bool evaluated;
+    };
+    const Step steps[] = {
+        {a, "width", 2.0, 2, true},   {b, "width", 11.0, 2, false}, {root, "flag", false, 11, true},
+        {a, "width", 3.0, 11, false}, {b, "width", 12.0, 12, true}, {root, "flag", true, 3, true},
+        {b, "width", 13.0, 3, false}, {a, "width", 4.0, 4, true},   {root, "flag", false, 13, true},
+        {a, "width", 5.0, 13, false},
+    };
+    std::string error;
+    for (const Step& s : steps) {
+        const int writes = root->widthWrites;
+        ASSERT_TRUE(engine.setProperty(s.object, s.property, s.value, error)) << error;
+        EXPECT_EQ(root->width(), s.width) << s.property << " " << s.value.debugString();
+        EXPECT_EQ(root->widthWrites, writes + (s.evaluated ? 1 : 0))
+            << s.property << " " << s.value.debugString();
+    }
+    delete a;
+    ASSERT_TRUE(engine.setProperty(b, "width", OvTevValue(14.0), error)) << error;
+    EXPECT_EQ(root->width(), 14);
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
+    EXPECT_EQ(root->width(), 14); // `a` reads as null now: an error, nothing written
+}
+
 TEST_F(Engine, KeptDependenciesFollowEachChangeOnce) {
     FixtureNode* root = make(R"(Node {
     flag: true

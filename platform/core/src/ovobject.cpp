@@ -10,10 +10,15 @@ public:
     const OvObject* receiver; // null for a connection without context
     std::function<void(void**)> slot;
     bool alive = true;
+    bool blocked = false;
 };
 
 bool OvConnection::isAlive() const {
     return d && d->alive;
+}
+
+void OvConnection::setBlocked(bool blocked) const {
+    if (d) d->blocked = blocked;
 }
 
 struct OvObject::SignalConnections {
@@ -274,7 +279,7 @@ void OvObject::emitSignal(int absoluteIndex, void** argv) {
         Emission emission(this);
         for (std::size_t i = 0; i < count; ++i) {
             OvMetaObjectConnection& c = *m_signals[std::size_t(absoluteIndex)].list[i];
-            if (!c.alive) continue;
+            if (!c.alive || c.blocked) continue;
             c.slot(argv);
             if (emission.senderDestroyed) return;
         }

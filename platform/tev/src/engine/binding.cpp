@@ -78,9 +78,17 @@ void OvTevBinding::clearDependencies()
 }
 
 void OvTevBinding::dropUnreadDependencies() {
-    for (std::size_t i = m_read; i < m_dependencies.size(); ++i)
+    // A few reads of earlier runs stay connected but blocked, so that a condition that goes
+    // back finds its connection made; the rest are ended.
+    constexpr std::size_t kept = 8;
+    const std::size_t end = std::min(m_dependencies.size(), m_read + kept);
+    for (std::size_t i = m_read; i < end; ++i) {
+        Dependency& d = m_dependencies[i];
+        if (!d.blocked) d.connection.setBlocked(d.blocked = true);
+    }
+    for (std::size_t i = end; i < m_dependencies.size(); ++i)
         OvObject::disconnect(m_dependencies[i].connection);
-    m_dependencies.resize(m_read);
+    m_dependencies.resize(end);
 }
 
 void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
@@ -94,7 +102,7 @@ void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
             return; // read before in this run
         auto known = std::find_if(read, m_dependencies.end(), is);
         if (known == m_dependencies.end()) {
-            m_dependencies.push_back({object, notifySignal, {}});
+            m_dependencies.push_back({object, notifySignal, {}, false});
             known = m_dependencies.end() - 1;
         }
         std::iter_swap(m_dependencies.begin() + std::ptrdiff_t(m_read), known);
@@ -105,6 +113,9 @@ void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
     if (!d.connection.isAlive())
         d.connection =
             OvObject::connect(object, notifySignal, nullptr, [this](void**) { evaluate(); });
+    else if (d.blocked)
+        d.connection.setBlocked(false);
+    d.blocked = false;
 }
 
 void OvTevBinding::evaluate()

@@ -130,14 +130,16 @@ public:
 
 private:
     void clearDependencies();
-    // Ends the connections of the dependencies the last evaluation did not read again.
+    // Blocks or ends the connections of the dependencies the last evaluation did not read.
     void dropUnreadDependencies();
 
-    // A notify signal read, with its connection to this binding.
+    // A notify signal read, with its connection to this binding; blocked while the last
+    // evaluation did not read it.
     struct Dependency {
         const OvObject* object;
         int signal;
         OvConnection connection;
+        bool blocked;
     };
 
     OvTevContext* m_context;
@@ -145,8 +147,8 @@ private:
     OvPointer<OvObject> m_scope;
     OvTevPropertyTarget m_target;
     // In the order of the last evaluation's reads up to m_read; what follows was read before
-    // but not (yet) in the running evaluation. An evaluation that reads what the last one read
-    // keeps every connection.
+    // but not (yet) in the running evaluation. An evaluation that reads what an earlier one
+    // read keeps its connections.
     std::vector<Dependency> m_dependencies;
     std::size_t m_read = 0;
     OvVariant m_written; // the last list or map written, whose storage the next one reuses

@@ -63,6 +63,8 @@ public:
     // Whether the connection still stands: neither disconnected nor ended with its sender or
     // context.
     bool isAlive() const;
+    // A blocked connection stays made but its slot is not called.
+    void setBlocked(bool blocked) const;
 
 private:
     friend class OvObject;
