@@ -299,6 +299,17 @@ const OvTevWritePlan& OvTevEnginePrivate::writePlan(OvObject* object,
                        : OvTevPropertyAccessor{.property = target.propertyIndex};
     plan.interceptor = interceptorOf(object, target.propertyIndex);
     plan.interceptorsSet = interceptorsSet;
+    // Types the language holds in other forms (URLs as text, which resolves, lists and maps by
+    // their entries, enumerations as numbers) go through the conversion.
+    const OvMetaType type = plan.type;
+    plan.asIs = plan.property && (plan.property->flags & OvMetaObject::Writable) &&
+                type.isValid() && type != OvMetaType::fromType<OvUrl>() &&
+                type != OvMetaType::fromType<OvVariant>() &&
+                type != OvMetaType::fromType<OvByteArray>() &&
+                type != OvMetaType::fromType<OvList<OvVariant>>() &&
+                type != OvMetaType::fromType<OvTevObjectList>() &&
+                type != OvMetaType::fromType<OvVariantMap>() &&
+                !(type.flags() & OvMetaTypeInterface::IsEnumeration);
     return plan;
 }
 
@@ -391,17 +402,7 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
     OvTevWritePlan local;
     const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
     const OvMetaType type = value.metaType();
-    if (!plan.property || !(plan.property->flags & OvMetaObject::Writable) || plan.type != type)
-        return false;
-    // Types the language holds in other forms (URLs as text, which resolves, lists and maps by
-    // their entries, enumerations as numbers) go through the conversion.
-    if (type == OvMetaType::fromType<OvUrl>() || type == OvMetaType::fromType<OvVariant>() ||
-        type == OvMetaType::fromType<OvByteArray>() ||
-        type == OvMetaType::fromType<OvList<OvVariant>>() ||
-        type == OvMetaType::fromType<OvTevObjectList>() ||
-        type == OvMetaType::fromType<OvVariantMap>() ||
-        (type.flags() & OvMetaTypeInterface::IsEnumeration))
-        return false;
+    if (!plan.asIs || plan.type != type) return false;
     if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
         const OvObject* o = value.toObject();
         if (o && !o->metaObject()->inherits(type.metaObject())) return false; // refused there

@@ -105,6 +105,7 @@ struct OvTevWritePlan {
     OvTevPropertyAccessor access;
     OvTevPropertyValueInterceptor* interceptor = nullptr;
     std::uint64_t interceptorsSet = 0;
+    bool asIs = false; // a native result of the property's type may be written as it is
 };
 
 class OvTevBinding {
