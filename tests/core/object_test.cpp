@@ -145,6 +145,26 @@ TEST(OvMetaObject, EmissionFollowsConnectionOrder)
     EXPECT_EQ(calls, (std::vector<std::string>{"a:y", "c"}));
 }
 
+// A blocked connection that ends, whichever way, leaves the others of its signal called.
+TEST(OvMetaObject, BlockedConnectionsEndLikeOthers)
+{
+    Circle c;
+    const int signal = c.metaObject()->indexOfSignal("labelChanged");
+    std::vector<std::string> calls;
+    auto context = std::make_unique<OvObject>();
+    OvConnection byHandle = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("a"); });
+    OvConnection byContext = OvObject::connect(&c, signal, context.get(), [&](void**) { calls.push_back("b"); });
+    OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
+    OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("d"); });
+    byHandle.setBlocked(true);
+    byContext.setBlocked(true);
+    EXPECT_TRUE(OvObject::disconnect(byHandle));
+    context.reset();
+    byHandle.setBlocked(false); // an ended connection stays ended
+    c.setLabel(OvString("x"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"c", "d"}));
+}
+
 TEST(OvMetaObject, ConnectionsChangedDuringEmission)
 {
     Circle c;

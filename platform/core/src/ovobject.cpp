@@ -17,14 +17,23 @@ bool OvConnection::isAlive() const {
     return d && d->alive;
 }
 
-void OvConnection::setBlocked(bool blocked) const {
-    if (d) d->blocked = blocked;
-}
-
 struct OvObject::SignalConnections {
     std::vector<std::shared_ptr<OvMetaObjectConnection>> list;
-    std::size_t ended = 0; // entries of `list` no longer alive
+    std::size_t ended = 0;   // entries of `list` no longer alive
+    std::size_t blocked = 0; // live entries that are blocked
+    bool callsNone() const { return list.size() == ended + blocked; }
 };
+
+void OvConnection::setBlocked(bool blocked) const {
+    if (!d || !d->alive || d->blocked == blocked) return;
+    d->blocked = blocked;
+    OvObject::SignalConnections& list =
+        const_cast<OvObject*>(d->sender)->m_signals[std::size_t(d->signal)];
+    if (blocked)
+        ++list.blocked;
+    else
+        --list.blocked;
+}
 
 // The sender may be destroyed by a slot: its destructor marks every running emission and hands
 // its connections to the outermost, which keeps the running slots' callables until it returns.
@@ -53,6 +62,7 @@ void OvObject::endConnection(OvMetaObjectConnection& c) {
     auto* s = const_cast<OvObject*>(c.sender);
     SignalConnections& list = s->m_signals[std::size_t(c.signal)];
     ++list.ended;
+    if (c.blocked) --list.blocked;
     s->dropEndedConnections(list);
 }
 
@@ -252,6 +262,7 @@ bool OvObject::disconnect(const OvObject* sender, int signalIndex) {
             if (!c->alive) continue;
             c->alive = false;
             ++list.ended;
+            if (c->blocked) --list.blocked;
             any = true;
         }
         s->dropEndedConnections(list);
@@ -270,15 +281,21 @@ void OvObject::destroyed(OvObject* object) {
 }
 
 void OvObject::emitSignal(int absoluteIndex, void** argv) {
-    if (absoluteIndex < 0 || std::size_t(absoluteIndex) >= m_signals.size()) return;
+    // A signal without a connection to call costs only this test.
+    if (absoluteIndex < 0 || std::size_t(absoluteIndex) >= m_signals.size() ||
+        m_signals[std::size_t(absoluteIndex)].callsNone())
+        return;
+    callConnections(std::size_t(absoluteIndex), argv);
+}
+
+void OvObject::callConnections(std::size_t signal, void** argv) {
     // Connections made during the emission are not called by it; the list may grow meanwhile,
     // so each entry is found again by index.
-    const std::size_t count = m_signals[std::size_t(absoluteIndex)].list.size();
-    if (count == 0) return;
+    const std::size_t count = m_signals[signal].list.size();
     {
         Emission emission(this);
         for (std::size_t i = 0; i < count; ++i) {
-            OvMetaObjectConnection& c = *m_signals[std::size_t(absoluteIndex)].list[i];
+            OvMetaObjectConnection& c = *m_signals[signal].list[i];
             if (!c.alive || c.blocked) continue;
             c.slot(argv);
             if (emission.senderDestroyed) return;

@@ -123,11 +123,11 @@ void OvTevBinding::evaluate()
     if (m_removed || !m_target.object) return;
     OvTevEngine* engine = m_context->engine;
     const OvTevCompiledComponent& compiled = *m_context->compiled;
-    const OvTevUnit::Function& function = compiled.unit.functions[m_function];
     auto where = [&] {
         return compiled.fileName + ":" + std::to_string(m_line) + ":" + std::to_string(m_column) + ": ";
     };
     if (m_evaluating) {
+        const OvTevUnit::Function& function = compiled.unit.functions[m_function];
         engine->report(where() + "Binding loop detected for property \"" + compiled.unit.string(function.property) + "\"");
         return;
     }
@@ -136,31 +136,27 @@ void OvTevBinding::evaluate()
     ++depth.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     m_read = 0;
+    OvTevEnginePrivate* d = engine->d_func();
+    OvObject* scope = m_scope.data();
+    std::string error;
     // A function with an entry in the unit's binding table runs natively; a result of the
     // property's own type is written as it is.
-    OvTevEnginePrivate* d = engine->d_func();
-    OvTevEvaluation result;
     OvTevAotRun run;
-    const bool native = ovTevAotRun(m_context, m_scope.data(), this, m_function, false, run);
-    if (!native) {
-        OvTevObjectResolver resolver(m_context, m_scope.data(), this);
-        result = compiled.interpreter->evaluate(m_function, resolver);
-    }
-    dropUnreadDependencies();
-    bool written = false;
-    if (native) {
-        result.ok = run.ok;
-        result.error = std::move(run.error);
-        if (run.ok && !run.undefined && m_target.object)
-            written = d->writeAsIs(m_target, run.value, &m_plan);
-        if (run.ok && !written)
-            result.value = run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value);
-    }
-    std::string error;
-    if (!result.ok) {
-        error = result.error;
-    } else if (m_target.object && !written) {
-        d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
+    if (ovTevAotRun(m_context, scope, this, m_function, false, run)) {
+        dropUnreadDependencies();
+        if (!run.ok)
+            error = std::move(run.error);
+        else if (m_target.object && (run.undefined || !d->writeAsIs(m_target, run.value, &m_plan)))
+            d->write(m_target, run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value),
+                     compiled.url, error, &m_written, &m_plan);
+    } else {
+        OvTevObjectResolver resolver(m_context, scope, this);
+        OvTevEvaluation result = compiled.interpreter->evaluate(m_function, resolver);
+        dropUnreadDependencies();
+        if (!result.ok)
+            error = std::move(result.error);
+        else if (m_target.object)
+            d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
     }
     m_pendingError.clear();
     if (!error.empty()) {

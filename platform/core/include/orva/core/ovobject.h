@@ -131,8 +131,10 @@ public:
 
 private:
     friend class OvMetaObject;
+    friend class OvConnection;
     void removeChild(OvObject* child);
     void emitSignal(int absoluteIndex, void** argv);
+    [[gnu::noinline]] void callConnections(std::size_t signal, void** argv);
     // The connections of one signal, in the order they were made; dead ones are dropped once
     // they are the majority and no emission runs.
     struct SignalConnections;
