@@ -146,14 +146,15 @@ TEST(OvMetaObject, EmissionFollowsConnectionOrder)
 }
 
 // A blocked connection that ends, whichever way, leaves the others of its signal called.
-TEST(OvMetaObject, BlockedConnectionsEndLikeOthers)
-{
+TEST(OvMetaObject, BlockedConnectionsEndLikeOthers) {
     Circle c;
     const int signal = c.metaObject()->indexOfSignal("labelChanged");
     std::vector<std::string> calls;
     auto context = std::make_unique<OvObject>();
-    OvConnection byHandle = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("a"); });
-    OvConnection byContext = OvObject::connect(&c, signal, context.get(), [&](void**) { calls.push_back("b"); });
+    OvConnection byHandle =
+        OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("a"); });
+    OvConnection byContext =
+        OvObject::connect(&c, signal, context.get(), [&](void**) { calls.push_back("b"); });
     OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
     OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("d"); });
     byHandle.setBlocked(true);
