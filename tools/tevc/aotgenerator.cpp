@@ -335,7 +335,7 @@ private:
                                  : !ownerMeta.empty()
                                      ? ownerMeta
                                      : "(" + owner + " ? " + owner + "->metaObject() : nullptr)";
-        m_body += m_indent + "if (const auto& p = c->properties[" + L +
+        m_body += m_indent + "if (const auto& p = c->lookups[" + L +
                   "]; p.read && p.owner == " + meta + ") {\n";
         m_body += m_indent + "    (*p.read)(" + object + ", &" + v + ");\n";
         m_body += m_indent + "    if (c->recording) c->record(" + object + ", p.notifySignal);\n";
@@ -601,12 +601,19 @@ private:
             const IdVariables& id = idVariables(e.text);
             if (!m_known.ids.count(e.text)) {
                 // An id names the same object throughout one evaluation: it is loaded once.
+                const std::string L = std::to_string(e.lookup);
                 m_body += m_indent + "if (!" + id.loaded + ") {\n";
                 const std::string outer = m_indent;
                 m_indent += "    ";
-                retryLoop("c->loadContextIdLookup(" + std::to_string(e.lookup) + ", &" + id.object +
-                              ")",
-                          "c->initLoadContextIdLookup(" + std::to_string(e.lookup) + ")", e.lookup);
+                m_body += m_indent + "if (const auto& p = c->lookups[" + L +
+                          "]; p.idSlot < c->ids->size() && (*c->ids)[p.idSlot]) {\n";
+                m_body += m_indent + "    " + id.object + " = (*c->ids)[p.idSlot]->data();\n";
+                m_body += m_indent + "} else {\n";
+                m_indent += "    ";
+                retryLoop("c->loadContextIdLookup(" + L + ", &" + id.object + ")",
+                          "c->initLoadContextIdLookup(" + L + ")", e.lookup);
+                m_indent = outer + "    ";
+                m_body += m_indent + "}\n";
                 m_body += m_indent + id.metaObject + " = " + id.object + " ? " + id.object +
                           "->metaObject() : nullptr;\n";
                 m_body += m_indent + id.loaded + " = true;\n";

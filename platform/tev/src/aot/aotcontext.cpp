@@ -79,7 +79,7 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     lookup->propertyType = type;
     lookup->notifySignal = mo->notifySignalIndex(property);
     lookup->access = OvTevPropertyAccessor::find(owner, mo, property);
-    OvTevPrivate::AOTPropertyLookup& fast = c->d->state->properties[index];
+    OvTevPrivate::AOTInlineLookup& fast = c->d->state->inlineLookups[index];
     fast = {};
     if (lookup->exact && lookup->access.accessor)
         fast = {mo, &lookup->access.accessor->read, lookup->notifySignal};
@@ -180,6 +180,8 @@ void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const
     lookup->delivered = OvMetaType::fromType<OvObject*>();
     auto& slots = d->state->idSlots;
     lookup->idSlot = slots.try_emplace(name, slots.size()).first->second;
+    d->state->inlineLookups[index] = {};
+    d->state->inlineLookups[index].idSlot = lookup->idSlot;
 }
 
 bool AOTCompiledContext::loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const

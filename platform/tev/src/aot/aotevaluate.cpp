@@ -11,7 +11,7 @@ std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
     auto state = std::make_shared<OvTevAotUnitState>();
     state->entries.assign(unit.functions.size(), nullptr);
     state->lookups.resize(unit.lookups.size());
-    state->properties.resize(unit.lookups.size());
+    state->inlineLookups.resize(unit.lookups.size());
     for (const OvTevPrivate::AOTCompiledFunction* e = table; e && e->functionPtr; ++e)
         if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size())
             state->entries[std::size_t(e->functionIndex)] = e;
@@ -53,7 +53,7 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
     OvTevAotUnitState* state = context->compiled->aot.get();
     if (OvTevAotTesting::Internal::forgetLookups()) {
         for (OvTevAotLookup& lookup : state->lookups) lookup = OvTevAotLookup{};
-        for (OvTevPrivate::AOTPropertyLookup& lookup : state->properties)
+        for (OvTevPrivate::AOTInlineLookup& lookup : state->inlineLookups)
             lookup = {};
     }
     OvTevPrivate::AOTCompiledContextData data;
@@ -66,7 +66,8 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
     c.scopeObject = scope;
     c.engine = context->engine;
     c.d = &data;
-    c.properties = state->properties.data();
+    c.lookups = state->inlineLookups.data();
+    c.ids = &context->aotIds;
     c.recording = binding != nullptr;
     entry->functionPtr(&c, storage, nullptr);
     if (c.readCount) c.flushReads();

@@ -33,7 +33,7 @@ struct OvTevAotLookup {
 struct OvTevAotUnitState {
     std::vector<const OvTevPrivate::AOTCompiledFunction*> entries; // by function index; null: bytecode
     std::vector<OvTevAotLookup> lookups;                              // by lookup index
-    std::vector<OvTevPrivate::AOTPropertyLookup> properties;          // by lookup index
+    std::vector<OvTevPrivate::AOTInlineLookup> inlineLookups;         // by lookup index
     std::map<std::string, std::size_t, std::less<>> idSlots;          // by id name
 };
 

@@ -5,6 +5,7 @@
 
 #include <orva/core/ovlist.h>
 #include <orva/core/ovmetatype.h>
+#include <orva/core/ovobject.h>
 #include <orva/tev/ovjsengine.h>
 #include <orva/tev/ovtevobjectlist.h>
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 class OvObject;
 class OvMetaObject;
@@ -35,14 +37,16 @@ struct AOTCompiledFunction {
 
 class AOTCompiledContextData; // the engine's side: the binding, its unit's prepared lookups
 
-// A prepared property lookup as a native function reads it inline: on an object of class
-// `owner` the property is read, as its own type, by `read`. Without `read` (not prepared, read
-// as another type, or only through the object's meta-call) the read goes through
-// getObjectLookup or loadScopeObjectPropertyLookup.
-struct AOTPropertyLookup {
+// A prepared lookup as a native function uses it inline. A property: on an object of class
+// `owner` it is read, as its own type, by `read`; without `read` (not prepared, read as another
+// type, or only through the object's meta-call) the read goes through getObjectLookup or
+// loadScopeObjectPropertyLookup. An id: the context's entry `idSlot` of `ids`, when there is
+// one, else loadContextIdLookup.
+struct AOTInlineLookup {
     const OvMetaObject* owner = nullptr;
     const std::function<void(const OvObject*, void*)>* read = nullptr;
     int notifySignal = -1;
+    std::size_t idSlot = std::size_t(-1);
 };
 
 // What a native binding function sees of one evaluation. Load and get operations return true
@@ -54,12 +58,13 @@ struct AOTCompiledContext {
     OvObject* scopeObject = nullptr;
     OvJSEngine* engine = nullptr;
     AOTCompiledContextData* d = nullptr;
-    const AOTPropertyLookup* properties = nullptr; // by lookup index
+    const AOTInlineLookup* lookups = nullptr;                     // by lookup index
+    const std::vector<const OvPointer<OvObject>*>* ids = nullptr; // the context's ids by slot
     bool recording = false;                        // reads are recorded for a binding
 
     // Records a read of a property with notify signal `notifySignal` for the binding. The
     // reads are kept here in order and handed to the binding together.
-    void record(const OvObject* object, int notifySignal) const {
+    [[gnu::always_inline]] void record(const OvObject* object, int notifySignal) const {
         if (notifySignal < 0) return;
         if (readCount == readCapacity) flushReads();
         reads[readCount++] = {object, notifySignal};
