@@ -12,8 +12,10 @@ std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
     state->entries.assign(unit.functions.size(), nullptr);
     state->lookups.resize(unit.lookups.size());
     state->inlineLookups.resize(unit.lookups.size());
+    // An entry whose result the run cannot hold (over-aligned) runs from bytecode.
     for (const OvTevPrivate::AOTCompiledFunction* e = table; e && e->functionPtr; ++e)
-        if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size())
+        if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size() &&
+            e->returnType.alignOf() <= alignof(std::max_align_t))
             state->entries[std::size_t(e->functionIndex)] = e;
     return state;
 }
@@ -46,10 +48,9 @@ const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, ui
 
 // Calls the entry's function; the result is left in `storage` (when given) as a constructed
 // value of the return type.
-bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, void* storage,
-                bool& undefined, std::string& error)
-{
-    const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
+bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
+                const OvTevPrivate::AOTCompiledFunction* entry, uint32_t function, void* storage,
+                bool& undefined, std::string& error) {
     OvTevAotUnitState* state = context->compiled->aot.get();
     if (OvTevAotTesting::Internal::forgetLookups()) {
         for (OvTevAotLookup& lookup : state->lookups) lookup = OvTevAotLookup{};
@@ -81,11 +82,13 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding, u
 
 OvVariant takeResult(OvMetaType type, void* storage)
 {
-    OvVariant value;
-    if (type == OvMetaType::fromType<OvVariant>())
-        value = std::move(*static_cast<OvVariant*>(storage));
-    else
-        value = OvVariant(type, storage);
+    if (type == OvMetaType::fromType<OvVariant>()) {
+        OvVariant* held = static_cast<OvVariant*>(storage);
+        OvVariant value(std::move(*held));
+        held->~OvVariant();
+        return value;
+    }
+    OvVariant value(type, storage);
     type.destruct(storage);
     return value;
 }
@@ -96,10 +99,10 @@ bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, 
                  OvTevAotRun& run)
 {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
-    if (!entry || (entry->returnType.alignOf() > alignof(std::max_align_t))) return false;
+    if (!entry) return false;
     ResultStorage storage(entry->returnType);
-    run.ok = callNative(context, scope, binding, function, nullResult ? nullptr : storage.bytes(), run.undefined,
-                        run.error);
+    run.ok = callNative(context, scope, binding, entry, function,
+                        nullResult ? nullptr : storage.bytes(), run.undefined, run.error);
     if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes());
     return true;
 }
