@@ -2,6 +2,7 @@
 // Native binding functions: the records of a compiled unit's binding table and the context
 // through which the engine lets such a function read objects. Every access goes through a
 // numbered lookup of the unit; a lookup that is not ready is prepared and the access retried.
+// A ready property or id lookup is used inline (AOTInlineLookup); any other access calls in.
 
 #include <orva/core/ovlist.h>
 #include <orva/core/ovmetatype.h>
