@@ -41,6 +41,35 @@ TEST(ImageReader, PngRoundTripFromPathAndFileUrl)
     }
 }
 
+// A file read through its URL is the file's picture, shared by readers until the file changes
+// and then read again, whatever its name is written in.
+class ImageReaderFileName : public testing::TestWithParam<const char*> {};
+
+TEST_P(ImageReaderFileName, ReadsTheFileAndAgainWhenItChanges) {
+    const fs::path folder = tempDir() / (std::string("names-") + GetParam());
+    fs::create_directories(folder);
+    const fs::path file = folder / (std::string(GetParam()) + "@2x.png");
+    const OvUrl url = OvUrl::fromLocalFile(OvString::fromUtf8(file.string()));
+    const OvImage first = testPicture();
+    OvImage second(7, 2);
+    second.setPixel(6, 1, 0x336699ff);
+    for (const OvImage& picture : {first, second}) {
+        ASSERT_TRUE(OvImageWriter::writePng(picture, file.string()));
+        const OvImageReader::Result r = OvImageReader::read(url);
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_EQ(r.image, picture);
+        EXPECT_EQ(r.image.devicePixelRatio(), 2);
+        EXPECT_EQ(OvImageReader::read(url).image.cacheKey(), r.image.cacheKey());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ImageReaderFileName,
+                         testing::Values("plain", "b\xC3\xBChne", "\xE7\x94\xBB\xE5\x83\x8F",
+                                         "ascii-then-\xC3\xA9"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return "Name" + std::to_string(info.index);
+                         });
+
 TEST(ImageReader, DamagedBytesGiveErrors)
 {
     const std::string good = OvImageWriter::encodePng(testPicture());

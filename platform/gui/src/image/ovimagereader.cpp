@@ -108,12 +108,21 @@ struct Origin {
 
 Origin originOf(const OvString& urlOrPath);
 
-// `prefix` followed by the text as UTF-8, made in one piece.
+// `prefix` followed by the text as UTF-8, made in one piece: an ASCII text (a path of the
+// image set) is copied unit for byte, any other text converted.
 std::string prefixed(std::string_view prefix, const OvString& text) {
-    const OvByteArray utf8 = text.toUtf8();
+    const std::u16string_view units = text.view();
     std::string out;
-    out.reserve(prefix.size() + std::size_t(utf8.size()));
-    out.append(prefix).append(utf8.view());
+    out.reserve(prefix.size() + units.size());
+    out.append(prefix);
+    for (const char16_t unit : units) {
+        if (unit >= 0x80) {
+            out.resize(prefix.size());
+            out.append(text.toUtf8().view());
+            return out;
+        }
+        out.push_back(static_cast<char>(unit));
+    }
     return out;
 }
 
