@@ -110,6 +110,13 @@ private:
     uint32_t m_count;
 };
 
+// Whether copying the value copies storage of its own (a string, a list, ...), not plain bytes.
+bool ownsStorage(const OvTevValue& v) {
+    using T = OvTevValue::Type;
+    const T t = v.type();
+    return t == T::String || t == T::Url || t == T::List || t == T::Record || t == T::Opaque;
+}
+
 // The elements of a list or record are the registers the code stored them in for it alone:
 // they are taken, not copied, and the register is left undefined.
 OvTevValue take(OvTevValue& reg) {
@@ -199,7 +206,8 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
             OvTevValue& reg = regs[unsignedOperand()];
             // A function never ends in a store, so an instruction follows.
             const uint8_t next = code[pc] == uint8_t(OvTevOp::Wide) ? code[pc + 1] : code[pc];
-            if (setsAccumulatorUnread(OvTevOp(next)))
+            // Plain bytes are copied: only a value with storage of its own is worth moving.
+            if (ownsStorage(acc) && setsAccumulatorUnread(OvTevOp(next)))
                 reg = take(acc);
             else
                 reg = acc;
