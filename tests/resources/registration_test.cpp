@@ -76,9 +76,10 @@ TEST(Registration, DamagedTablesAreRefused)
     struct Case {
         const char* what;
         Damage damage;
-        // Damage inside a data record, which tables checked when they were built are trusted
-        // with; any other damage is refused whatever the version says.
-        bool inDataRecord = false;
+        // Damage that only the build's check finds: the names' bytes, hashes and order and the
+        // data records' lengths, which tables checked when built are trusted with. Damage to the
+        // tree's shape or offsets is refused whatever the version says.
+        bool onlyTheBuildFinds = false;
     };
     const std::vector<Case> cases = {
         {"no entries", [](pakc::Tables& t) { put32(t.tree, 0, 0); }},
@@ -96,17 +97,18 @@ TEST(Registration, DamagedTablesAreRefused)
         {"children out of order",
          [](pakc::Tables& t) {
              std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4, t.tree.begin() + entryAt(3));
-         }},
+         },
+         true},
         {"name offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2), 0x10000); }},
-        {"name hash wrong", [](pakc::Tables& t) { t.names[4 + 2] ^= 0x40; }},
-        {"name with a slash", [](pakc::Tables& t) { t.names.back() = '/'; }},
+        {"name hash wrong", [](pakc::Tables& t) { t.names[4 + 2] ^= 0x40; }, true},
+        {"name with a slash", [](pakc::Tables& t) { t.names.back() = '/'; }, true},
         {"data offset past the table",
          [](pakc::Tables& t) { put32(t.tree, entryAt(2) + 10, 0x10000); }},
         {"data length past the table", [](pakc::Tables& t) { put32(t.data, 4, 1000); }, true},
         {"name table size too small", [](pakc::Tables& t) { put32(t.names, 0, 2); }},
     };
     const int checkedAtBuild = 3 | OvResourceFormat::FeatureCheckedAtBuild;
-    for (const auto& [what, damage, inDataRecord] : cases) {
+    for (const auto& [what, damage, onlyTheBuildFinds] : cases) {
         pakc::Tables t = sample();
         ASSERT_TRUE(registerTables(3, t)) << what;
         ASSERT_TRUE(unregisterTables(3, t)) << what;
@@ -119,7 +121,7 @@ TEST(Registration, DamagedTablesAreRefused)
         EXPECT_FALSE(
             ovCheckResourceData(checkedAtBuild, t.tree.data(), t.names.data(), t.data.data()))
             << what;
-        if (inDataRecord) {
+        if (onlyTheBuildFinds) {
             EXPECT_TRUE(registerTables(checkedAtBuild, t)) << what;
             EXPECT_TRUE(unregisterTables(checkedAtBuild, t)) << what;
         } else {

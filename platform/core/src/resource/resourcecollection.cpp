@@ -15,9 +15,9 @@ bool before(std::uint32_t ha, std::string_view a, std::uint32_t hb, std::string_
 } // namespace
 
 Collection::Collection(const unsigned char* tree, const unsigned char* names,
-                       const unsigned char* data, bool dataRecordsChecked)
+                       const unsigned char* data, bool checkedAtBuild)
     : m_tree(tree), m_names(names), m_data(data) {
-    m_valid = tree && names && data && check(dataRecordsChecked);
+    m_valid = tree && names && data && check(checkedAtBuild);
     if (m_valid) buildIndex();
 }
 
@@ -57,7 +57,7 @@ void Collection::buildIndex() {
     m_parents = {};
 }
 
-bool Collection::check(bool dataRecordsChecked) {
+bool Collection::check(bool checkedAtBuild) {
     m_count = be32(m_tree);
     m_namesEnd = TableHeaderSize + std::uint64_t(be32(m_names));
     m_dataEnd = TableHeaderSize + std::uint64_t(be32(m_data));
@@ -75,9 +75,10 @@ bool Collection::check(bool dataRecordsChecked) {
             if (off < TableHeaderSize || off + NameRecordHeaderSize > m_namesEnd) return false;
             const std::uint64_t len = be16(m_names + off);
             if (len == 0 || off + NameRecordHeaderSize + len > m_namesEnd) return false;
-            const std::string_view n = name(i);
+            // The name's bytes and hash of tables checked when built are not read again.
+            const std::string_view n = checkedAtBuild ? std::string_view() : name(i);
             if (n.find('/') != std::string_view::npos || n == "." || n == "..") return false;
-            if (be32(m_names + off + 2) != ovResourceNameHash(n)) return false;
+            if (!checkedAtBuild && be32(m_names + off + 2) != ovResourceNameHash(n)) return false;
         }
         if (f & FlagFolder) {
             const std::uint64_t first = be32(e + 6 + 4);
@@ -91,12 +92,13 @@ bool Collection::check(bool dataRecordsChecked) {
         } else {
             const std::uint64_t off = be32(e + 10);
             if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd) return false;
-            if (dataRecordsChecked) continue; // the record itself: every page of the data table
+            if (checkedAtBuild) continue; // the record itself: every page of the data table
             const std::uint64_t len = be32(m_data + off);
             if (off + DataRecordHeaderSize + len > m_dataEnd) return false;
             if ((f & FlagCompressed) && len < PlainLengthPrefixSize) return false;
         }
     }
+    if (checkedAtBuild) return true; // the children's order: checked when built
     // Order is checked after every name is known to be in bounds.
     std::vector<std::uint32_t> hashes(m_count);
     for (std::uint32_t i = 1; i < m_count; ++i)

@@ -29,10 +29,11 @@ inline std::uint64_t pathHash(std::string_view cleanPath) {
 
 class Collection {
 public:
-    // Checks the tables; a collection that fails stays invalid. `dataRecordsChecked`: the data
-    // records' stored lengths were checked when the tables were built and are not read again.
+    // Checks the tables; a collection that fails stays invalid. `checkedAtBuild`: the tables
+    // passed the whole check when they were built and cannot change; only the tree's shape and
+    // offsets, which the index and reads follow, are checked again.
     Collection(const unsigned char* tree, const unsigned char* names, const unsigned char* data,
-               bool dataRecordsChecked = false);
+               bool checkedAtBuild = false);
 
     bool isValid() const { return m_valid; }
     bool holds(const unsigned char* tree, const unsigned char* names,

@@ -32,9 +32,10 @@
 // Registration checks the whole layout once (bounds, order, flags, hashes, tree shape) and
 // refuses tables that break it; reads rely on that check. The tables must stay valid and
 // unchanged while registered. Tables compiled in by pakc, which ran the same check on them
-// when it wrote them, carry FeatureCheckedAtBuild: their registration then trusts the stored
-// lengths in the data records rather than reading every record again (read-only data that
-// cannot change after the build); everything the tree and name tables hold is still checked.
+// when it wrote them, carry FeatureCheckedAtBuild: they are read-only data that cannot change
+// after the build, so their registration checks again only the tree's shape and the offsets
+// that the index and reads follow, not the names' bytes, hashes and order nor the data
+// records' stored lengths (which would read every page of the data table).
 
 #include <orva/core/ovglobal.h>
 
