@@ -1,16 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
 # cmake -DFILES=<lib1;lib2;...> -P check_layers.cmake
 # Reads the libraries each shared library needs (readelf -d) and fails when one needs a library
-# that is not below it: core <- (gui, language <- engine) <- sorn <- (templates, controls).
+# that is not below it: core <- (gui, language <- engine) <- (sorn <- templates, controls).
 set(below_Orva6Core "")
 set(below_Orva6Gui Orva6Core)
 set(below_Orva6TevLanguage Orva6Core)
 set(below_Orva6Tev Orva6Core Orva6TevLanguage)
 set(below_Orva6Sorn Orva6Core Orva6Gui Orva6TevLanguage Orva6Tev)
 set(below_Orva6SornTemplates2 ${below_Orva6Sorn} Orva6Sorn)
-# The controls framework reaches the templates through a hook in the scene layer: importing a
-# style must not load the templates.
-set(below_Orva6SornControls2 ${below_Orva6Sorn} Orva6Sorn)
+# The controls framework reaches the templates and the scene's item tree through hooks in the
+# layers below: importing a style must load neither the templates nor the scene.
+set(below_Orva6SornControls2 Orva6Core Orva6Gui Orva6TevLanguage Orva6Tev)
 set(below_Orva6SornControls2Impl ${below_Orva6SornTemplates2} Orva6SornTemplates2 Orva6SornControls2)
 set(ours Orva6Core Orva6Gui Orva6TevLanguage Orva6Tev Orva6Sorn Orva6SornTemplates2 Orva6SornControls2
   Orva6SornControls2Impl)

@@ -3,6 +3,7 @@
 #include "ostrelconfiguration.h"
 #include "ovsornostrelstyle.h"
 
+#include <orva/sorn/ovsornitem.h>
 #include <orva/tev/ovtevregistration.h>
 
 #include <gtest/gtest.h>
@@ -315,6 +316,32 @@ TEST_F(StyleTree, MovingAnObjectRelinksItsSubtree)
 
     nodes["a"]->setParent(nodes["q"]);
     OvSornAttachedPropertyPropagator::ancestorChanged(nodes["a"]);
+    EXPECT_EQ(styles["a1"]->attachedParent(), styles["q"]);
+    EXPECT_TRUE(styles["p"]->attachedChildren().empty());
+    EXPECT_EQ(styles["a1"]->path(), OvString("/q"));
+}
+
+// Items follow their parent items rather than their parent objects, and moving one re-links
+// the styles below it without anyone being told.
+TEST_F(StyleTree, MovingAnItemRelinksItsSubtree) {
+    auto item = [&](const std::string& name, OvSornItem* parentItem) {
+        auto* i = new OvSornItem;
+        i->setParent(&root);
+        i->setParentItem(parentItem);
+        nodes[name] = i;
+        return i;
+    };
+    OvSornItem* p = item("p", nullptr);
+    OvSornItem* q = item("q", nullptr);
+    OvSornItem* a = item("a", p);
+    item("a1", a);
+    style("p");
+    style("q");
+    style("a1");
+    styles["q"]->setPath(OvString("/q"));
+    EXPECT_EQ(styles["a1"]->attachedParent(), styles["p"]);
+
+    a->setParentItem(q);
     EXPECT_EQ(styles["a1"]->attachedParent(), styles["q"]);
     EXPECT_TRUE(styles["p"]->attachedChildren().empty());
     EXPECT_EQ(styles["a1"]->path(), OvString("/q"));

@@ -1,5 +1,7 @@
 #include <orva/controls/ovsornattachedpropertypropagator.h>
 
+#include <orva/core/ovobjecttree.h>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -73,7 +75,7 @@ void OvSornAttachedPropertyPropagator::forEachBelow(OvObject* object, bool withO
         if (childrenOf)
             childrenOf(o, children);
         else
-            children = o->children();
+            OvObjectTree::childrenOf(o, children);
         for (OvObject* c : children)
             if (ancestorOf(c) == o && visit(c)) pending.push_back(c);
     }
@@ -82,7 +84,7 @@ void OvSornAttachedPropertyPropagator::forEachBelow(OvObject* object, bool withO
 OvObject* OvSornAttachedPropertyPropagator::ancestorOf(const OvObject* object) {
     if (!object) return nullptr;
     if (AncestorFunction f = registry().ancestor) return f(object);
-    return object->parent();
+    return OvObjectTree::ancestorOf(object);
 }
 
 void OvSornAttachedPropertyPropagator::initialize() {
@@ -127,6 +129,13 @@ void OvSornAttachedPropertyPropagator::ancestorChanged(OvObject* object) {
 }
 
 void OvSornAttachedPropertyPropagator::onAttachedParentSet(Propagator*, Propagator*) {}
+
+namespace {
+// Objects moved in the tree (items given another parent item) re-link the attached objects
+// below them.
+const bool followsTheTree =
+    (OvObjectTree::setMoveObserver(&OvSornAttachedPropertyPropagator::ancestorChanged), true);
+} // namespace
 
 void OvSornAttachedPropertyPropagator::setAttachedParent(Propagator* parent) {
     if (parent == m_attachedParent) return;

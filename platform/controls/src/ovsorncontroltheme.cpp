@@ -1,8 +1,8 @@
-// Hands the theme down to the control templates through the scene layer's hook, installed
+// Hands the theme down to the control templates through the gui layer's hook, installed
 // when this library is loaded, before any document makes a control. The templates' scope
 // numbers are checked here at compile time; the library does not link the templates.
 #include <orva/controls/ovsorntheme.h>
-#include <orva/sorn/ovsorncontroltheme.h>
+#include <orva/gui/ovcontroltheme.h>
 #include <orva/templates/ovsorncontrol.h>
 
 static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
@@ -18,12 +18,12 @@ static_assert(int(OvSornControl::ButtonScope) == OvSornTheme::Button &&
 
 namespace {
 
-OvSornControlTheme controlTheme(int scope) {
+OvControlTheme controlTheme(int scope) {
     const OvSornTheme* theme = OvSornTheme::instance();
     const auto themeScope = static_cast<OvSornTheme::Scope>(scope);
     return {theme->font(themeScope), theme->palette(themeScope)};
 }
 
-const bool installed = (OvSornControlTheme::setHook(&controlTheme), true);
+const bool installed = (OvControlTheme::setHook(&controlTheme), true);
 
 } // namespace

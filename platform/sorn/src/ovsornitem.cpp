@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsornitem.h>
 
+#include <orva/core/ovobjecttree.h>
+
 #include <orva/sorn/ovsornstate.h>
 #include <orva/sorn/ovsorntransform.h>
 #include <orva/sorn/ovsornwindow.h>
@@ -130,15 +132,6 @@ OvSornItem::~OvSornItem()
     for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
 }
 
-namespace {
-void (*parentChangeObserver)(OvSornItem*) = nullptr;
-}
-
-void OvSornItem::setParentChangeObserver(void (*observer)(OvSornItem* item))
-{
-    parentChangeObserver = observer;
-}
-
 void OvSornItem::setParentItem(OvSornItem* parent)
 {
     if (parent == m_parentItem) return;
@@ -158,7 +151,7 @@ void OvSornItem::setParentItem(OvSornItem* parent)
     notify(ParentChanged);
     if (wasEnabled != isEnabled()) notifyEnabledTree();
     updateWindow();
-    if (parentChangeObserver) parentChangeObserver(this);
+    OvObjectTree::moved(this);
 }
 
 OvSornItem* OvSornItem::nearestItem(OvObject* object) {

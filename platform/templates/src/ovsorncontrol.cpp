@@ -1,4 +1,4 @@
-#include <orva/sorn/ovsorncontroltheme.h>
+#include <orva/gui/ovcontroltheme.h>
 #include <orva/templates/ovsorncontrol.h>
 #include <orva/templates/ovsornmetasupport.h>
 
@@ -90,7 +90,7 @@ OvSornControl::~OvSornControl()
 
 void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette)
 {
-    const OvSornControlTheme theme = OvSornControlTheme::forScope(scope);
+    const OvControlTheme theme = OvControlTheme::forScope(scope);
     if (theme.font) font = *theme.font;
     palette->setPalette(theme.palette);
 }

@@ -3,7 +3,7 @@
 // attached parent is the attached object of the same family on the nearest ancestor of the
 // object it is attached to; attached children are kept in the order in which they joined.
 // Creating and destroying attached objects re-links parents and children; when an object
-// moves, whoever moved it calls ancestorChanged().
+// moves, whoever moved it calls ancestorChanged() (the scene's items do, through OvObjectTree).
 
 #include <orva/core/ovobject.h>
 
@@ -22,13 +22,14 @@ public:
     }
     OvObject* attachee() const { return m_attachee; }
 
-    // The ancestor relation used to find attached parents: OvObject::parent() unless a layer
-    // with a tree of its own (the scene's items) installs another. Null restores the default.
+    // The ancestor relation used to find attached parents: the installed tree's (OvObjectTree:
+    // the scene's items once the scene is loaded, else OvObject::parent()) unless one is set
+    // here. Null restores the default.
     using AncestorFunction = OvObject* (*)(const OvObject* object);
     static void setAncestorFunction(AncestorFunction function);
     static OvObject* ancestorOf(const OvObject* object);
-    // The objects whose ancestor `object` may be, each once: OvObject::children() unless the
-    // layer that installs an ancestor function installs its counterpart. Null restores it.
+    // The objects whose ancestor `object` may be, each once: the installed tree's unless one is
+    // set here. Null restores it.
     using ChildrenFunction = void (*)(const OvObject* object, std::vector<OvObject*>& out);
     static void setChildrenFunction(ChildrenFunction function);
 

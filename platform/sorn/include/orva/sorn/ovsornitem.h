@@ -47,9 +47,6 @@ public:
     OvSornItem* parentItem() const { return m_parentItem; }
     // Moves the item to the end of the new parent's children; ownership is not changed.
     void setParentItem(OvSornItem* parent);
-    // Told of every item whose parent item changed (the controls framework re-links the
-    // attached objects below it).
-    static void setParentChangeObserver(void (*observer)(OvSornItem* item));
     const std::vector<OvSornItem*>& childItems() const { return m_children; }
     // Moves the item right behind `sibling` among their parent's children (drawn and laid out
     // after it); nothing happens when the two have different parents.

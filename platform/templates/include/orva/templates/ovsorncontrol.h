@@ -52,7 +52,7 @@ public:
         ToolBarScope = 16
     };
     // Gives `font` and `palette` the theme's values for `scope`, where the theme has them
-    // (through the hook the controls layer installs: OvSornControlTheme).
+    // (through the hook the controls layer installs: OvControlTheme).
     static void readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette);
 
     explicit OvSornControl(OvSornItem* parent = nullptr);

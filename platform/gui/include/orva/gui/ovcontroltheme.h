@@ -9,13 +9,13 @@
 
 #include <optional>
 
-struct OvSornControlTheme {
+struct OvControlTheme {
     std::optional<OvFont> font;
     OvPalette palette;
 
     // `scope` is numbered as the controls framework's theme scopes. Without a hook a control
     // has no font of its own and the default palette.
-    using Hook = OvSornControlTheme (*)(int scope);
+    using Hook = OvControlTheme (*)(int scope);
     static void setHook(Hook hook);
-    static OvSornControlTheme forScope(int scope);
+    static OvControlTheme forScope(int scope);
 };
