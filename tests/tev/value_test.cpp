@@ -68,6 +68,54 @@ TEST(TevValue, CopiesAndMovesBetweenEveryPairOfTypes) {
     EXPECT_EQ(values[9].record()[0].second.number(), 3.0);
 }
 
+// A value kept inside the language's value: a text on the heap, so that a copy lost or
+// released twice shows under the sanitizers.
+class InlineName final : public OvTevInlineOpaque {
+public:
+    explicit InlineName(std::string name)
+        : m_name(std::make_shared<const std::string>(std::move(name))) {}
+    void copyTo(void* where) const override { new (where) InlineName(*this); }
+    std::string typeName() const override { return *m_name; }
+    bool equals(const OvTevOpaque& other) const override {
+        auto* o = dynamic_cast<const InlineName*>(&other);
+        return o && *o->m_name == *m_name;
+    }
+
+private:
+    std::shared_ptr<const std::string> m_name;
+};
+
+// An inline opaque value copies, moves and is assigned over a value of every type (and they
+// over it) keeping its content; a copy is equal to it, though not the same object.
+TEST(TevValue, InlineOpaqueValuesCopyAndMoveOverEveryType) {
+    const std::string name = "a type name long enough for the heap";
+    const OvTevValue source = OvTevValue::inlineOpaque<InlineName>(name);
+    ASSERT_EQ(source.type(), OvTevValue::Type::Opaque);
+    for (const OvTevValue& other : everyType()) {
+        const std::string theOther = other.debugString();
+        OvTevValue over = other;
+        over = source;
+        EXPECT_EQ(over.debugString(), name) << "over " << theOther;
+        EXPECT_TRUE(over.strictEquals(source));
+        EXPECT_NE(&over.opaque(), &source.opaque());
+        OvTevValue moved = other;
+        OvTevValue from = source;
+        moved = std::move(from);
+        EXPECT_EQ(moved.debugString(), name) << "over " << theOther;
+        moved = other;
+        EXPECT_EQ(moved.debugString(), theOther);
+        OvTevValue taken(std::move(over));
+        taken = OvTevValue(other);
+        EXPECT_EQ(taken.debugString(), theOther);
+    }
+    OvTevValue self = source;
+    self = self;
+    EXPECT_TRUE(self.strictEquals(source));
+    EXPECT_FALSE(source.strictEquals(OvTevValue::inlineOpaque<InlineName>("another")));
+    const OvTevValue::List list{source, source};
+    EXPECT_TRUE(OvTevValue(list).list()[1].strictEquals(source));
+}
+
 TEST(TevValue, AccessorOfAnotherTypeThrows) {
     const OvTevValue number(1.0);
     EXPECT_THROW((void)number.string(), std::bad_variant_access);

@@ -64,9 +64,9 @@ public:
     // meta-object (index -1: none), so that the interpreter looks each name up once per site
     // and shape of object rather than on every evaluation.
     struct PreparedLookup {
-        // How the property's value is read: scalars and object pointers on the stack, any
-        // other type through a variant.
-        enum class Storage : uint8_t { Variant, Bool, Int, Double, Object };
+        // How the property's value is read: scalars and object pointers on the stack, small
+        // value types into the language's value, any other type through a variant.
+        enum class Storage : uint8_t { Variant, Bool, Int, Double, Object, Inline };
         const OvMetaObject* metaObject = nullptr;
         int index = -1;
         int notifySignal = -1;

@@ -72,6 +72,8 @@ PreparedLookup prepareLookup(const OvObject* object, const OvMetaObject* mo,
     else if ((type.flags() & OvMetaTypeInterface::PointerToOvObject) &&
              type.sizeOf() == sizeof(OvObject*))
         p.storage = S::Object;
+    else if (OvTevConversion::keptInline(type))
+        p.storage = S::Inline;
     return p;
 }
 
@@ -99,6 +101,10 @@ bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& o
         out = value ? OvTevValue(OvTevConversion::objectRef(value)) : OvTevValue::null();
         return true;
     }
+    case S::Inline:
+        out = OvTevConversion::readInline(p.metaObject->propertyType(p.index),
+                                          [&](void* data) { p.access.read(object, data); });
+        return true;
     case S::Variant:
         break;
     }

@@ -8,43 +8,113 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace {
 
 std::u16string units(const OvString& s) { return std::u16string(s.view()); }
 
+// A value of a registered type as the value types' support shows it, wherever it is kept.
+std::string heldTypeName(OvMetaType type) {
+    return type.name() ? type.name() : "unknown";
+}
+
+std::u16string heldToString(const OvVariant& value, const OvTevOpaque& self) {
+    if (auto* s = OvTevValueTypes::support(value.metaType()); s && s->toString)
+        return units(s->toString(value));
+    return self.OvTevOpaque::toString();
+}
+
+bool heldMember(const OvVariant& value, std::string_view name, OvTevValue& out) {
+    auto* s = OvTevValueTypes::support(value.metaType());
+    if (!s || !s->readMember) return false;
+    OvVariant v = s->readMember(value, name);
+    if (!v.isValid()) return false;
+    out = OvTevConversion::toValue(v);
+    return true;
+}
+
 // A registered value type carried through the language unchanged.
 class VariantOpaque : public OvTevOpaque {
 public:
     explicit VariantOpaque(OvVariant value) : m_value(std::move(value)) {}
     const OvVariant& value() const { return m_value; }
-    std::string typeName() const override { return m_value.typeName() ? m_value.typeName() : "unknown"; }
-    bool equals(const OvTevOpaque& other) const override
-    {
-        auto* o = dynamic_cast<const VariantOpaque*>(&other);
-        return o && o->m_value == m_value;
-    }
-    std::u16string toString() const override
-    {
-        if (auto* s = OvTevValueTypes::support(m_value.metaType()); s && s->toString) return units(s->toString(m_value));
-        return OvTevOpaque::toString();
-    }
-    bool member(std::string_view name, OvTevValue& out) const override
-    {
-        auto* s = OvTevValueTypes::support(m_value.metaType());
-        if (!s || !s->readMember) return false;
-        OvVariant v = s->readMember(m_value, name);
-        if (!v.isValid()) return false;
-        out = OvTevConversion::toValue(v);
-        return true;
+    std::string typeName() const override { return heldTypeName(m_value.metaType()); }
+    bool equals(const OvTevOpaque& other) const override;
+    std::u16string toString() const override { return heldToString(m_value, *this); }
+    bool member(std::string_view name, OvTevValue& out) const override {
+        return heldMember(m_value, name, out);
     }
 
 private:
     OvVariant m_value;
 };
+
+// A small registered value (a colour, say) kept inside the language's value itself.
+class InlineOpaque final : public OvTevInlineOpaque {
+public:
+    static constexpr std::size_t room = 16;
+    static bool fits(OvMetaType type) {
+        return type.sizeOf() <= room && type.alignOf() <= alignof(std::max_align_t) &&
+               type.alignOf() <= 8;
+    }
+    // A copy of `from`, or the type's default value when it is null.
+    InlineOpaque(OvMetaType type, const void* from) : m_type(type) {
+        m_type.construct(m_data, from);
+    }
+    InlineOpaque(const InlineOpaque& other) : InlineOpaque(other.m_type, other.m_data) {}
+    InlineOpaque& operator=(const InlineOpaque&) = delete;
+    ~InlineOpaque() override { m_type.destruct(m_data); }
+
+    OvMetaType type() const { return m_type; }
+    const void* data() const { return m_data; }
+    void* data() { return m_data; }
+    OvVariant variant() const { return OvVariant(m_type, m_data); }
+
+    void copyTo(void* where) const override { new (where) InlineOpaque(*this); }
+    std::string typeName() const override { return heldTypeName(m_type); }
+    bool equals(const OvTevOpaque& other) const override;
+    std::u16string toString() const override { return heldToString(variant(), *this); }
+    bool member(std::string_view name, OvTevValue& out) const override {
+        return heldMember(variant(), name, out);
+    }
+
+private:
+    OvMetaType m_type;
+    alignas(8) unsigned char m_data[room];
+};
+
+// The registered value an opaque value of this file carries (null data for any other).
+struct Held {
+    OvMetaType type;
+    const void* data = nullptr;
+};
+
+Held held(const OvTevOpaque& opaque) {
+    if (typeid(opaque) == typeid(InlineOpaque)) {
+        const auto& o = static_cast<const InlineOpaque&>(opaque);
+        return {o.type(), o.data()};
+    }
+    if (auto* o = dynamic_cast<const VariantOpaque*>(&opaque))
+        return {o->value().metaType(), o->value().constData()};
+    return {};
+}
+
+bool sameHeld(const OvTevOpaque& a, const OvTevOpaque& b) {
+    const Held x = held(a), y = held(b);
+    return x.data && y.data && x.type == y.type && x.type.equals(x.data, y.data);
+}
+
+bool VariantOpaque::equals(const OvTevOpaque& other) const {
+    return sameHeld(*this, other);
+}
+bool InlineOpaque::equals(const OvTevOpaque& other) const {
+    return sameHeld(*this, other);
+}
 
 } // namespace
 
@@ -85,11 +155,36 @@ OvTevValue convert(const OvVariant& v, OvVariant* owned) {
         for (const auto& [k, e] : *p) record.emplace_back(units(k), toValue(e));
         return OvTevValue(std::move(record));
     }
+    if (OvTevConversion::keptInline(type))
+        return OvTevValue::inlineOpaque<InlineOpaque>(type, v.constData());
     return OvTevValue(std::shared_ptr<const OvTevOpaque>(
         std::make_shared<VariantOpaque>(owned ? std::move(*owned) : v)));
 }
 
 } // namespace
+
+bool OvTevConversion::keptInline(OvMetaType type) {
+    // The types convert() gives a value of the language of their own stay out.
+    if (!type.isValid() || !InlineOpaque::fits(type) ||
+        (type.flags() & (OvMetaTypeInterface::PointerToOvObject |
+                         OvMetaTypeInterface::IsEnumeration | OvMetaTypeInterface::IsList)))
+        return false;
+    for (OvMetaType own :
+         {OvMetaType::fromType<bool>(), OvMetaType::fromType<double>(), OvMetaType::fromType<int>(),
+          OvMetaType::fromType<OvString>(), OvMetaType::fromType<OvUrl>(),
+          OvMetaType::fromType<OvVariant>(), OvMetaType::fromType<OvByteArray>(),
+          OvMetaType::fromType<OvList<OvVariant>>(), OvMetaType::fromType<OvTevObjectList>(),
+          OvMetaType::fromType<OvVariantMap>()})
+        if (type == own) return false;
+    return true;
+}
+
+OvTevValue OvTevConversion::defaultInline(OvMetaType type, void*& data) {
+    OvTevValue value = OvTevValue::inlineOpaque<InlineOpaque>(type, nullptr);
+    // The value is the caller's alone until it is filled.
+    data = const_cast<InlineOpaque&>(static_cast<const InlineOpaque&>(value.opaque())).data();
+    return value;
+}
 
 OvTevValue OvTevConversion::toValue(const OvVariant& v) {
     return convert(v, nullptr);
@@ -126,7 +221,7 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
         return out;
     }
     case T::Opaque:
-        if (auto* o = dynamic_cast<const VariantOpaque*>(&value.opaque())) return o->value();
+        if (const Held h = held(value.opaque()); h.data) return OvVariant(h.type, h.data);
         return OvVariant();
     case T::Type:
     case T::Builtin: return OvVariant();
@@ -200,8 +295,8 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         return true;
     }
     if (value.type() == T::Opaque) {
-        if (auto* o = dynamic_cast<const VariantOpaque*>(&value.opaque()); o && o->value().metaType() == type) {
-            out = o->value();
+        if (const Held h = held(value.opaque()); h.data && h.type == type) {
+            out = OvVariant(h.type, h.data);
             return true;
         }
         // A value type becomes its text where a string is wanted (a colour as "#rrggbb").
@@ -323,10 +418,10 @@ std::string displayList(const std::vector<std::string>& items) {
 // The objects of a list property (`data`, `transitions`, a default property), or nothing when
 // the value is not one.
 std::optional<std::vector<std::string>> listPropertyItems(const OvTevOpaque& opaque) {
-    auto* held = dynamic_cast<const VariantOpaque*>(&opaque);
-    auto list = held ? held->value().get<OvTevListProperty<OvObject>>() : nullptr;
-    if (!list) return std::nullopt;
-    OvTevListProperty<OvObject> handle = *list;
+    const Held h = held(opaque);
+    if (!h.data || h.type != OvMetaType::fromType<OvTevListProperty<OvObject>>())
+        return std::nullopt;
+    OvTevListProperty<OvObject> handle = *static_cast<const OvTevListProperty<OvObject>*>(h.data);
     std::vector<std::string> items;
     const ovsizetype count = handle.count && handle.at ? handle.count(&handle) : 0;
     for (ovsizetype i = 0; i < count; ++i)

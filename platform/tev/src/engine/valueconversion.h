@@ -21,6 +21,12 @@ inline OvObject* object(const OvTevValue& value)
     return value.isObject() ? static_cast<OvObject*>(value.object().object) : nullptr;
 }
 
+// Whether a value of this type reads as an opaque value kept inside the language's value
+// (a colour, say): readInline makes one without an allocation.
+bool keptInline(OvMetaType type);
+// Such a value, made as the type's default and filled by `read` (given where the value is).
+template <typename Read> OvTevValue readInline(OvMetaType type, Read&& read);
+
 // A value of the language converted for a property of type `type`. `baseUrl` resolves relative
 // URLs. On failure returns false and sets `error` ("TypeError: ...").
 bool toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out, std::string& error);
@@ -36,5 +42,15 @@ void assignPlainVariant(OvVariant& out, const OvTevValue& value);
 // How `tevrun --print` shows a value: numbers as the language prints them, strings quoted,
 // URLs as their text, objects as their type name.
 std::string display(const OvTevValue& value);
+
+// The value kept inline of `readInline`, and where its bytes are.
+OvTevValue defaultInline(OvMetaType type, void*& data);
+
+template <typename Read> OvTevValue readInline(OvMetaType type, Read&& read) {
+    void* data = nullptr;
+    OvTevValue value = defaultInline(type, data);
+    read(data);
+    return value;
+}
 
 } // namespace OvTevConversion

@@ -76,7 +76,12 @@ void OvTevValue::copyHeavy(const OvTevValue& other) {
         new (&m_heavy.record) std::shared_ptr<const Record>(other.m_heavy.record);
         break;
     case Type::Opaque:
-        new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(other.m_heavy.opaque);
+        if (other.m_opaqueInline) {
+            other.inlineOpaquePointer()->copyTo(m_heavy.inlineOpaque);
+            m_opaqueInline = true;
+        } else {
+            new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(other.m_heavy.opaque);
+        }
         break;
     default:
         break;
@@ -98,7 +103,14 @@ void OvTevValue::moveHeavy(OvTevValue&& other) noexcept {
         new (&m_heavy.record) std::shared_ptr<const Record>(std::move(other.m_heavy.record));
         break;
     case Type::Opaque:
-        new (&m_heavy.opaque) std::shared_ptr<const OvTevOpaque>(std::move(other.m_heavy.opaque));
+        if (other.m_opaqueInline) {
+            // A small value copies as cheaply as it moves; the source keeps its copy.
+            other.inlineOpaquePointer()->copyTo(m_heavy.inlineOpaque);
+            m_opaqueInline = true;
+        } else {
+            new (&m_heavy.opaque)
+                std::shared_ptr<const OvTevOpaque>(std::move(other.m_heavy.opaque));
+        }
         break;
     default:
         break;
@@ -124,7 +136,11 @@ void OvTevValue::destroyHeavy() noexcept {
         m_heavy.record.~RecordPointer();
         break;
     case Type::Opaque:
-        m_heavy.opaque.~OpaquePointer();
+        if (m_opaqueInline)
+            inlineOpaquePointer()->~OvTevInlineOpaque();
+        else
+            m_heavy.opaque.~OpaquePointer();
+        m_opaqueInline = false;
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -41,6 +42,15 @@ public:
     }
     // A member of the value (`font.pixelSize`); false gives undefined.
     virtual bool member(std::string_view name, OvTevValue &out) const;
+};
+
+// An opaque value small enough to live inside an OvTevValue (OvTevValue::inlineOpaque), so
+// that making, copying and dropping it allocates nothing.
+class OvTevInlineOpaque : public OvTevOpaque {
+public:
+    static constexpr std::size_t capacity = 32; // bytes of the object itself, its vtable included
+    // Constructs a copy of this object at `where` (capacity bytes, aligned for a pointer).
+    virtual void copyTo(void* where) const = 0;
 };
 
 // Objects the interpreter provides itself.
@@ -108,6 +118,17 @@ public:
     }
     OvTevValue(Record record);
     OvTevValue(std::shared_ptr<const OvTevOpaque> opaque);
+    // An opaque value of type T made in place, without an allocation of its own.
+    template <typename T, typename... Args> static OvTevValue inlineOpaque(Args&&... args) {
+        static_assert(std::is_base_of_v<OvTevInlineOpaque, T>);
+        static_assert(sizeof(T) <= OvTevInlineOpaque::capacity &&
+                      alignof(T) <= alignof(std::shared_ptr<const OvTevOpaque>));
+        OvTevValue value;
+        new (value.m_heavy.inlineOpaque) T(std::forward<Args>(args)...);
+        value.m_type = Type::Opaque;
+        value.m_opaqueInline = true;
+        return value;
+    }
     OvTevValue(OvTevBuiltin builtin) : m_type(Type::Builtin) { m_small.builtin = builtin; }
 
     // Values without storage of their own (numbers, booleans, objects) copy as plain bytes.
@@ -157,7 +178,11 @@ public:
     OvTevTypeRef typeRef() const { return expect(Type::Type).m_small.typeRef; }
     const List& list() const { return *expect(Type::List).m_heavy.list; }
     const Record& record() const;
-    const OvTevOpaque& opaque() const { return *expect(Type::Opaque).m_heavy.opaque; }
+    const OvTevOpaque& opaque() const {
+        expect(Type::Opaque);
+        if (m_opaqueInline) return *inlineOpaquePointer();
+        return *m_heavy.opaque;
+    }
     OvTevBuiltin builtin() const { return expect(Type::Builtin).m_small.builtin; }
 
     // Conversions of the language.
@@ -182,11 +207,15 @@ private:
             throw std::bad_variant_access();
         return *this;
     }
+    const OvTevInlineOpaque* inlineOpaquePointer() const {
+        return std::launder(reinterpret_cast<const OvTevInlineOpaque*>(m_heavy.inlineOpaque));
+    }
     void copyHeavy(const OvTevValue& other);
     void moveHeavy(OvTevValue&& other) noexcept;
     void destroyHeavy() noexcept;
 
     Type m_type = Type::Undefined;
+    bool m_opaqueInline = false; // an opaque value lives in m_heavy.inlineOpaque
     union Small {
         bool boolean;
         double number;
@@ -203,6 +232,8 @@ private:
         std::shared_ptr<const List> list;
         std::shared_ptr<const Record> record;
         std::shared_ptr<const OvTevOpaque> opaque;
+        alignas(std::shared_ptr<
+                const OvTevOpaque>) unsigned char inlineOpaque[OvTevInlineOpaque::capacity];
     } m_heavy;
 };
 
