@@ -124,6 +124,8 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
     // A dynamic meta-object may go away with its object and another take its address.
     if (object->dynamicMetaObject()) return nullptr;
     auto& prepared = m_context->preparedLookups;
+    if (site.index < prepared.size() && prepared[site.index].metaObject == mo) [[likely]]
+        return &prepared[site.index];
     if (site.index >= prepared.size())
         prepared.resize(
             std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
@@ -151,6 +153,13 @@ bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, 
 
 bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
 {
+    // An id this site found before, read where the context keeps it.
+    const auto& found = m_context->idEntries;
+    if (site.index < found.size() && found[site.index]) {
+        OvObject* o = found[site.index]->data();
+        out = o ? OvTevValue(OvTevConversion::objectRef(o)) : OvTevValue::null();
+        return true;
+    }
     if (OvObject* o = m_context->idObject(site)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
         return true;

@@ -148,7 +148,7 @@ void OvTevValue::destroyHeavy() noexcept {
     m_type = Type::Undefined;
 }
 
-bool OvTevValue::toBoolean() const
+bool OvTevValue::toBooleanOfAnyType() const
 {
     switch (type()) {
     case Type::Undefined:

@@ -186,7 +186,9 @@ public:
     OvTevBuiltin builtin() const { return expect(Type::Builtin).m_small.builtin; }
 
     // Conversions of the language.
-    bool toBoolean() const;
+    bool toBoolean() const {
+        return m_type == Type::Bool ? m_small.boolean : toBooleanOfAnyType();
+    }
     double toNumber() const;
     int32_t toInt32() const;
     std::u16string toString() const;
@@ -210,6 +212,7 @@ private:
     const OvTevInlineOpaque* inlineOpaquePointer() const {
         return std::launder(reinterpret_cast<const OvTevInlineOpaque*>(m_heavy.inlineOpaque));
     }
+    bool toBooleanOfAnyType() const;
     void copyHeavy(const OvTevValue& other);
     void moveHeavy(OvTevValue&& other) noexcept;
     void destroyHeavy() noexcept;
