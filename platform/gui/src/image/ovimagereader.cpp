@@ -66,7 +66,7 @@ Check OvImageReader::checkHead(const void* data, std::size_t size) {
 Check OvImageReader::readBytes(const OvUrl& url, std::string& out) {
     out.clear();
     if (url.isEmpty()) return failure(NotFound, "no file named");
-    const OvString scheme = url.scheme();
+    const OvString& scheme = url.scheme();
     if (scheme.view() == u"pak") return readResource(url.toString().toStdString(), out);
     if (scheme.view() == u"file") return readFile(url.path().toStdString(), out);
     if (scheme.isEmpty()) return readBytes(url.path(), out);
@@ -128,7 +128,7 @@ std::string prefixed(std::string_view prefix, const OvString& text) {
 
 // `path` is the URL's path.
 Origin originOf(const OvUrl& url, const OvString& path) {
-    const OvString scheme = url.scheme();
+    const OvString& scheme = url.scheme();
     const OvPictureCacheDetail::Stamp resources{std::int64_t(OvResource::generation()), -1};
     // The resource system reads the path alone; a URL with an authority fails unread.
     if (scheme.view() == u"pak")

@@ -12,7 +12,9 @@ public:
 
     OvUrl() = default;
     explicit OvUrl(const OvString& text, ParsingMode mode = TolerantMode) { setUrl(text, mode); }
-    explicit OvUrl(const char* text, ParsingMode mode = TolerantMode) { setUrl(OvString(text), mode); }
+    explicit OvUrl(const char* text, ParsingMode mode = TolerantMode) {
+        setUrl(OvString(text), mode);
+    }
 
     void setUrl(const OvString& text, ParsingMode mode = TolerantMode);
     static OvUrl fromLocalFile(const OvString& localFile);
@@ -20,15 +22,15 @@ public:
     bool isEmpty() const { return m_empty; }
     bool isValid() const { return !m_empty && m_valid; }
     bool isRelative() const { return m_scheme.isEmpty(); }
-    bool isLocalFile() const { return m_scheme == OvString("file"); }
+    bool isLocalFile() const { return m_scheme.view() == u"file"; }
 
-    OvString scheme() const { return m_scheme; }
-    OvString host() const { return m_host; }
-    OvString authority() const { return m_authority; }
+    const OvString& scheme() const { return m_scheme; }
+    const OvString& host() const { return m_host; }
+    const OvString& authority() const { return m_authority; }
     // The path with every percent-escape decoded.
-    OvString path() const { return m_path; }
-    OvString query() const { return m_query; }
-    OvString fragment() const { return m_fragment; }
+    const OvString& path() const { return m_path; }
+    const OvString& query() const { return m_query; }
+    const OvString& fragment() const { return m_fragment; }
     OvString toLocalFile() const { return isLocalFile() ? m_path : OvString(); }
     OvString fileName() const;
 
