@@ -4,6 +4,7 @@
 
 #include <orva/core/ovresource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <type_traits>
@@ -112,16 +113,17 @@ Origin originOf(const OvString& urlOrPath);
 // image set) is copied unit for byte, any other text converted.
 std::string prefixed(std::string_view prefix, const OvString& text) {
     const std::u16string_view units = text.view();
-    std::string out;
-    out.reserve(prefix.size() + units.size());
-    out.append(prefix);
-    for (const char16_t unit : units) {
-        if (unit >= 0x80) {
-            out.resize(prefix.size());
-            out.append(text.toUtf8().view());
-            return out;
-        }
-        out.push_back(static_cast<char>(unit));
+    std::string out(prefix.size() + units.size(), '\0');
+    std::copy(prefix.begin(), prefix.end(), out.begin());
+    char* ascii = out.data() + prefix.size();
+    char16_t seen = 0;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        seen |= units[i];
+        ascii[i] = static_cast<char>(units[i]);
+    }
+    if (seen >= 0x80) {
+        out.resize(prefix.size());
+        out.append(text.toUtf8().view());
     }
     return out;
 }
@@ -145,7 +147,8 @@ Origin originOf(const OvUrl& url, const OvString& path) {
 Origin originOf(const OvString& urlOrPath) {
     if (urlOrPath.isEmpty()) return {};
     if (urlOrPath.startsWith(OvString(":/")))
-        return {urlOrPath.toStdString(), OvPictureCacheDetail::Stamp{std::int64_t(OvResource::generation()), -1}};
+        return {urlOrPath.toStdString(),
+                OvPictureCacheDetail::Stamp{std::int64_t(OvResource::generation()), -1}};
     const ovsizetype colon = urlOrPath.indexOf(u':');
     const ovsizetype slash = urlOrPath.indexOf(u'/');
     if (colon > 1 && (slash < 0 || colon < slash)) {
@@ -174,7 +177,8 @@ OvImageReader::Result readPicture(const Source& source, const OvString& path) {
         }
     }
     // A resource stored plain is decoded where it lies.
-    const std::optional<OvResourceEntry> entry = origin.isResource() ? OvResource::open(origin.key) : std::nullopt;
+    const std::optional<OvResourceEntry> entry =
+        origin.isResource() ? OvResource::open(origin.key) : std::nullopt;
     if (entry && !entry->folder && !entry->compressed) {
         result = OvImageReader::decodePng(entry->stored.data(), entry->stored.size());
     } else {
@@ -187,7 +191,8 @@ OvImageReader::Result readPicture(const Source& source, const OvString& path) {
         result = OvImageReader::decodePng(bytes.data(), bytes.size());
     }
     result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path.view()));
-    if (result.ok() && origin.stamp) OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
+    if (result.ok() && origin.stamp)
+        OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
     return result;
 }
 
