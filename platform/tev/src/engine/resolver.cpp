@@ -85,6 +85,25 @@ bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out
     return true;
 }
 
+// A property of a small value type, kept in the language's value.
+[[gnu::noinline]] bool readInline(const OvObject* object, const PreparedLookup& p,
+                                  OvTevValue& out) {
+    out = OvTevConversion::readInline(p.metaObject->propertyType(p.index),
+                                      [&](void* data) { p.access.read(object, data); });
+    return true;
+}
+
+// Any other property, through a variant of its type.
+[[gnu::noinline]] bool readThroughVariant(const OvObject* object, const PreparedLookup& p,
+                                          OvTevValue& out) {
+    const OvMetaType type = p.metaObject->propertyType(p.index);
+    if (!type.isValid()) return false;
+    OvVariant value(type);
+    p.access.read(object, value.data());
+    out = OvTevConversion::toValue(std::move(value));
+    return true;
+}
+
 // What OvTevConversion::toValue gives for the property's variant, without making the variant.
 bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& out) {
     using S = PreparedLookup::Storage;
@@ -102,18 +121,11 @@ bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& o
         return true;
     }
     case S::Inline:
-        out = OvTevConversion::readInline(p.metaObject->propertyType(p.index),
-                                          [&](void* data) { p.access.read(object, data); });
-        return true;
+        return readInline(object, p, out);
     case S::Variant:
         break;
     }
-    const OvMetaType type = p.metaObject->propertyType(p.index);
-    if (!type.isValid()) return false;
-    OvVariant value(type);
-    p.access.read(object, value.data());
-    out = OvTevConversion::toValue(std::move(value));
-    return true;
+    return readThroughVariant(object, p, out);
 }
 
 } // namespace
@@ -124,8 +136,6 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
     // A dynamic meta-object may go away with its object and another take its address.
     if (object->dynamicMetaObject()) return nullptr;
     auto& prepared = m_context->preparedLookups;
-    if (site.index < prepared.size() && prepared[site.index].metaObject == mo) [[likely]]
-        return &prepared[site.index];
     if (site.index >= prepared.size())
         prepared.resize(
             std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
@@ -137,6 +147,23 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
 bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site)
 {
     const OvMetaObject* mo = object->metaObject();
+    if (site && !object->dynamicMetaObject()) {
+        const auto& prepared = m_context->preparedLookups;
+        if (site->index < prepared.size() && prepared[site->index].metaObject == mo) [[likely]] {
+            const PreparedLookup& p = prepared[site->index];
+            if (p.index < 0 || !readPrepared(object, p, out)) return false;
+            if (m_binding) m_binding->addDependency(object, p.notifySignal);
+            return true;
+        }
+    }
+    return readPropertyUnprepared(object, mo, name, out, site);
+}
+
+[[gnu::noinline]] bool OvTevObjectResolver::readPropertyUnprepared(OvObject* object,
+                                                                   const OvMetaObject* mo,
+                                                                   std::string_view name,
+                                                                   OvTevValue& out,
+                                                                   const OvTevLookupSite* site) {
     if (const PreparedLookup* p = site ? preparedLookup(object, mo, *site) : nullptr) {
         if (p->index < 0 || !readPrepared(object, *p, out)) return false;
         if (m_binding) m_binding->addDependency(object, p->notifySignal);
@@ -160,6 +187,11 @@ bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, s
         out = o ? OvTevValue(OvTevConversion::objectRef(o)) : OvTevValue::null();
         return true;
     }
+    return loadIdFirst(site, out, error);
+}
+
+[[gnu::noinline]] bool OvTevObjectResolver::loadIdFirst(const OvTevLookupSite& site,
+                                                        OvTevValue& out, std::string& error) {
     if (OvObject* o = m_context->idObject(site)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
         return true;

@@ -38,6 +38,11 @@ public:
     bool readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site = nullptr);
 
 private:
+    // What loadId and readProperty do past their usual case (an id found before, a site
+    // prepared for the object's type), kept out of it so that it stays small.
+    bool loadIdFirst(const OvTevLookupSite& site, OvTevValue& out, std::string& error);
+    bool readPropertyUnprepared(OvObject* object, const OvMetaObject* mo, std::string_view name,
+                                OvTevValue& out, const OvTevLookupSite* site);
     // The site's property on objects of `mo`, looked up once per site and meta-object; null for
     // an object with a dynamic meta-object.
     const OvTevContext::PreparedLookup*

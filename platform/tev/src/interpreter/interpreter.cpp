@@ -172,10 +172,10 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     std::string error;
     size_t pc = 0;
     bool wide = false;
-    auto unsignedOperand = [&]() __attribute__((always_inline)) -> uint32_t {
+    auto unsignedOperand = [&]() __attribute__((always_inline))->uint32_t {
         return readUnsigned(code, pc, wide);
     };
-    auto signedOperand = [&]() __attribute__((always_inline)) -> int32_t {
+    auto signedOperand = [&]() __attribute__((always_inline))->int32_t {
         return wide ? int32_t(readUnsigned(code, pc, true)) : int8_t(code[pc++]);
     };
     auto fail = [&](std::string message) {
@@ -222,8 +222,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
         case OvTevOp::LoadGlobal: {
             const OvTevLookupSite &site = m_sites[unsignedOperand()];
             if (op == OvTevOp::LoadId) { // the usual load: straight into the accumulator
-                if (!resolver.loadId(site, acc, error))
-                    return fail(std::move(error));
+                if (!resolver.loadId(site, acc, error)) return fail(std::move(error));
                 break;
             }
             OvTevValue out;
@@ -245,7 +244,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
         }
         case OvTevOp::GetMember: {
             const uint32_t lookup = unsignedOperand();
-            const OvTevLookupSite &site = m_sites[lookup];
+            const OvTevLookupSite& site = m_sites[lookup];
             if (acc.isObject()) {
                 // The owner is passed by value: the member may replace it in the accumulator.
                 if (!resolver.getMember(site, acc.object(), acc, error))

@@ -148,8 +148,7 @@ void OvTevValue::destroyHeavy() noexcept {
     m_type = Type::Undefined;
 }
 
-bool OvTevValue::toBooleanOfAnyType() const
-{
+bool OvTevValue::toBooleanOfAnyType() const {
     switch (type()) {
     case Type::Undefined:
     case Type::Null: return false;

@@ -98,7 +98,7 @@ public:
     OvTevValue() = default;
     static OvTevValue null() { return OvTevValue(std::nullptr_t{}); }
     OvTevValue(std::nullptr_t) : m_type(Type::Null) {}
-    OvTevValue(bool b) : m_type(Type::Bool) { m_small.boolean = b; }
+    OvTevValue(bool b) : m_type(Type::Bool) { m_small.truth = b; }
     OvTevValue(double number) : m_type(Type::Number) { m_small.number = number; }
     OvTevValue(int number) : OvTevValue(double(number)) {}
     OvTevValue(std::u16string string) : m_type(Type::String) {
@@ -170,7 +170,7 @@ public:
 
     // Accessors for the value's own type; the caller checks type() first (another type throws
     // std::bad_variant_access).
-    bool boolean() const { return expect(Type::Bool).m_small.boolean; }
+    bool boolean() const { return expect(Type::Bool).m_small.truth != 0; }
     double number() const { return expect(Type::Number).m_small.number; }
     const std::u16string& string() const { return expect(Type::String).m_heavy.string; }
     const OvTevUrl& url() const { return expect(Type::Url).m_heavy.url; }
@@ -187,7 +187,7 @@ public:
 
     // Conversions of the language.
     bool toBoolean() const {
-        return m_type == Type::Bool ? m_small.boolean : toBooleanOfAnyType();
+        return m_type == Type::Bool ? m_small.truth != 0 : toBooleanOfAnyType();
     }
     double toNumber() const;
     int32_t toInt32() const;
@@ -220,7 +220,9 @@ private:
     Type m_type = Type::Undefined;
     bool m_opaqueInline = false; // an opaque value lives in m_heavy.inlineOpaque
     union Small {
-        bool boolean;
+        // A truth value fills the whole word: copying the word just after making the value
+        // then reads what one store wrote.
+        std::uint64_t truth;
         double number;
         OvTevObjectRef object;
         OvTevTypeRef typeRef;
