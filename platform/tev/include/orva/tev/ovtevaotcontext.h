@@ -61,7 +61,7 @@ struct AOTCompiledContext {
     AOTCompiledContextData* d = nullptr;
     const AOTInlineLookup* lookups = nullptr;                     // by lookup index
     const std::vector<const OvPointer<OvObject>*>* ids = nullptr; // the context's ids by slot
-    bool recording = false;                        // reads are recorded for a binding
+    bool recording = false; // reads are recorded for a binding
 
     // Records a read of a property with notify signal `notifySignal` for the binding. The
     // reads are kept here in order and handed to the binding together.
