@@ -41,10 +41,11 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornItem", &OvObject::staticMetaObject);
     b.classInfo("TEV.Element", "Item");
     b.classInfo("DefaultProperty", "data");
-    for (const char* s : {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
-                          "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
-                          "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged",
-                          "windowChanged", "stateChanged"})
+    for (const char* s :
+         {"parentChanged", "childrenChanged", "xChanged", "yChanged", "zChanged", "widthChanged",
+          "heightChanged", "implicitWidthChanged", "implicitHeightChanged", "visibleChanged",
+          "opacityChanged", "scaleChanged", "clipChanged", "enabledChanged", "transformChanged",
+          "windowChanged", "stateChanged"})
         b.signal(s);
     using I = OvSornItem;
     b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
@@ -54,14 +55,17 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     geometryProperty(b, "width", OwnWidth, &I::width, &I::setWidth, &I::resetWidth, "widthChanged");
     geometryProperty(b, "height", OwnHeight, &I::height, &I::setHeight, &I::resetHeight,
                      "heightChanged");
-    b.property<I, double>("implicitWidth", &I::implicitWidth, &I::setImplicitWidth, "implicitWidthChanged");
-    b.property<I, double>("implicitHeight", &I::implicitHeight, &I::setImplicitHeight, "implicitHeightChanged");
+    b.property<I, double>("implicitWidth", &I::implicitWidth, &I::setImplicitWidth,
+                          "implicitWidthChanged");
+    b.property<I, double>("implicitHeight", &I::implicitHeight, &I::setImplicitHeight,
+                          "implicitHeightChanged");
     b.property<I, bool>("visible", &I::isVisible, &I::setVisible, "visibleChanged");
     b.property<I, double>("opacity", &I::opacity, &I::setOpacity, "opacityChanged");
     b.property<I, double>("scale", &I::scale, &I::setScale, "scaleChanged");
     b.property<I, bool>("clip", &I::clip, &I::setClip, "clipChanged");
     b.property<I, bool>("enabled", &I::isEnabled, &I::setEnabled, "enabledChanged");
-    b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList, "transformChanged");
+    b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList,
+                                     "transformChanged");
     b.property<I, OvTevListProperty<OvObject>>("data", &I::data);
     b.property<I, OvString>("state", &I::state, &I::setState, "stateChanged");
     b.property<I, OvTevListProperty<OvObject>>("states", &I::stateList);
@@ -70,15 +74,16 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornItem, OvObject)
 
-OvTevListProperty<OvObject> OvSornItem::data() const
-{
+OvTevListProperty<OvObject> OvSornItem::data() const {
     // Items written inside an item become its child items; other objects are only owned.
     OvTevListProperty<OvObject> list;
     list.object = const_cast<OvSornItem*>(this);
     list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
         auto* self = static_cast<OvSornItem*>(l->object);
-        if (auto* item = ovobject_cast<OvSornItem*>(object)) item->setParentItem(self);
-        else if (object->parent() != self) object->setParent(self);
+        if (auto* item = ovobject_cast<OvSornItem*>(object))
+            item->setParentItem(self);
+        else if (object->parent() != self)
+            object->setParent(self);
     };
     list.count = [](OvTevListProperty<OvObject>* l) {
         return static_cast<ovsizetype>(static_cast<OvSornItem*>(l->object)->childItems().size());
@@ -113,13 +118,11 @@ OvTevListProperty<OvObject> OvSornItem::transitionList() const {
     return stateGroup().transitionList();
 }
 
-OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent)
-{
+OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent) {
     if (parent) setParentItem(parent);
 }
 
-OvSornItem::~OvSornItem()
-{
+OvSornItem::~OvSornItem() {
     if (m_parentItem) {
         auto& siblings = m_parentItem->m_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -129,11 +132,11 @@ OvSornItem::~OvSornItem()
         child->m_parentItem = nullptr;
         child->updateWindow();
     }
-    for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
+    for (const OvConnection& c : m_transformConnections)
+        OvObject::disconnect(c);
 }
 
-void OvSornItem::setParentItem(OvSornItem* parent)
-{
+void OvSornItem::setParentItem(OvSornItem* parent) {
     if (parent == m_parentItem) return;
     for (OvSornItem* p = parent; p; p = p->m_parentItem)
         if (p == this) return; // would make a cycle
@@ -160,9 +163,9 @@ OvSornItem* OvSornItem::nearestItem(OvObject* object) {
     return ovobject_cast<OvSornItem*>(object);
 }
 
-void OvSornItem::stackAfter(const OvSornItem* sibling)
-{
-    if (!m_parentItem || !sibling || sibling == this || sibling->m_parentItem != m_parentItem) return;
+void OvSornItem::stackAfter(const OvSornItem* sibling) {
+    if (!m_parentItem || !sibling || sibling == this || sibling->m_parentItem != m_parentItem)
+        return;
     auto& siblings = m_parentItem->m_children;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     siblings.insert(std::find(siblings.begin(), siblings.end(), sibling) + 1, this);
@@ -171,55 +174,56 @@ void OvSornItem::stackAfter(const OvSornItem* sibling)
 
 // A window shows itself; other items inherit their parent's window. The walk stops at items
 // whose window stays, so only a subtree that really moves between windows is visited.
-void OvSornItem::updateWindow()
-{
+void OvSornItem::updateWindow() {
     OvSornWindow* window = ovobject_cast<OvSornWindow*>(this);
     if (!window && m_parentItem) window = m_parentItem->m_window;
     if (window == m_window) return;
     m_window = window;
     notify(WindowChanged);
-    for (OvSornItem* child : m_children) child->updateWindow();
+    for (OvSornItem* child : m_children)
+        child->updateWindow();
 }
 
 namespace {
-template <typename F> void setIfChanged(double& field, double value, F&& notify)
-{
+template <typename F> void setIfChanged(double& field, double value, F&& notify) {
     if (field == value || (std::isnan(field) && std::isnan(value))) return;
     field = value;
     notify();
 }
 } // namespace
 
-void OvSornItem::setX(double v) { setIfChanged(m_x, v, [&] { notify(XChanged); }); }
-void OvSornItem::setY(double v) { setIfChanged(m_y, v, [&] { notify(YChanged); }); }
-void OvSornItem::setZ(double v) { setIfChanged(m_z, v, [&] { notify(ZChanged); }); }
+void OvSornItem::setX(double v) {
+    setIfChanged(m_x, v, [&] { notify(XChanged); });
+}
+void OvSornItem::setY(double v) {
+    setIfChanged(m_y, v, [&] { notify(YChanged); });
+}
+void OvSornItem::setZ(double v) {
+    setIfChanged(m_z, v, [&] { notify(ZChanged); });
+}
 
-void OvSornItem::setWidth(double w)
-{
+void OvSornItem::setWidth(double w) {
     const double old = width();
     m_widthSet = true;
     m_width = w;
     if (old != w) notify(WidthChanged);
 }
 
-void OvSornItem::resetWidth()
-{
+void OvSornItem::resetWidth() {
     const double old = width();
     m_widthSet = false;
     m_ownGeometry &= ~unsigned(OwnWidth);
     if (old != width()) notify(WidthChanged);
 }
 
-void OvSornItem::setHeight(double h)
-{
+void OvSornItem::setHeight(double h) {
     const double old = height();
     m_heightSet = true;
     m_height = h;
     if (old != h) notify(HeightChanged);
 }
 
-void OvSornItem::resetHeight()
-{
+void OvSornItem::resetHeight() {
     const double old = height();
     m_heightSet = false;
     m_ownGeometry &= ~unsigned(OwnHeight);
@@ -233,66 +237,59 @@ void OvSornItem::placeUnlessOwn(double x, double y, double width, double height)
     if (!hasOwnGeometry(OwnHeight)) setHeight(height);
 }
 
-void OvSornItem::setImplicitWidth(double w)
-{
+void OvSornItem::setImplicitWidth(double w) {
     if (w == m_implicitWidth) return;
     m_implicitWidth = w;
     notify(ImplicitWidthChanged);
     if (!m_widthSet) notify(WidthChanged);
 }
 
-void OvSornItem::setImplicitHeight(double h)
-{
+void OvSornItem::setImplicitHeight(double h) {
     if (h == m_implicitHeight) return;
     m_implicitHeight = h;
     notify(ImplicitHeightChanged);
     if (!m_heightSet) notify(HeightChanged);
 }
 
-void OvSornItem::setImplicitSize(double w, double h)
-{
+void OvSornItem::setImplicitSize(double w, double h) {
     setImplicitWidth(w);
     setImplicitHeight(h);
 }
 
-void OvSornItem::setVisible(bool v)
-{
+void OvSornItem::setVisible(bool v) {
     if (v == m_visible) return;
     m_visible = v;
     notify(VisibleChanged);
 }
 
-bool OvSornItem::isEffectivelyVisible() const
-{
+bool OvSornItem::isEffectivelyVisible() const {
     for (const OvSornItem* i = this; i; i = i->m_parentItem)
         if (!i->m_visible) return false;
     return true;
 }
 
-void OvSornItem::setOpacity(double o)
-{
+void OvSornItem::setOpacity(double o) {
     if (std::isnan(o)) return;
     setIfChanged(m_opacity, std::clamp(o, 0.0, 1.0), [&] { notify(OpacityChanged); });
 }
 
-void OvSornItem::setScale(double s) { setIfChanged(m_scale, s, [&] { notify(ScaleChanged); }); }
+void OvSornItem::setScale(double s) {
+    setIfChanged(m_scale, s, [&] { notify(ScaleChanged); });
+}
 
-void OvSornItem::setClip(bool c)
-{
+void OvSornItem::setClip(bool c) {
     if (c == m_clip) return;
     m_clip = c;
     notify(ClipChanged);
 }
 
-bool OvSornItem::isEnabled() const
-{
+bool OvSornItem::isEnabled() const {
     for (const OvSornItem* i = this; i; i = i->m_parentItem)
         if (!i->m_enabled) return false;
     return true;
 }
 
-void OvSornItem::setEnabled(bool e)
-{
+void OvSornItem::setEnabled(bool e) {
     if (e == m_enabled) return;
     const bool was = isEnabled();
     m_enabled = e;
@@ -300,23 +297,22 @@ void OvSornItem::setEnabled(bool e)
 }
 
 // Notifies the item and every descendant whose effective state follows it.
-void OvSornItem::notifyEnabledTree()
-{
+void OvSornItem::notifyEnabledTree() {
     notify(EnabledChanged);
     for (OvSornItem* child : m_children)
         if (child->m_enabled) child->notifyEnabledTree();
 }
 
-OvList<OvVariant> OvSornItem::transformList() const
-{
+OvList<OvVariant> OvSornItem::transformList() const {
     OvList<OvVariant> list;
-    for (OvSornTransform* t : m_transforms) list.append(OvVariant(static_cast<OvObject*>(t)));
+    for (OvSornTransform* t : m_transforms)
+        list.append(OvVariant(static_cast<OvObject*>(t)));
     return list;
 }
 
-void OvSornItem::setTransformList(const OvList<OvVariant>& list)
-{
-    for (const OvConnection& c : m_transformConnections) OvObject::disconnect(c);
+void OvSornItem::setTransformList(const OvList<OvVariant>& list) {
+    for (const OvConnection& c : m_transformConnections)
+        OvObject::disconnect(c);
     m_transformConnections.clear();
     m_transforms.clear();
     for (const OvVariant& v : list)
@@ -324,28 +320,27 @@ void OvSornItem::setTransformList(const OvList<OvVariant>& list)
     notify(TransformChanged);
 }
 
-void OvSornItem::appendTransform(OvSornTransform* transform)
-{
+void OvSornItem::appendTransform(OvSornTransform* transform) {
     if (!transform) return;
     m_transforms.push_back(transform);
-    m_transformConnections.push_back(OvObject::connect(transform, transform->metaObject()->indexOfSignal("changed"), this,
-                                                       [this](void**) { notify(TransformChanged); }));
-    m_transformConnections.push_back(OvObject::connect(transform, 0, this, [this, transform](void**) {
-        removeTransform(transform);
-    }));
+    m_transformConnections.push_back(
+        OvObject::connect(transform, transform->metaObject()->indexOfSignal("changed"), this,
+                          [this](void**) { notify(TransformChanged); }));
+    m_transformConnections.push_back(OvObject::connect(
+        transform, 0, this, [this, transform](void**) { removeTransform(transform); }));
     notify(TransformChanged);
 }
 
-void OvSornItem::removeTransform(OvSornTransform* transform)
-{
-    m_transforms.erase(std::remove(m_transforms.begin(), m_transforms.end(), transform), m_transforms.end());
+void OvSornItem::removeTransform(OvSornTransform* transform) {
+    m_transforms.erase(std::remove(m_transforms.begin(), m_transforms.end(), transform),
+                       m_transforms.end());
     notify(TransformChanged);
 }
 
-std::vector<OvSornItem*> OvSornItem::paintOrderChildItems() const
-{
+std::vector<OvSornItem*> OvSornItem::paintOrderChildItems() const {
     std::vector<OvSornItem*> order = m_children;
-    std::stable_sort(order.begin(), order.end(), [](const OvSornItem* a, const OvSornItem* b) { return a->z() < b->z(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const OvSornItem* a, const OvSornItem* b) { return a->z() < b->z(); });
     return order;
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 using C = OvSornControl;
 
-void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal)
-{
+void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal) {
     OvMetaObject::PropertyData p;
     p.name = name;
     p.type = &OvMetaType::fromType<double>;
@@ -39,7 +38,8 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
           "hoverEnabledChanged", "basePaddingChanged"})
         b.signal(s);
     b.property<C, OvFont>("font", &C::font, &C::setFont, "fontChanged");
-    b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr,
+                                  OvMetaObject::Constant);
     b.property<C, bool>("hovered", &C::isHovered, &C::setHovered, "hoveredChanged");
     b.property<C, bool>("hoverEnabled", &C::isHoverEnabled, &C::setHoverEnabled,
                         "hoverEnabledChanged");
@@ -50,7 +50,8 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
     b.property<C, double>("spacing", &C::spacing, &C::setSpacing, "spacingChanged");
     b.property<C, double>("padding", static_cast<double (C::*)() const>(&C::padding),
                           static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
-    const int padding = b.localMethodIndex("paddingChanged"), inset = b.localMethodIndex("insetChanged");
+    const int padding = b.localMethodIndex("paddingChanged"),
+              inset = b.localMethodIndex("insetChanged");
     sideProperty(b, "topPadding", false, Top, padding);
     sideProperty(b, "leftPadding", false, Left, padding);
     sideProperty(b, "rightPadding", false, Right, padding);
@@ -61,35 +62,42 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
     sideProperty(b, "bottomInset", true, Bottom, inset);
     b.property<C, double>("availableWidth", &C::availableWidth, nullptr, "availableSizeChanged");
     b.property<C, double>("availableHeight", &C::availableHeight, nullptr, "availableSizeChanged");
-    b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr, "implicitBackgroundSizeChanged");
-    b.property<C, double>("implicitBackgroundHeight", &C::implicitBackgroundHeight, nullptr, "implicitBackgroundSizeChanged");
-    b.property<C, double>("implicitContentWidth", &C::implicitContentWidth, nullptr, "implicitContentSizeChanged");
-    b.property<C, double>("implicitContentHeight", &C::implicitContentHeight, nullptr, "implicitContentSizeChanged");
-    b.property<C, OvSornItem*>("background", &C::background, &C::setBackground, "backgroundChanged");
-    b.property<C, OvSornItem*>("contentItem", &C::contentItem, &C::setContentItem, "contentItemChanged");
+    b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr,
+                          "implicitBackgroundSizeChanged");
+    b.property<C, double>("implicitBackgroundHeight", &C::implicitBackgroundHeight, nullptr,
+                          "implicitBackgroundSizeChanged");
+    b.property<C, double>("implicitContentWidth", &C::implicitContentWidth, nullptr,
+                          "implicitContentSizeChanged");
+    b.property<C, double>("implicitContentHeight", &C::implicitContentHeight, nullptr,
+                          "implicitContentSizeChanged");
+    b.property<C, OvSornItem*>("background", &C::background, &C::setBackground,
+                               "backgroundChanged");
+    b.property<C, OvSornItem*>("contentItem", &C::contentItem, &C::setContentItem,
+                               "contentItemChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornControl, OvSornItem)
 
-OvSornControl::OvSornControl(OvSornItem* parent) : OvSornItem(parent), m_palette(new OvSornPalette(this))
-{
+OvSornControl::OvSornControl(OvSornItem* parent)
+    : OvSornItem(parent), m_palette(new OvSornPalette(this)) {
     applyTheme();
     for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
         OvObject::connect(this, itemSignal(s), this, [this](void**) {
             notifyControl(AvailableSizeChanged);
             layoutItems();
         });
-    OvObject::connect(this, itemSignal(EnabledChanged), this, [this](void**) { updateColorGroup(); });
+    OvObject::connect(this, itemSignal(EnabledChanged), this,
+                      [this](void**) { updateColorGroup(); });
 }
 
-OvSornControl::~OvSornControl()
-{
-    for (OvConnection& c : m_backgroundWatch) OvObject::disconnect(c);
-    for (OvConnection& c : m_contentWatch) OvObject::disconnect(c);
+OvSornControl::~OvSornControl() {
+    for (OvConnection& c : m_backgroundWatch)
+        OvObject::disconnect(c);
+    for (OvConnection& c : m_contentWatch)
+        OvObject::disconnect(c);
 }
 
-void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette)
-{
+void OvSornControl::readTheme(ThemeScope scope, OvFont& font, OvSornPalette* palette) {
     const OvControlTheme theme = OvControlTheme::forScope(scope);
     if (theme.font) font = *theme.font;
     palette->setPalette(theme.palette);
@@ -102,20 +110,17 @@ void OvSornControl::applyTheme() {
     updateColorGroup();
 }
 
-void OvSornControl::updateColorGroup()
-{
+void OvSornControl::updateColorGroup() {
     m_palette->setColorGroup(isEnabled() ? OvPalette::Active : OvPalette::Disabled);
 }
 
-void OvSornControl::setFont(const OvFont& font)
-{
+void OvSornControl::setFont(const OvFont& font) {
     if (font == m_font) return;
     m_font = font;
     notifyControl(FontChanged);
 }
 
-void OvSornControl::setHovered(bool hovered)
-{
+void OvSornControl::setHovered(bool hovered) {
     if (hovered == m_hovered || (hovered && !m_hoverEnabled)) return;
     m_hovered = hovered;
     notifyControl(HoveredChanged);
@@ -128,22 +133,19 @@ void OvSornControl::setHoverEnabled(bool enabled) {
     if (!enabled) setHovered(false);
 }
 
-void OvSornControl::setFocus(bool focus)
-{
+void OvSornControl::setFocus(bool focus) {
     if (focus == m_focus) return;
     m_focus = focus;
     notifyControl(FocusChanged);
 }
 
-void OvSornControl::setMirrored(bool mirrored)
-{
+void OvSornControl::setMirrored(bool mirrored) {
     if (mirrored == m_mirrored) return;
     m_mirrored = mirrored;
     notifyControl(MirroredChanged);
 }
 
-void OvSornControl::setSpacing(double spacing)
-{
+void OvSornControl::setSpacing(double spacing) {
     if (spacing == m_spacing || (std::isnan(spacing) && std::isnan(m_spacing))) return;
     m_spacing = spacing;
     notifyControl(SpacingChanged);
@@ -170,56 +172,50 @@ void OvSornControl::applyPadding(Side side, double value) {
     layoutItems();
 }
 
-void OvSornControl::setInset(Side side, double value)
-{
+void OvSornControl::setInset(Side side, double value) {
     if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
     m_inset[side] = value;
     notifyControl(InsetChanged);
     layoutItems();
 }
 
-double OvSornControl::availableWidth() const
-{
+double OvSornControl::availableWidth() const {
     return std::max(0.0, width() - m_padding[Left] - m_padding[Right]);
 }
 
-double OvSornControl::availableHeight() const
-{
+double OvSornControl::availableHeight() const {
     return std::max(0.0, height() - m_padding[Top] - m_padding[Bottom]);
 }
 
-double OvSornControl::implicitBackgroundWidth() const
-{
+double OvSornControl::implicitBackgroundWidth() const {
     return m_background ? m_background->implicitWidth() : 0;
 }
 
-double OvSornControl::implicitBackgroundHeight() const
-{
+double OvSornControl::implicitBackgroundHeight() const {
     return m_background ? m_background->implicitHeight() : 0;
 }
 
-double OvSornControl::implicitContentWidth() const
-{
+double OvSornControl::implicitContentWidth() const {
     return m_contentItem ? m_contentItem->implicitWidth() : 0;
 }
 
-double OvSornControl::implicitContentHeight() const
-{
+double OvSornControl::implicitContentHeight() const {
     return m_contentItem ? m_contentItem->implicitHeight() : 0;
 }
 
-void OvSornControl::adoptItem(OvSornItem* item, std::vector<OvConnection>& watch, std::function<void()> sizeChanged)
-{
+void OvSornControl::adoptItem(OvSornItem* item, std::vector<OvConnection>& watch,
+                              std::function<void()> sizeChanged) {
     if (!item) return;
     if (item->parent() != this) item->setParent(this);
     item->setParentItem(this);
     for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
-        watch.push_back(OvObject::connect(item, itemSignal(s), this, [sizeChanged](void**) { sizeChanged(); }));
+        watch.push_back(
+            OvObject::connect(item, itemSignal(s), this, [sizeChanged](void**) { sizeChanged(); }));
 }
 
-void OvSornControl::releaseItem(OvSornItem* item, std::vector<OvConnection>& watch)
-{
-    for (OvConnection& c : watch) OvObject::disconnect(c);
+void OvSornControl::releaseItem(OvSornItem* item, std::vector<OvConnection>& watch) {
+    for (OvConnection& c : watch)
+        OvObject::disconnect(c);
     watch.clear();
     // A replaced delegate leaves the item tree; the control keeps owning it, since bindings
     // elsewhere may still refer to it.
@@ -229,8 +225,7 @@ void OvSornControl::releaseItem(OvSornItem* item, std::vector<OvConnection>& wat
     }
 }
 
-void OvSornControl::setBackground(OvSornItem* item)
-{
+void OvSornControl::setBackground(OvSornItem* item) {
     if (item == m_background.data()) return;
     releaseItem(m_background.data(), m_backgroundWatch);
     m_background = item;
@@ -241,8 +236,7 @@ void OvSornControl::setBackground(OvSornItem* item)
     notifyControl(ImplicitBackgroundSizeChanged);
 }
 
-void OvSornControl::setContentItem(OvSornItem* item)
-{
+void OvSornControl::setContentItem(OvSornItem* item) {
     if (item == m_contentItem.data()) return;
     releaseItem(m_contentItem.data(), m_contentWatch);
     m_contentItem = item;
@@ -252,8 +246,7 @@ void OvSornControl::setContentItem(OvSornItem* item)
     notifyControl(ImplicitContentSizeChanged);
 }
 
-void OvSornControl::layoutItems()
-{
+void OvSornControl::layoutItems() {
     if (m_layingOut) return;
     m_layingOut = true;
     if (OvSornItem* b = m_background.data())

@@ -6,7 +6,8 @@ const OvMetaObject OvSornMenuItem::staticMetaObject = [] {
     using I = OvSornMenuItem;
     OvMetaObjectBuilder b("OvSornMenuItem", &OvSornAbstractButton::staticMetaObject);
     b.classInfo("TEV.Element", "MenuItem");
-    for (const char* s : {"highlightedChanged", "subMenuChanged", "arrowChanged", "triggered"}) b.signal(s);
+    for (const char* s : {"highlightedChanged", "subMenuChanged", "arrowChanged", "triggered"})
+        b.signal(s);
     b.property<I, bool>("highlighted", &I::isHighlighted, &I::setHighlighted, "highlightedChanged");
     b.property<I, OvSornMenu*>("subMenu", &I::subMenu, &I::setSubMenu, "subMenuChanged");
     b.property<I, OvSornItem*>("arrow", &I::arrow, &I::setArrow, "arrowChanged");
@@ -14,32 +15,28 @@ const OvMetaObject OvSornMenuItem::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornMenuItem, OvSornAbstractButton)
 
-OvSornMenuItem::OvSornMenuItem(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornMenuItem::OvSornMenuItem(OvSornItem* parent) : OvSornAbstractButton(parent) {
     applyTheme();
 }
 
-OvSornMenuItem::~OvSornMenuItem()
-{
-    for (OvConnection& c : m_arrowWatch) OvObject::disconnect(c);
+OvSornMenuItem::~OvSornMenuItem() {
+    for (OvConnection& c : m_arrowWatch)
+        OvObject::disconnect(c);
 }
 
-void OvSornMenuItem::setHighlighted(bool highlighted)
-{
+void OvSornMenuItem::setHighlighted(bool highlighted) {
     if (highlighted == m_highlighted) return;
     m_highlighted = highlighted;
     OvMetaObject::activate(this, &staticMetaObject, HighlightedChanged, nullptr);
 }
 
-void OvSornMenuItem::setSubMenu(OvSornMenu* menu)
-{
+void OvSornMenuItem::setSubMenu(OvSornMenu* menu) {
     if (menu == m_subMenu.data()) return;
     m_subMenu = menu;
     OvMetaObject::activate(this, &staticMetaObject, SubMenuChanged, nullptr);
 }
 
-void OvSornMenuItem::setArrow(OvSornItem* item)
-{
+void OvSornMenuItem::setArrow(OvSornItem* item) {
     if (item == m_arrow.data()) return;
     releaseItem(m_arrow.data(), m_arrowWatch);
     m_arrow = item;
@@ -47,8 +44,7 @@ void OvSornMenuItem::setArrow(OvSornItem* item)
     OvMetaObject::activate(this, &staticMetaObject, ArrowChanged, nullptr);
 }
 
-void OvSornMenuItem::released(bool inside)
-{
+void OvSornMenuItem::released(bool inside) {
     OvSornAbstractButton::released(inside);
     if (!inside) return;
     if (OvSornMenu* menu = m_subMenu.data()) {

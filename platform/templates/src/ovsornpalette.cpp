@@ -9,16 +9,26 @@ struct Role {
     OvPalette::ColorRole role;
 };
 constexpr Role roles[] = {
-    {"alternateBase", OvPalette::AlternateBase}, {"base", OvPalette::Base},
-    {"brightText", OvPalette::BrightText},       {"button", OvPalette::Button},
-    {"buttonText", OvPalette::ButtonText},       {"dark", OvPalette::Dark},
-    {"highlight", OvPalette::Highlight},         {"highlightedText", OvPalette::HighlightedText},
-    {"light", OvPalette::Light},                 {"link", OvPalette::Link},
-    {"linkVisited", OvPalette::LinkVisited},     {"mid", OvPalette::Mid},
-    {"midlight", OvPalette::Midlight},           {"placeholderText", OvPalette::PlaceholderText},
-    {"shadow", OvPalette::Shadow},               {"text", OvPalette::Text},
-    {"toolTipBase", OvPalette::ToolTipBase},     {"toolTipText", OvPalette::ToolTipText},
-    {"window", OvPalette::Window},               {"windowText", OvPalette::WindowText},
+    {"alternateBase", OvPalette::AlternateBase},
+    {"base", OvPalette::Base},
+    {"brightText", OvPalette::BrightText},
+    {"button", OvPalette::Button},
+    {"buttonText", OvPalette::ButtonText},
+    {"dark", OvPalette::Dark},
+    {"highlight", OvPalette::Highlight},
+    {"highlightedText", OvPalette::HighlightedText},
+    {"light", OvPalette::Light},
+    {"link", OvPalette::Link},
+    {"linkVisited", OvPalette::LinkVisited},
+    {"mid", OvPalette::Mid},
+    {"midlight", OvPalette::Midlight},
+    {"placeholderText", OvPalette::PlaceholderText},
+    {"shadow", OvPalette::Shadow},
+    {"text", OvPalette::Text},
+    {"toolTipBase", OvPalette::ToolTipBase},
+    {"toolTipText", OvPalette::ToolTipText},
+    {"window", OvPalette::Window},
+    {"windowText", OvPalette::WindowText},
     {"accent", OvPalette::Accent},
 };
 
@@ -48,27 +58,23 @@ OV_OBJECT_IMPL(OvSornPalette, OvObject)
 
 OvSornPalette::OvSornPalette(OvObject* parent) : OvObject(parent) {}
 
-void OvSornPalette::changed()
-{
+void OvSornPalette::changed() {
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
 }
 
-void OvSornPalette::setPalette(const OvPalette& palette)
-{
+void OvSornPalette::setPalette(const OvPalette& palette) {
     if (palette == m_palette) return;
     m_palette = palette;
     changed();
 }
 
-void OvSornPalette::setColorGroup(OvPalette::ColorGroup group)
-{
+void OvSornPalette::setColorGroup(OvPalette::ColorGroup group) {
     if (group == m_group) return;
     m_group = group;
     changed();
 }
 
-void OvSornPalette::setColor(OvPalette::ColorRole role, const OvColor& color)
-{
+void OvSornPalette::setColor(OvPalette::ColorRole role, const OvColor& color) {
     OvPalette p = m_palette;
     p.setColor(role, color);
     setPalette(p);

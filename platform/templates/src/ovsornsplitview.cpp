@@ -187,8 +187,8 @@ void OvSornSplitView::makeHandles(std::size_t count) {
         auto* item = ovobject_cast<OvSornItem*>(made);
         if (!item) {
             if (made)
-                error = std::string("a handle must be an item, not ") +
-                        made->metaObject()->className();
+                error =
+                    std::string("a handle must be an item, not ") + made->metaObject()->className();
             delete made;
             m_handleFailed = true;
             if (m_handle->engine()) m_handle->engine()->report("SplitView: " + error);

@@ -11,62 +11,62 @@ using OvTevPrivate::AOTCompiledContext;
 
 namespace {
 
-OvTevAotLookup* lookupOf(const AOTCompiledContext* c, std::uint32_t index)
-{
+OvTevAotLookup* lookupOf(const AOTCompiledContext* c, std::uint32_t index) {
     auto& lookups = c->d->state->lookups;
     return index < lookups.size() ? &lookups[index] : nullptr;
 }
 
-std::string_view nameOf(const AOTCompiledContext* c, std::uint32_t index)
-{
+std::string_view nameOf(const AOTCompiledContext* c, std::uint32_t index) {
     const OvTevUnit& unit = *c->d->unit;
-    return index < unit.lookups.size() ? std::string_view(unit.string(unit.lookups[index].name)) : std::string_view("?");
+    return index < unit.lookups.size() ? std::string_view(unit.string(unit.lookups[index].name))
+                                       : std::string_view("?");
 }
 
-bool isScalar(OvMetaType type)
-{
+bool isScalar(OvMetaType type) {
     return type == OvMetaType::fromType<double>() || type == OvMetaType::fromType<int>() ||
            type == OvMetaType::fromType<bool>() || type == OvMetaType::fromType<OvString>() ||
-           type == OvMetaType::fromType<OvUrl>() || (type.flags() & OvMetaTypeInterface::IsEnumeration);
+           type == OvMetaType::fromType<OvUrl>() ||
+           (type.flags() & OvMetaTypeInterface::IsEnumeration);
 }
 
-bool isObjectPointer(OvMetaType type)
-{
-    return type == OvMetaType::fromType<OvObject*>() || (type.flags() & OvMetaTypeInterface::PointerToOvObject);
+bool isObjectPointer(OvMetaType type) {
+    return type == OvMetaType::fromType<OvObject*>() ||
+           (type.flags() & OvMetaTypeInterface::PointerToOvObject);
 }
 
 // A preparation that fails raises the error and leaves the lookup unprepared.
-void raise(const AOTCompiledContext* c, OvJSEngine::ErrorType type, const std::string& message)
-{
+void raise(const AOTCompiledContext* c, OvJSEngine::ErrorType type, const std::string& message) {
     c->engine->throwError(type, message);
 }
 
 // Counts preparations for the test switch; true when this one must fail instead.
-bool injected(const AOTCompiledContext* c)
-{
+bool injected(const AOTCompiledContext* c) {
     if (!OvTevAotTesting::Internal::notePreparation()) return false;
     raise(c, OvJSEngine::GenericError, "injected error");
     return true;
 }
 
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
-void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner, OvMetaType requested)
-{
+void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner,
+                     OvMetaType requested) {
     OvTevAotLookup* lookup = lookupOf(c, index);
     if (!lookup) return raise(c, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(c)) return;
     const std::string name(nameOf(c, index));
-    if (!owner) return raise(c, OvJSEngine::TypeError, "Cannot read property '" + name + "' of null");
+    if (!owner)
+        return raise(c, OvJSEngine::TypeError, "Cannot read property '" + name + "' of null");
     const OvMetaObject* mo = owner->metaObject();
     const int property = mo->indexOfProperty(name.c_str());
     if (property < 0) return raise(c, OvJSEngine::ReferenceError, name + " is not defined");
     const OvMetaType type = mo->propertyType(property);
     OvMetaType delivered = requested.isValid() ? requested : type;
-    if (requested.isValid() && !(requested == type) && requested != OvMetaType::fromType<OvVariant>()) {
+    if (requested.isValid() && !(requested == type) &&
+        requested != OvMetaType::fromType<OvVariant>()) {
         const bool objects = isObjectPointer(requested) && isObjectPointer(type);
         if (!objects && !(isScalar(requested) && isScalar(type)))
             return raise(c, OvJSEngine::TypeError,
-                         "Cannot read property '" + name + "' of type " + (type.name() ? type.name() : "?") + " as " +
+                         "Cannot read property '" + name + "' of type " +
+                             (type.name() ? type.name() : "?") + " as " +
                              (requested.name() ? requested.name() : "?"));
         if (objects) delivered = OvMetaType::fromType<OvObject*>();
     }
@@ -97,7 +97,8 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     } else {
         OvVariant converted;
         std::string error;
-        if (!OvTevConversion::toVariant(OvTevConversion::toValue(value), delivered, OvUrl(), converted, error))
+        if (!OvTevConversion::toVariant(OvTevConversion::toValue(value), delivered, OvUrl(),
+                                        converted, error))
             converted = OvVariant(delivered);
         delivered.destruct(target);
         delivered.construct(target, converted.data());
@@ -154,8 +155,7 @@ void AOTCompiledContext::flushReads() const {
     readCount = 0;
 }
 
-bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) const
-{
+bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) const {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup || lookup->kind != OvTevAotLookup::Id) return false;
     if (d->lastIdSlot != lookup->idSlot) {
@@ -166,14 +166,14 @@ bool AOTCompiledContext::loadContextIdLookup(std::uint32_t index, void* target) 
     return true;
 }
 
-void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const
-{
+void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const {
     OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup) return raise(this, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(this)) return;
     const std::string name(nameOf(this, index));
     bool known = false;
-    for (const OvTevContext* c = d->context; c && !known; c = c->outer) known = c->ids.count(name) != 0;
+    for (const OvTevContext* c = d->context; c && !known; c = c->outer)
+        known = c->ids.count(name) != 0;
     if (!known) return raise(this, OvJSEngine::ReferenceError, name + " is not defined");
     *lookup = OvTevAotLookup{};
     lookup->kind = OvTevAotLookup::Id;
@@ -184,28 +184,27 @@ void AOTCompiledContext::initLoadContextIdLookup(std::uint32_t index) const
     d->state->inlineLookups[index].idSlot = lookup->idSlot;
 }
 
-bool AOTCompiledContext::loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const
-{
+bool AOTCompiledContext::loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const {
     return readProperty(this, index, scopeObject, target);
 }
 
-void AOTCompiledContext::initLoadScopeObjectPropertyLookup(std::uint32_t index, OvMetaType type) const
-{
+void AOTCompiledContext::initLoadScopeObjectPropertyLookup(std::uint32_t index,
+                                                           OvMetaType type) const {
     prepareProperty(this, index, scopeObject, type);
 }
 
-bool AOTCompiledContext::getObjectLookup(std::uint32_t index, OvObject* object, void* target) const
-{
+bool AOTCompiledContext::getObjectLookup(std::uint32_t index, OvObject* object,
+                                         void* target) const {
     return readProperty(this, index, object, target);
 }
 
-void AOTCompiledContext::initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type) const
-{
+void AOTCompiledContext::initGetObjectLookup(std::uint32_t index, OvObject* object,
+                                             OvMetaType type) const {
     prepareProperty(this, index, object, type);
 }
 
-bool AOTCompiledContext::loadAttachedLookup(std::uint32_t index, OvObject* object, void* target) const
-{
+bool AOTCompiledContext::loadAttachedLookup(std::uint32_t index, OvObject* object,
+                                            void* target) const {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup || lookup->kind != OvTevAotLookup::Attached || !object) return false;
     OvObject* attached = d->context->engine->attachedObject(object, lookup->attachedType, true);
@@ -215,19 +214,22 @@ bool AOTCompiledContext::loadAttachedLookup(std::uint32_t index, OvObject* objec
 }
 
 void AOTCompiledContext::initLoadAttachedLookup(std::uint32_t index, std::uint32_t importNamespace,
-                                                OvObject* object) const
-{
+                                                OvObject* object) const {
     OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup) return raise(this, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(this)) return;
     const std::string name(nameOf(this, index));
     if (importNamespace != NoImportNamespace)
-        return raise(this, OvJSEngine::TypeError, "import namespaces are not supported for " + name);
+        return raise(this, OvJSEngine::TypeError,
+                     "import namespaces are not supported for " + name);
     const OvTevResolvedType& type = d->context->resolveType(name);
     const OvTevNativeType* native = ovTevAttachingType(d->context, type);
     if (!native || !native->attachedProperties)
-        return raise(this, type.kind == OvTevResolvedType::None ? OvJSEngine::ReferenceError : OvJSEngine::TypeError,
-                     type.kind == OvTevResolvedType::None ? type.error : name + " has no attached properties");
+        return raise(this,
+                     type.kind == OvTevResolvedType::None ? OvJSEngine::ReferenceError
+                                                          : OvJSEngine::TypeError,
+                     type.kind == OvTevResolvedType::None ? type.error
+                                                          : name + " has no attached properties");
     if (!object) return raise(this, OvJSEngine::TypeError, "Cannot attach " + name + " to null");
     if (!d->context->engine->attachedObject(object, native->attachedMetaObject, true))
         return raise(this, OvJSEngine::TypeError, "Cannot attach " + name);
@@ -237,46 +239,43 @@ void AOTCompiledContext::initLoadAttachedLookup(std::uint32_t index, std::uint32
     lookup->attachedType = native->attachedMetaObject;
 }
 
-bool AOTCompiledContext::getEnumLookup(std::uint32_t index, int* target) const
-{
+bool AOTCompiledContext::getEnumLookup(std::uint32_t index, int* target) const {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup || lookup->kind != OvTevAotLookup::Enum) return false;
     *target = lookup->enumValue;
     return true;
 }
 
-void AOTCompiledContext::initGetEnumLookup(std::uint32_t index, const OvMetaObject* metaObject, const char* enumName,
-                                           const char* keyName) const
-{
+void AOTCompiledContext::initGetEnumLookup(std::uint32_t index, const OvMetaObject* metaObject,
+                                           const char* enumName, const char* keyName) const {
     OvTevAotLookup* lookup = lookupOf(this, index);
     if (!lookup) return raise(this, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(this)) return;
     if (!metaObject)
-        return raise(this, OvJSEngine::ReferenceError, std::string("the owner of ") + enumName + " is not registered");
+        return raise(this, OvJSEngine::ReferenceError,
+                     std::string("the owner of ") + enumName + " is not registered");
     int value = 0;
     if (!metaObject->enumValue(enumName, keyName, &value))
         return raise(this, OvJSEngine::TypeError,
-                     std::string(metaObject->className()) + " has no key " + enumName + "." + keyName);
+                     std::string(metaObject->className()) + " has no key " + enumName + "." +
+                         keyName);
     *lookup = OvTevAotLookup{};
     lookup->kind = OvTevAotLookup::Enum;
     lookup->delivered = OvMetaType::fromType<int>();
     lookup->enumValue = value;
 }
 
-OvMetaType AOTCompiledContext::lookupResultMetaType(std::uint32_t index) const
-{
+OvMetaType AOTCompiledContext::lookupResultMetaType(std::uint32_t index) const {
     const OvTevAotLookup* lookup = lookupOf(this, index);
     return lookup && lookup->kind != OvTevAotLookup::Unprepared ? lookup->delivered : OvMetaType();
 }
 
-void AOTCompiledContext::setInstructionPointer(int offset) const
-{
+void AOTCompiledContext::setInstructionPointer(int offset) const {
     d->instructionPointer = offset;
     OvTevAotTesting::Internal::noteInstructionPointer(offset);
 }
 
-void AOTCompiledContext::setReturnValueUndefined() const
-{
+void AOTCompiledContext::setReturnValueUndefined() const {
     d->undefined = true;
     OvTevAotTesting::Internal::noteUndefined();
 }

@@ -11,7 +11,8 @@ public:
     OvByteArray() = default;
     OvByteArray(const char* text) : m_null(text == nullptr), m_data(text ? text : "") {}
     OvByteArray(const char* data, ovsizetype size)
-        : m_null(data == nullptr), m_data(data ? std::string(data, static_cast<std::size_t>(size)) : std::string()) {}
+        : m_null(data == nullptr),
+          m_data(data ? std::string(data, static_cast<std::size_t>(size)) : std::string()) {}
     explicit OvByteArray(std::string_view bytes) : m_null(false), m_data(bytes) {}
     explicit OvByteArray(std::string&& bytes) : m_null(false), m_data(std::move(bytes)) {}
 
@@ -20,20 +21,41 @@ public:
     ovsizetype size() const { return static_cast<ovsizetype>(m_data.size()); }
     const char* constData() const { return m_data.c_str(); }
     const char* data() const { return m_data.c_str(); }
-    char* data() { m_null = false; return m_data.data(); }
+    char* data() {
+        m_null = false;
+        return m_data.data();
+    }
     char at(ovsizetype i) const { return m_data[static_cast<std::size_t>(i)]; }
     std::string_view view() const { return m_data; }
     const std::string& toStdString() const& { return m_data; }
     // A temporary's bytes are handed over, not copied.
     std::string toStdString() && { return std::move(m_data); }
 
-    OvByteArray& append(std::string_view bytes) { m_null = false; m_data.append(bytes); return *this; }
-    OvByteArray& append(char c) { m_null = false; m_data.push_back(c); return *this; }
-    void resize(ovsizetype size) { m_null = false; m_data.resize(static_cast<std::size_t>(size)); }
-    void clear() { m_data.clear(); m_null = true; }
+    OvByteArray& append(std::string_view bytes) {
+        m_null = false;
+        m_data.append(bytes);
+        return *this;
+    }
+    OvByteArray& append(char c) {
+        m_null = false;
+        m_data.push_back(c);
+        return *this;
+    }
+    void resize(ovsizetype size) {
+        m_null = false;
+        m_data.resize(static_cast<std::size_t>(size));
+    }
+    void clear() {
+        m_data.clear();
+        m_null = true;
+    }
 
-    friend bool operator==(const OvByteArray& a, const OvByteArray& b) { return a.m_data == b.m_data; }
-    friend auto operator<=>(const OvByteArray& a, const OvByteArray& b) { return a.m_data <=> b.m_data; }
+    friend bool operator==(const OvByteArray& a, const OvByteArray& b) {
+        return a.m_data == b.m_data;
+    }
+    friend auto operator<=>(const OvByteArray& a, const OvByteArray& b) {
+        return a.m_data <=> b.m_data;
+    }
 
 private:
     bool m_null = true;

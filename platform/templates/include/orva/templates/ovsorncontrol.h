@@ -104,7 +104,8 @@ protected:
     void applyTheme();
     void notifyControl(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
     // Makes `item` a child of the control and watches its implicit size; `slot` is called then.
-    void adoptItem(OvSornItem* item, std::vector<OvConnection>& watch, std::function<void()> sizeChanged);
+    void adoptItem(OvSornItem* item, std::vector<OvConnection>& watch,
+                   std::function<void()> sizeChanged);
     static void releaseItem(OvSornItem* item, std::vector<OvConnection>& watch);
     // Places background and content item.
     virtual void layoutItems();

@@ -103,7 +103,12 @@ class OvSornSplitViewAttached : public OvObject {
 public:
     enum Signal { SizesChanged, FillChanged, SignalCount };
     enum Size {
-        PreferredWidth, PreferredHeight, MinimumWidth, MinimumHeight, MaximumWidth, MaximumHeight,
+        PreferredWidth,
+        PreferredHeight,
+        MinimumWidth,
+        MinimumHeight,
+        MaximumWidth,
+        MaximumHeight,
         SizeCount
     };
 

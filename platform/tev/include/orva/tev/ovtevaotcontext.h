@@ -25,7 +25,8 @@ struct AOTCompiledContext;
 
 // A native binding function: the context, the result location (storage for one value of the
 // entry's return type, or null) and the arguments (unused by bindings).
-using AOTCompiledFunctionPointer = void (*)(const AOTCompiledContext* context, void* result, void** arguments);
+using AOTCompiledFunctionPointer = void (*)(const AOTCompiledContext* context, void* result,
+                                            void** arguments);
 
 // One entry of a unit's binding table. The table is sorted by function index and closed by an
 // entry with a null function.
@@ -88,10 +89,11 @@ struct AOTCompiledContext {
     bool getObjectLookup(std::uint32_t index, OvObject* object, void* target) const;
     void initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type) const;
     bool loadAttachedLookup(std::uint32_t index, OvObject* object, void* target) const;
-    void initLoadAttachedLookup(std::uint32_t index, std::uint32_t importNamespace, OvObject* object) const;
+    void initLoadAttachedLookup(std::uint32_t index, std::uint32_t importNamespace,
+                                OvObject* object) const;
     bool getEnumLookup(std::uint32_t index, int* target) const;
-    void initGetEnumLookup(std::uint32_t index, const OvMetaObject* metaObject, const char* enumName,
-                           const char* keyName) const;
+    void initGetEnumLookup(std::uint32_t index, const OvMetaObject* metaObject,
+                           const char* enumName, const char* keyName) const;
     // The type the lookup delivers once prepared; invalid before.
     OvMetaType lookupResultMetaType(std::uint32_t index) const;
     void setInstructionPointer(int offset) const;
@@ -101,24 +103,21 @@ struct AOTCompiledContext {
 // The language's number rules, as native binding functions compute them inline.
 namespace AOT {
 
-inline double max(double a, double b)
-{
+inline double max(double a, double b) {
     if (a == 0 && b == 0 && !std::signbit(b)) return b;
     if (b > a) return b;
     if (b != b) return b;
     return a;
 }
 
-inline double min(double a, double b)
-{
+inline double min(double a, double b) {
     if (a == 0 && b == 0 && std::signbit(b)) return b;
     if (a > b) return b;
     if (b != b) return b;
     return a;
 }
 
-inline int toInt32(double v)
-{
+inline int toInt32(double v) {
     if (v >= -2147483648.0 && v <= 2147483647.0 && v == std::trunc(v)) return int(v);
     if (!std::isfinite(v)) return 0;
     double t = std::fmod(std::trunc(v), 4294967296.0);
@@ -126,7 +125,9 @@ inline int toInt32(double v)
     return int(std::uint32_t(t));
 }
 
-inline bool truthy(double v) { return v != 0 && v == v; }
+inline bool truthy(double v) {
+    return v != 0 && v == v;
+}
 
 // `Math.round`: halves round up; NaN and the infinities stay; a result of 0 keeps the sign of v.
 inline double round(double v) {

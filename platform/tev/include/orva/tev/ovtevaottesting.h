@@ -37,9 +37,9 @@ struct BindingSite {
 std::vector<BindingSite> nativeBindings(OvTevEngine* engine, OvObject* root);
 
 struct Result {
-    bool ok = false;         // false: the engine reported an error
-    bool undefined = false;  // the value was reported undefined
-    OvVariant value;         // of the entry's return type (an OvVariant entry: the variant itself)
+    bool ok = false;        // false: the engine reported an error
+    bool undefined = false; // the value was reported undefined
+    OvVariant value;        // of the entry's return type (an OvVariant entry: the variant itself)
     std::string error;
 };
 enum class Mode { Native, NativeNullResult, Interpreter };
@@ -65,6 +65,6 @@ bool notePreparation(); // true: this preparation must fail
 void noteInstructionPointer(int offset);
 void noteUndefined();
 bool forgetLookups();
-}
+} // namespace Internal
 
 } // namespace OvTevAotTesting

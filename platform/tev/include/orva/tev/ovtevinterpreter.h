@@ -7,30 +7,28 @@
 #include <string>
 #include <vector>
 
-struct OvTevEvaluation
-{
+struct OvTevEvaluation {
     bool ok = false;
     OvTevValue value;
-    std::string error;    // set when ok is false
-    uint32_t offset = 0;  // where the error arose: the offset just past the failing instruction
+    std::string error;   // set when ok is false
+    uint32_t offset = 0; // where the error arose: the offset just past the failing instruction
 };
 
 // Runs the bytecode of a unit's functions. The unit must outlive the interpreter and must be
 // one that ovTevVerifyUnit accepts (the loader refuses the others); the constructor checks it,
 // and an interpreter of an unverified unit evaluates nothing.
-class OvTevInterpreter
-{
+class OvTevInterpreter {
 public:
-    explicit OvTevInterpreter(const OvTevUnit &unit);
+    explicit OvTevInterpreter(const OvTevUnit& unit);
 
-    const std::string &unitError() const { return m_unitError; }
+    const std::string& unitError() const { return m_unitError; }
 
     // Evaluates one function: every access goes through the resolver, exactly as written,
     // left to right with short-circuiting `&&`, `||`, `??`, `?:` and `?.`.
-    OvTevEvaluation evaluate(uint32_t function, OvTevResolver &resolver) const;
+    OvTevEvaluation evaluate(uint32_t function, OvTevResolver& resolver) const;
 
 private:
-    const OvTevUnit &m_unit;
+    const OvTevUnit& m_unit;
     std::string m_unitError;
     std::vector<OvTevValue> m_constants;
     std::vector<std::vector<OvTevKey>>

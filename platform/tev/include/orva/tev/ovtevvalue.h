@@ -14,34 +14,31 @@
 class OvTevValue;
 
 // An object of the engine (for the toolkit's engine an OvObject*), passed through unchanged.
-struct OvTevObjectRef
-{
-    void *object = nullptr;
-    bool operator==(const OvTevObjectRef &) const = default;
+struct OvTevObjectRef {
+    void* object = nullptr;
+    bool operator==(const OvTevObjectRef&) const = default;
 };
 
 // A type the resolver found by name (for the toolkit's engine its meta-type or meta-object).
-struct OvTevTypeRef
-{
-    const void *type = nullptr;
-    bool operator==(const OvTevTypeRef &) const = default;
+struct OvTevTypeRef {
+    const void* type = nullptr;
+    bool operator==(const OvTevTypeRef&) const = default;
 };
 
 // A value of a type the language does not know (a font, an icon, a colour of the engine's
 // value types). The engine derives from it.
-class OvTevOpaque
-{
+class OvTevOpaque {
 public:
     virtual ~OvTevOpaque();
     virtual std::string typeName() const = 0;
-    virtual bool equals(const OvTevOpaque &other) const { return this == &other; }
+    virtual bool equals(const OvTevOpaque& other) const { return this == &other; }
     virtual std::u16string toString() const {
         const std::string name =
             typeName(); // one string: begin and end must come from the same one
         return u"[object " + std::u16string(name.begin(), name.end()) + u"]";
     }
     // A member of the value (`font.pixelSize`); false gives undefined.
-    virtual bool member(std::string_view name, OvTevValue &out) const;
+    virtual bool member(std::string_view name, OvTevValue& out) const;
 };
 
 // An opaque value small enough to live inside an OvTevValue (OvTevValue::inlineOpaque), so
@@ -56,10 +53,9 @@ public:
 // Objects the interpreter provides itself.
 enum class OvTevBuiltin : uint8_t { Math, Orva };
 
-struct OvTevUrl
-{
+struct OvTevUrl {
     std::u16string text;
-    bool operator==(const OvTevUrl &) const = default;
+    bool operator==(const OvTevUrl&) const = default;
 };
 
 // The key of a record field. A key is made once and shared: the records an object literal
@@ -87,10 +83,22 @@ private:
 
 class OvTevRecord;
 
-class OvTevValue
-{
+class OvTevValue {
 public:
-    enum class Type : uint8_t { Undefined, Null, Bool, Number, String, Url, Object, Type, List, Record, Opaque, Builtin };
+    enum class Type : uint8_t {
+        Undefined,
+        Null,
+        Bool,
+        Number,
+        String,
+        Url,
+        Object,
+        Type,
+        List,
+        Record,
+        Opaque,
+        Builtin
+    };
 
     using List = std::vector<OvTevValue>;
     using Record = OvTevRecord;
@@ -105,7 +113,7 @@ public:
         new (&m_heavy.string) std::u16string(std::move(string));
     }
     OvTevValue(const char16_t* string) : OvTevValue(std::u16string(string)) {}
-    OvTevValue(const char *) = delete; // would silently become a boolean
+    OvTevValue(const char*) = delete; // would silently become a boolean
     OvTevValue(OvTevUrl url) : m_type(Type::Url) { new (&m_heavy.url) OvTevUrl(std::move(url)); }
     // A null object becomes the null value.
     OvTevValue(OvTevObjectRef object) : m_type(object.object ? Type::Object : Type::Null) {
@@ -193,8 +201,8 @@ public:
     int32_t toInt32() const;
     std::u16string toString() const;
 
-    bool strictEquals(const OvTevValue &other) const; // ===
-    bool looseEquals(const OvTevValue &other) const;  // ==
+    bool strictEquals(const OvTevValue& other) const; // ===
+    bool looseEquals(const OvTevValue& other) const;  // ==
 
     // For messages and tests: "undefined", "number 6", "string \"x\"", ...
     std::string debugString() const;
