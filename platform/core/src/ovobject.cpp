@@ -3,20 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-class OvMetaObjectConnection {
-public:
-    const OvObject* sender;
-    int signal;
-    const OvObject* receiver; // null for a connection without context
-    std::function<void(void**)> slot;
-    bool alive = true;
-    bool blocked = false;
-};
-
-bool OvConnection::isAlive() const {
-    return d && d->alive;
-}
-
 struct OvObject::SignalConnections {
     std::vector<std::shared_ptr<OvMetaObjectConnection>> list;
     std::size_t ended = 0;   // entries of `list` no longer alive

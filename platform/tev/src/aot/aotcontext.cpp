@@ -149,7 +149,22 @@ OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
 
 } // namespace
 
+void AOTCompiledContext::recordOther(const OvObject* object, int notifySignal) const {
+    if (expectedCount) {
+        // A read made again in this run changes nothing.
+        for (std::uint32_t i = 0; i < matched; ++i)
+            if (expected[i].object == object && expected[i].notifySignal == notifySignal) return;
+        expectedCount = 0; // the rest is recorded in the binding, which may change its list
+    }
+    if (readCount == readCapacity) flushReads();
+    reads[readCount++] = {object, notifySignal};
+}
+
 void AOTCompiledContext::flushReads() const {
+    if (matched) {
+        d->binding->keepLastReads(matched);
+        matched = 0;
+    }
     for (std::uint32_t i = 0; i < readCount; ++i)
         d->binding->addDependency(reads[i].object, reads[i].notifySignal);
     readCount = 0;

@@ -70,8 +70,9 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
     c.lookups = state->inlineLookups.data();
     c.ids = &context->aotIds;
     c.recording = binding != nullptr;
+    if (binding) c.expected = binding->lastReads(c.expectedCount);
     entry->functionPtr(&c, storage, nullptr);
-    if (c.readCount) c.flushReads();
+    if (c.readCount || c.matched) c.flushReads();
     undefined = data.undefined;
     if (context->engine->hasError()) {
         error = context->engine->catchError().toString();

@@ -71,9 +71,10 @@ void OvTevBinding::removeFromTarget()
 
 void OvTevBinding::clearDependencies()
 {
-    for (const Dependency& d : m_dependencies)
-        OvObject::disconnect(d.connection);
-    m_dependencies.clear();
+    for (const Link& link : m_links)
+        OvObject::disconnect(link.connection);
+    m_reads.clear();
+    m_links.clear();
     m_read = 0;
 }
 
@@ -81,41 +82,55 @@ void OvTevBinding::dropUnreadDependencies() {
     // A few reads of earlier runs stay connected but blocked, so that a condition that goes
     // back finds its connection made; the rest are ended.
     constexpr std::size_t kept = 8;
-    const std::size_t end = std::min(m_dependencies.size(), m_read + kept);
+    const std::size_t end = std::min(m_reads.size(), m_read + kept);
     for (std::size_t i = m_read; i < end; ++i) {
-        Dependency& d = m_dependencies[i];
-        if (!d.blocked) d.connection.setBlocked(d.blocked = true);
+        Link& link = m_links[i];
+        if (!link.blocked) link.connection.setBlocked(link.blocked = true);
     }
-    for (std::size_t i = end; i < m_dependencies.size(); ++i)
-        OvObject::disconnect(m_dependencies[i].connection);
-    m_dependencies.resize(end);
+    for (std::size_t i = end; i < m_links.size(); ++i)
+        OvObject::disconnect(m_links[i].connection);
+    m_reads.resize(end);
+    m_links.resize(end);
 }
 
-void OvTevBinding::addDependency(const OvObject* object, int notifySignal)
+void OvTevBinding::connectDependency(std::size_t index)
 {
-    if (notifySignal < 0 || m_removed) return;
-    auto is = [&](const Dependency& d) { return d.object == object && d.signal == notifySignal; };
-    // Most often the read is the one the last evaluation made at this point.
-    if (m_read == m_dependencies.size() || !is(m_dependencies[m_read])) {
-        const auto read = m_dependencies.begin() + std::ptrdiff_t(m_read);
-        if (std::find_if(m_dependencies.begin(), read, is) != read)
-            return; // read before in this run
-        auto known = std::find_if(read, m_dependencies.end(), is);
-        if (known == m_dependencies.end()) {
-            m_dependencies.push_back({object, notifySignal, {}, false});
-            known = m_dependencies.end() - 1;
-        }
-        std::iter_swap(m_dependencies.begin() + std::ptrdiff_t(m_read), known);
-    }
-    Dependency& d = m_dependencies[m_read++];
+    Link& link = m_links[index];
     // A sender destroyed since (another may have its address) or a connection ended from
     // outside is connected anew.
-    if (!d.connection.isAlive())
-        d.connection =
-            OvObject::connect(object, notifySignal, nullptr, [this](void**) { evaluate(); });
-    else if (d.blocked)
-        d.connection.setBlocked(false);
-    d.blocked = false;
+    if (!link.connection.isAlive())
+        link.connection = OvObject::connect(m_reads[index].object, m_reads[index].notifySignal,
+                                            nullptr, [this](void**) { evaluate(); });
+    else if (link.blocked)
+        link.connection.setBlocked(false);
+    link.blocked = false;
+}
+
+void OvTevBinding::keepLastReads(std::uint32_t count)
+{
+    if (m_removed || m_read != 0 || count > m_reads.size()) return;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!m_links[i].ready()) connectDependency(i);
+    m_read = count;
+}
+
+void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal)
+{
+    if (notifySignal < 0 || m_removed) return;
+    auto is = [&](const OvTevPrivate::AOTCompiledContext::Read& r) {
+        return r.object == object && r.notifySignal == notifySignal;
+    };
+    const auto read = m_reads.begin() + std::ptrdiff_t(m_read);
+    if (m_read < m_reads.size() && is(*read)) return connectDependency(m_read++);
+    if (std::find_if(m_reads.begin(), read, is) != read) return; // read before in this run
+    const std::size_t known = std::size_t(std::find_if(read, m_reads.end(), is) - m_reads.begin());
+    if (known == m_reads.size()) {
+        m_reads.push_back({object, notifySignal});
+        m_links.emplace_back();
+    }
+    std::swap(m_reads[m_read], m_reads[known]);
+    std::swap(m_links[m_read], m_links[known]);
+    connectDependency(m_read++);
 }
 
 void OvTevBinding::evaluate()

@@ -5,6 +5,7 @@
 #include "propertyaccessor.h"
 
 #include <orva/core/ovobject.h>
+#include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevinterpreter.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
@@ -123,34 +124,54 @@ public:
     const OvTevPropertyTarget& target() const { return m_target; }
     OvObject* scope() const { return m_scope.data(); }
     uint32_t function() const { return m_function; }
-    // Called by the resolver for each property read during an evaluation.
-    void addDependency(const OvObject* object, int notifySignal);
+    // Called for each property read during an evaluation. A read that the last evaluation made
+    // at this point, still connected, is taken in place.
+    void addDependency(const OvObject* object, int notifySignal) {
+        if (m_read < m_reads.size() && m_reads[m_read].object == object &&
+            m_reads[m_read].notifySignal == notifySignal && m_links[m_read].ready()) {
+            ++m_read;
+            return;
+        }
+        addOtherDependency(object, notifySignal);
+    }
+    // The last evaluation's reads in order, for a native run to compare its own with in place;
+    // valid until the next dependency is added.
+    const OvTevPrivate::AOTCompiledContext::Read* lastReads(std::uint32_t& count) const {
+        count = m_read == 0 ? std::uint32_t(m_reads.size()) : 0;
+        return m_reads.data();
+    }
+    // The running evaluation made the first `count` reads of lastReads(), in that order.
+    void keepLastReads(std::uint32_t count);
     // Around an evaluation made outside evaluate(): its reads replace the last one's.
     void beginReads() { m_read = 0; }
     void endReads() { dropUnreadDependencies(); }
 
 private:
+    void addOtherDependency(const OvObject* object, int notifySignal);
     void clearDependencies();
     // Blocks or ends the connections of the dependencies the last evaluation did not read.
     void dropUnreadDependencies();
+    // Connects or unblocks the dependency at `index`.
+    void connectDependency(std::size_t index);
 
-    // A notify signal read, with its connection to this binding; blocked while the last
+    // The connection of one read notify signal to this binding; blocked while the last
     // evaluation did not read it.
-    struct Dependency {
-        const OvObject* object;
-        int signal;
+    struct Link {
         OvConnection connection;
-        bool blocked;
+        bool blocked = false;
+        bool ready() const { return !blocked && connection.isAlive(); }
     };
 
     OvTevContext* m_context;
     uint32_t m_function;
     OvPointer<OvObject> m_scope;
     OvTevPropertyTarget m_target;
-    // In the order of the last evaluation's reads up to m_read; what follows was read before
-    // but not (yet) in the running evaluation. An evaluation that reads what an earlier one
-    // read keeps its connections.
-    std::vector<Dependency> m_dependencies;
+    // The notify signals read (one entry each) and their connections, side by side: in the
+    // order of the last evaluation's reads up to m_read; what follows was read before but not
+    // (yet) in the running evaluation. An evaluation that reads what an earlier one read keeps
+    // its connections.
+    std::vector<OvTevPrivate::AOTCompiledContext::Read> m_reads;
+    std::vector<Link> m_links;
     std::size_t m_read = 0;
     OvVariant m_written; // the last list or map written, whose storage the next one reuses
     OvTevWritePlan m_plan;

@@ -53,7 +53,16 @@ public:
     virtual int metaCall(OvObject* object, OvMetaObject::Call call, int id, void** argv) = 0;
 };
 
-class OvMetaObjectConnection;
+// One connection's record, shared by the sender's list and the handles to it.
+class OvMetaObjectConnection {
+public:
+    const OvObject* sender;
+    int signal;
+    const OvObject* receiver; // null for a connection without context
+    std::function<void(void**)> slot;
+    bool alive = true;
+    bool blocked = false;
+};
 
 // A handle to one connection; empty when the connection failed.
 class OvConnection {
@@ -62,7 +71,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(d); }
     // Whether the connection still stands: neither disconnected nor ended with its sender or
     // context.
-    bool isAlive() const;
+    bool isAlive() const { return d && d->alive; }
     // A blocked connection stays made but its slot is not called.
     void setBlocked(bool blocked) const;
 

@@ -64,20 +64,36 @@ struct AOTCompiledContext {
     const std::vector<const OvPointer<OvObject>*>* ids = nullptr; // the context's ids by slot
     bool recording = false; // reads are recorded for a binding
 
-    // Records a read of a property with notify signal `notifySignal` for the binding. The
-    // reads are kept here in order and handed to the binding together.
-    [[gnu::always_inline]] void record(const OvObject* object, int notifySignal) const {
-        if (notifySignal < 0) return;
-        if (readCount == readCapacity) flushReads();
-        reads[readCount++] = {object, notifySignal};
-    }
-    // Hands the reads kept so far to the binding.
-    void flushReads() const;
-
     struct Read {
         const OvObject* object;
         int notifySignal;
     };
+
+    // Records a read of a property with notify signal `notifySignal` for the binding. A
+    // binding that runs again mostly reads what it read the last time, in the same order: such
+    // reads are only counted; the others are kept here in order and handed to the binding
+    // together.
+    [[gnu::always_inline]] void record(const OvObject* object, int notifySignal) const {
+        if (notifySignal < 0) return;
+        if (matched < expectedCount && expected[matched].object == object &&
+            expected[matched].notifySignal == notifySignal) {
+            ++matched;
+            return;
+        }
+        // Two properties with one notify signal are mostly read one after the other.
+        if (matched && expected[matched - 1].object == object &&
+            expected[matched - 1].notifySignal == notifySignal)
+            return;
+        recordOther(object, notifySignal);
+    }
+    void recordOther(const OvObject* object, int notifySignal) const;
+    // Hands the reads counted and kept so far to the binding.
+    void flushReads() const;
+
+    // The binding's reads of its last run; compared while this run's reads are the same.
+    const Read* expected = nullptr;
+    mutable std::uint32_t expectedCount = 0;
+    mutable std::uint32_t matched = 0; // this run's first reads, equal to the expected ones
     static constexpr std::uint32_t readCapacity = 32;
     mutable std::uint32_t readCount = 0;
     mutable Read reads[readCapacity];
