@@ -19,25 +19,23 @@ using OvTevAotTesting::Mode;
 
 class ButtonNative : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = aotMakeEngine();
         std::string error;
         control.reset(aotMakeControl(*engine, "Button", error));
         ASSERT_NE(control, nullptr) << error;
-        for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), control.get())) sites[site.function] = site;
+        for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), control.get()))
+            sites[site.function] = site;
         ASSERT_EQ(sites.size(), 11u);
         OvTevAotTesting::reset();
     }
     void TearDown() override { OvTevAotTesting::reset(); }
 
-    OvTevAotTesting::Result run(uint32_t function, Mode mode = Mode::Native)
-    {
+    OvTevAotTesting::Result run(uint32_t function, Mode mode = Mode::Native) {
         return OvTevAotTesting::evaluate(engine.get(), sites.at(function), mode);
     }
     // Preparations one evaluation makes when every lookup starts unready.
-    int preparationsOf(uint32_t function, Mode mode = Mode::Native)
-    {
+    int preparationsOf(uint32_t function, Mode mode = Mode::Native) {
         OvTevAotTesting::reset();
         OvTevAotTesting::setForgetLookups(true);
         run(function, mode);
@@ -45,10 +43,10 @@ protected:
         OvTevAotTesting::reset();
         return n;
     }
-    void set(const char* property, bool value)
-    {
+    void set(const char* property, bool value) {
         std::string error;
-        ASSERT_TRUE(engine->setProperty(control.get(), property, OvTevValue(value), error)) << error;
+        ASSERT_TRUE(engine->setProperty(control.get(), property, OvTevValue(value), error))
+            << error;
     }
 
     std::unique_ptr<OvTevEngine> engine;
@@ -56,8 +54,7 @@ protected:
     std::map<uint32_t, OvTevAotTesting::BindingSite> sites;
 };
 
-TEST_F(ButtonNative, UnreadyLookupsArePreparedAtTheirBytecodeOffsets)
-{
+TEST_F(ButtonNative, UnreadyLookupsArePreparedAtTheirBytecodeOffsets) {
     struct Case {
         uint32_t function;
         std::vector<int> offsets;
@@ -75,12 +72,12 @@ TEST_F(ButtonNative, UnreadyLookupsArePreparedAtTheirBytecodeOffsets)
         const auto ready = run(c.function);
         EXPECT_TRUE(unready.ok && ready.ok) << c.function;
         EXPECT_TRUE(unready.value == ready.value) << c.function;
-        EXPECT_TRUE(OvTevAotTesting::instructionPointers().empty()) << "prepared lookups stay ready";
+        EXPECT_TRUE(OvTevAotTesting::instructionPointers().empty())
+            << "prepared lookups stay ready";
     }
 }
 
-TEST_F(ButtonNative, NullResultLocationRunsEveryLookupStep)
-{
+TEST_F(ButtonNative, NullResultLocationRunsEveryLookupStep) {
     for (const auto& [function, site] : sites) {
         const int withResult = preparationsOf(function);
         EXPECT_GT(withResult, 0);
@@ -91,8 +88,7 @@ TEST_F(ButtonNative, NullResultLocationRunsEveryLookupStep)
     }
 }
 
-TEST_F(ButtonNative, ErrorAtFirstOrLastAccessOfTheColourChainLeavesTheInvalidVariant)
-{
+TEST_F(ButtonNative, ErrorAtFirstOrLastAccessOfTheColourChainLeavesTheInvalidVariant) {
     // Enabled, flat, highlighted reads the longest first branch; disabled falls through.
     for (bool enabled : {true, false}) {
         set("enabled", enabled);
@@ -116,8 +112,7 @@ TEST_F(ButtonNative, ErrorAtFirstOrLastAccessOfTheColourChainLeavesTheInvalidVar
     EXPECT_TRUE(fine.ok && fine.value.isValid());
 }
 
-TEST_F(ButtonNative, EngineErrorLeavesEachTypesDefault)
-{
+TEST_F(ButtonNative, EngineErrorLeavesEachTypesDefault) {
     for (const auto& [function, site] : sites) {
         OvTevAotTesting::reset();
         OvTevAotTesting::setForgetLookups(true);
@@ -167,34 +162,43 @@ TEST_F(ButtonNative, EachButtonsBindingsReadTheirOwnControl) {
     }
 }
 
-TEST_F(ButtonNative, ColourChainRunsAgainWhenAnythingItReadChanges) {
-    // The content item's colour, written by its native binding, against an evaluation after
-    // each change: a read the binding did not record would leave the old colour there.
-    const OvTevAotTesting::BindingSite* colour = nullptr;
-    for (const auto& [function, site] : sites)
-        if (site.property == "color" && site.target != control.get()) colour = &site;
-    ASSERT_NE(colour, nullptr);
-    const OvMetaObject* mo = colour->target->metaObject();
-    const int index = mo->indexOfProperty("color");
-    ASSERT_GE(index, 0);
-    auto written = [&] {
+// The content item's colour, written by its native binding, with each role the chain picks set
+// to a colour of its own.
+class ButtonColourChain : public ButtonNative {
+protected:
+    void SetUp() override {
+        ButtonNative::SetUp();
+        for (const auto& [function, site] : sites)
+            if (site.property == "color" && site.target != control.get()) colour = &site;
+        ASSERT_NE(colour, nullptr);
+        const int paletteIndex = control->metaObject()->indexOfProperty("palette");
+        ASSERT_GE(paletteIndex, 0);
+        OvMetaObject::readProperty(control.get(), paletteIndex, &palette);
+        ASSERT_NE(palette, nullptr);
+        std::string error;
+        const std::pair<const char*, const char16_t*> colours[] = {{"highlight", u"#102030"},
+                                                                   {"brightText", u"#203040"},
+                                                                   {"windowText", u"#304050"},
+                                                                   {"buttonText", u"#405060"}};
+        for (const auto& [role, value] : colours)
+            ASSERT_TRUE(engine->setProperty(palette, role, OvTevValue(value), error)) << error;
+    }
+    OvVariant written() const {
+        const OvMetaObject* mo = colour->target->metaObject();
+        const int index = mo->indexOfProperty("color");
         OvVariant value(mo->propertyType(index));
         OvMetaObject::readProperty(colour->target, index, value.data());
         return value;
-    };
-    // Each role the chain picks has a colour of its own.
+    }
+
+    const OvTevAotTesting::BindingSite* colour = nullptr;
     OvObject* palette = nullptr;
-    const int paletteIndex = control->metaObject()->indexOfProperty("palette");
-    ASSERT_GE(paletteIndex, 0);
-    OvMetaObject::readProperty(control.get(), paletteIndex, &palette);
-    ASSERT_NE(palette, nullptr);
+};
+
+TEST_F(ButtonColourChain, RunsAgainWhenAnythingItReadChanges) {
+    // An evaluation after each change: a read the binding did not record would leave the old
+    // colour there.
     std::string error;
-    const std::pair<const char*, const char16_t*> colours[] = {{"highlight", u"#102030"},
-                                                               {"brightText", u"#203040"},
-                                                               {"windowText", u"#304050"},
-                                                               {"buttonText", u"#405060"}};
-    for (const auto& [role, value] : colours)
-        ASSERT_TRUE(engine->setProperty(palette, role, OvTevValue(value), error)) << error;
     struct Step {
         OvObject* object; // null: the control
         const char* property;
@@ -221,8 +225,35 @@ TEST_F(ButtonNative, ColourChainRunsAgainWhenAnythingItReadChanges) {
     }
 }
 
-TEST(AotNumbers, MaxMinAndToInt32FollowTheLanguage)
-{
+// A run that reads just what the last one read takes those reads in place; a connection ended
+// from outside meanwhile is made again by it.
+TEST_F(ButtonColourChain, RunWithTheLastReadsMakesAnEndedConnectionAgain) {
+    std::string error;
+    set("down", true);
+    const OvMetaObject* mo = control->metaObject();
+    ASSERT_TRUE(
+        OvObject::disconnect(control.get(), mo->notifySignalIndex(mo->indexOfProperty("enabled"))));
+    struct Step {
+        OvObject* object; // null: the control
+        const char* property;
+        OvTevValue value;
+    } steps[] = {{palette, "brightText", OvTevValue(u"#607080")}, // the same reads again
+                 {nullptr, "enabled", OvTevValue(false)},
+                 {nullptr, "enabled", OvTevValue(true)}};
+    OvVariant before = written();
+    for (const Step& step : steps) {
+        ASSERT_TRUE(engine->setProperty(step.object ? step.object : control.get(), step.property,
+                                        step.value, error))
+            << error;
+        const auto expected = run(colour->function);
+        ASSERT_TRUE(expected.ok) << expected.error;
+        EXPECT_FALSE(expected.value == before) << step.property << " changes the colour";
+        EXPECT_TRUE(written() == expected.value) << "after a change of " << step.property;
+        before = expected.value;
+    }
+}
+
+TEST(AotNumbers, MaxMinAndToInt32FollowTheLanguage) {
     using namespace OvTevPrivate::AOT;
     const double nan = std::nan("");
     const double inf = INFINITY;
@@ -236,9 +267,17 @@ TEST(AotNumbers, MaxMinAndToInt32FollowTheLanguage)
     struct Case {
         double in;
         int out;
-    } cases[] = {{2147483648.0, -2147483647 - 1}, {-1.5, -1}, {nan, 0}, {inf, 0}, {-inf, 0}, {4294967297.0, 1},
-                 {-2147483649.0, 2147483647}, {7, 7}, {-0.0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(toInt32(c.in), c.out) << c.in;
+    } cases[] = {{2147483648.0, -2147483647 - 1},
+                 {-1.5, -1},
+                 {nan, 0},
+                 {inf, 0},
+                 {-inf, 0},
+                 {4294967297.0, 1},
+                 {-2147483649.0, 2147483647},
+                 {7, 7},
+                 {-0.0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(toInt32(c.in), c.out) << c.in;
     EXPECT_FALSE(truthy(nan));
     EXPECT_FALSE(truthy(-0.0));
     EXPECT_TRUE(truthy(-inf));

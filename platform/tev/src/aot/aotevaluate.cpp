@@ -5,9 +5,8 @@
 #include <cstddef>
 #include <memory>
 
-std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
-                                                     const OvTevPrivate::AOTCompiledFunction* table)
-{
+std::shared_ptr<OvTevAotUnitState>
+ovTevAotMakeState(const OvTevUnit& unit, const OvTevPrivate::AOTCompiledFunction* table) {
     auto state = std::make_shared<OvTevAotUnitState>();
     state->entries.assign(unit.functions.size(), nullptr);
     state->lookups.resize(unit.lookups.size());
@@ -26,21 +25,21 @@ namespace {
 class ResultStorage {
 public:
     explicit ResultStorage(OvMetaType type)
-        : m_heap(type.sizeOf() > sizeof(m_local) ? std::make_unique<std::max_align_t[]>(
-                                                        (type.sizeOf() + sizeof(std::max_align_t) - 1) /
-                                                        sizeof(std::max_align_t))
-                                                  : nullptr)
-    {
+        : m_heap(
+              type.sizeOf() > sizeof(m_local)
+                  ? std::make_unique<std::max_align_t[]>(
+                        (type.sizeOf() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
+                  : nullptr) {}
+    void* bytes() {
+        return m_heap ? static_cast<void*>(m_heap.get()) : static_cast<void*>(m_local);
     }
-    void* bytes() { return m_heap ? static_cast<void*>(m_heap.get()) : static_cast<void*>(m_local); }
 
 private:
     alignas(std::max_align_t) unsigned char m_local[256];
     std::unique_ptr<std::max_align_t[]> m_heap;
 };
 
-const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, uint32_t function)
-{
+const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, uint32_t function) {
     const OvTevAotUnitState* state = context->compiled->aot.get();
     if (!state || function >= state->entries.size()) return nullptr;
     return state->entries[function];
@@ -53,7 +52,8 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
                 bool& undefined, std::string& error) {
     OvTevAotUnitState* state = context->compiled->aot.get();
     if (OvTevAotTesting::Internal::forgetLookups()) {
-        for (OvTevAotLookup& lookup : state->lookups) lookup = OvTevAotLookup{};
+        for (OvTevAotLookup& lookup : state->lookups)
+            lookup = OvTevAotLookup{};
         for (OvTevPrivate::AOTInlineLookup& lookup : state->inlineLookups)
             lookup = {};
     }
@@ -81,8 +81,7 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
     return true;
 }
 
-OvVariant takeResult(OvMetaType type, void* storage)
-{
+OvVariant takeResult(OvMetaType type, void* storage) {
     if (type == OvMetaType::fromType<OvVariant>()) {
         OvVariant* held = static_cast<OvVariant*>(storage);
         OvVariant value(std::move(*held));
@@ -96,9 +95,8 @@ OvVariant takeResult(OvMetaType type, void* storage)
 
 } // namespace
 
-bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, bool nullResult,
-                 OvTevAotRun& run)
-{
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                 bool nullResult, OvTevAotRun& run) {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
     if (!entry) return false;
     ResultStorage storage(entry->returnType);

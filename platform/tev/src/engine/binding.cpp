@@ -43,21 +43,17 @@ void OvTevEngine::afterBindings(const OvObject* context, std::function<void()> w
     if (state.depth == 0) runAfterBindings(state);
 }
 
-OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
-                           uint32_t line, uint32_t column)
-    : m_context(context), m_function(function), m_scope(scope), m_target(std::move(target)), m_line(line),
-      m_column(column)
-{
-}
+OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
+                           OvTevPropertyTarget target, uint32_t line, uint32_t column)
+    : m_context(context), m_function(function), m_scope(scope), m_target(std::move(target)),
+      m_line(line), m_column(column) {}
 
-OvTevBinding::~OvTevBinding()
-{
+OvTevBinding::~OvTevBinding() {
     clearDependencies();
     removeFromTarget();
 }
 
-void OvTevBinding::removeFromTarget()
-{
+void OvTevBinding::removeFromTarget() {
     if (m_removed) return;
     m_removed = true;
     clearDependencies();
@@ -69,8 +65,7 @@ void OvTevBinding::removeFromTarget()
     }
 }
 
-void OvTevBinding::clearDependencies()
-{
+void OvTevBinding::clearDependencies() {
     for (const Link& link : m_links)
         OvObject::disconnect(link.connection);
     m_reads.clear();
@@ -93,8 +88,7 @@ void OvTevBinding::dropUnreadDependencies() {
     m_links.resize(end);
 }
 
-void OvTevBinding::connectDependency(std::size_t index)
-{
+void OvTevBinding::connectDependency(std::size_t index) {
     Link& link = m_links[index];
     // A sender destroyed since (another may have its address) or a connection ended from
     // outside is connected anew.
@@ -106,16 +100,14 @@ void OvTevBinding::connectDependency(std::size_t index)
     link.blocked = false;
 }
 
-void OvTevBinding::keepLastReads(std::uint32_t count)
-{
+void OvTevBinding::keepLastReads(std::uint32_t count) {
     if (m_removed || m_read != 0 || count > m_reads.size()) return;
     for (std::size_t i = 0; i < count; ++i)
         if (!m_links[i].ready()) connectDependency(i);
     m_read = count;
 }
 
-void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal)
-{
+void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal) {
     if (notifySignal < 0 || m_removed) return;
     auto is = [&](const OvTevPrivate::AOTCompiledContext::Read& r) {
         return r.object == object && r.notifySignal == notifySignal;
@@ -133,17 +125,18 @@ void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal)
     connectDependency(m_read++);
 }
 
-void OvTevBinding::evaluate()
-{
+void OvTevBinding::evaluate() {
     if (m_removed || !m_target.object) return;
     OvTevEngine* engine = m_context->engine;
     const OvTevCompiledComponent& compiled = *m_context->compiled;
     auto where = [&] {
-        return compiled.fileName + ":" + std::to_string(m_line) + ":" + std::to_string(m_column) + ": ";
+        return compiled.fileName + ":" + std::to_string(m_line) + ":" + std::to_string(m_column) +
+               ": ";
     };
     if (m_evaluating) {
         const OvTevUnit::Function& function = compiled.unit.functions[m_function];
-        engine->report(where() + "Binding loop detected for property \"" + compiled.unit.string(function.property) + "\"");
+        engine->report(where() + "Binding loop detected for property \"" +
+                       compiled.unit.string(function.property) + "\"");
         return;
     }
     m_evaluating = true;
@@ -175,8 +168,10 @@ void OvTevBinding::evaluate()
     }
     m_pendingError.clear();
     if (!error.empty()) {
-        if (d->settling) m_pendingError = error;
-        else engine->report(where() + error);
+        if (d->settling)
+            m_pendingError = error;
+        else
+            engine->report(where() + error);
     }
     if (engine->hasError()) engine->catchError();
     m_evaluating = false;

@@ -26,7 +26,7 @@ struct OvTevCompiledComponent {
     std::string fileName; // for messages
     OvTevUnit unit;
     std::unique_ptr<OvTevInterpreter> interpreter;
-    const void* nativeTable = nullptr; // the compiled-unit cache's binding table, if any
+    const void* nativeTable = nullptr;      // the compiled-unit cache's binding table, if any
     std::shared_ptr<OvTevAotUnitState> aot; // with a table: its entries and prepared lookups
 };
 
@@ -44,7 +44,8 @@ class OvTevBinding;
 // One created document (or inline component): its ids and bindings.
 class OvTevContext {
 public:
-    OvTevContext(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled, OvTevContext* outer);
+    OvTevContext(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled,
+                 OvTevContext* outer);
     ~OvTevContext();
 
     OvTevEngine* engine;
@@ -54,7 +55,9 @@ public:
     // Found by any string type without a copy of the name.
     struct IdHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+        std::size_t operator()(std::string_view id) const {
+            return std::hash<std::string_view>()(id);
+        }
     };
     std::unordered_map<std::string, OvPointer<OvObject>, IdHash, std::equal_to<>> ids;
     OvPointer<OvObject> root;
@@ -112,8 +115,8 @@ struct OvTevWritePlan {
 class OvTevBinding {
 public:
     // `line` and `column` give the binding's place in the document, for messages.
-    OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope, OvTevPropertyTarget target,
-                 uint32_t line, uint32_t column);
+    OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
+                 OvTevPropertyTarget target, uint32_t line, uint32_t column);
     ~OvTevBinding();
 
     void evaluate();
@@ -184,8 +187,8 @@ private:
 
 struct OvTevObjectData {
     std::vector<std::unique_ptr<OvTevContext>> ownedContexts; // for a document's root
-    OvTevContext* context = nullptr;           // the innermost document the object belongs to
-    OvTevContext* outerContext = nullptr;      // the document that instantiated it, if another
+    OvTevContext* context = nullptr;      // the innermost document the object belongs to
+    OvTevContext* outerContext = nullptr; // the document that instantiated it, if another
     std::map<const OvMetaObject*, OvPointer<OvObject>> attached;
     std::map<int, OvTevPropertyValueInterceptor*> interceptors;
     std::map<std::pair<int, std::string>, OvTevBinding*> bindings;
@@ -196,15 +199,17 @@ struct OvTevEnginePrivate {
 
     OvTevEngine* q;
     OvTevImportPaths importPaths;
-    std::map<std::string, std::optional<OvTevModuleDescription>, std::less<>> modules; // tevdir modules read
-    std::map<std::string, std::shared_ptr<OvTevCompiledComponent>> components;         // by URL text
+    std::map<std::string, std::optional<OvTevModuleDescription>, std::less<>>
+        modules; // tevdir modules read
+    std::map<std::string, std::shared_ptr<OvTevCompiledComponent>> components; // by URL text
     std::unordered_map<const OvObject*, OvTevObjectData> objects;
     std::vector<std::string> messages;
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
-    int settling = 0; // documents being settled
-    std::uint64_t interceptorsSet = 0;                   // interceptors set on any object so far
-    std::vector<const OvTevCompiledComponent*> creating; // documents whose objects are being made, outermost first
+    int settling = 0;                  // documents being settled
+    std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
+    std::vector<const OvTevCompiledComponent*>
+        creating; // documents whose objects are being made, outermost first
 
     OvTevObjectData& data(const OvObject* object);
     OvTevObjectData* findData(const OvObject* object);
@@ -225,18 +230,19 @@ struct OvTevEnginePrivate {
     // Makes a document's objects without running its bindings; they join the lists.
     OvObject* createDocument(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
                              OvTevContext* outer, OvObject* parent, std::string& error,
-                             std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
-                             OvTevContext** contextOut);
+                             std::vector<OvTevBinding*>& newBindings,
+                             std::vector<OvObject*>& completed, OvTevContext** contextOut);
     void finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed);
 
     std::shared_ptr<OvTevCompiledComponent> load(const OvUrl& url, std::string& error);
-    std::shared_ptr<OvTevCompiledComponent> compile(std::string_view source, const OvUrl& url, std::string& error);
+    std::shared_ptr<OvTevCompiledComponent> compile(std::string_view source, const OvUrl& url,
+                                                    std::string& error);
 
     // Makes object `index` of the context's unit (and everything inside it).
     // `componentRoot`: the object is the root of the component being made, not a component.
-    OvObject* createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
-                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
-                           bool componentRoot = false);
+    OvObject* createObject(OvTevContext* context, uint32_t index, OvObject* parent,
+                           std::string& error, std::vector<OvTevBinding*>& newBindings,
+                           std::vector<OvObject*>& completed, bool componentRoot = false);
     // Makes a document's objects in a new context; the root is returned.
     OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
                           OvTevContext* outer, OvObject* parent, std::string& error,
@@ -245,8 +251,8 @@ struct OvTevEnginePrivate {
                           OvObject* contextObject = nullptr);
 
     // Finds where `path` of `object` leads (plain, grouped or attached).
-    bool resolveTarget(OvTevContext* context, OvObject* object, std::string_view path, OvTevPropertyTarget& target,
-                       std::string& error);
+    bool resolveTarget(OvTevContext* context, OvObject* object, std::string_view path,
+                       OvTevPropertyTarget& target, std::string& error);
     // Writes a value through interceptors, converting it to the property's type. With `kept`
     // (what the caller keeps from one write of the target to the next) a list or map is
     // converted into it in place.
