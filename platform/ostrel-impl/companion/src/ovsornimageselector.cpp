@@ -156,6 +156,24 @@ void OvSornImageSelector::setStates(const OvList<OvVariant>& states) {
     choose();
 }
 
+int OvSornImageSelector::recordListProperty() const {
+    static const int index = staticMetaObject.indexOfProperty("states");
+    return index;
+}
+
+bool OvSornImageSelector::setRecordValue(std::size_t index, const OvString& word,
+                                         const OvVariant& condition) {
+    if (index >= OvSornImageMatch::maxWords) return true; // a word past those a set holds
+    if (index >= m_wordKeys.size() || m_wordKeys[index] != word) return false;
+    const OvSornImageMatch::WordSet bit = OvSornImageMatch::WordSet(1) << index;
+    const OvSornImageMatch::WordSet active = condition.toBool() ? m_active | bit : m_active & ~bit;
+    if (active == m_active) return true;
+    m_active = active;
+    notifySelector(StatesChanged);
+    choose();
+    return true;
+}
+
 OvList<OvVariant> OvSornImageSelector::states() const {
     OvList<OvVariant> list;
     for (std::size_t i = 0; i < m_wordKeys.size(); ++i) {

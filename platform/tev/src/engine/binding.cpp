@@ -4,6 +4,8 @@
 
 #include "aot/aotstate.h"
 
+#include <orva/tev/ovtevrecordlisttarget.h>
+
 #include <algorithm>
 #include <deque>
 
@@ -43,6 +45,20 @@ void OvTevEngine::afterBindings(const OvObject* context, std::function<void()> w
     if (state.depth == 0) runAfterBindings(state);
 }
 
+// A list binding split into its entries, or one of the entries.
+struct OvTevBinding::RecordList {
+    OvTevRecordListTarget* target = nullptr; // the target object's, alive while it is
+    // Of the list: its entries' code and bindings, in the list's order.
+    std::vector<OvTevInterpreter::RecordListEntry> code;
+    std::vector<std::unique_ptr<OvTevBinding>> entries;
+    // Of an entry: its list, place, code and key, and the last value handed over.
+    OvTevBinding* list = nullptr;
+    std::size_t index = 0;
+    OvTevInterpreter::RecordListEntry entry;
+    OvString key;
+    OvVariant value;
+};
+
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
                            OvTevPropertyTarget target, uint32_t line, uint32_t column)
     : m_context(context), m_function(function), m_scope(scope), m_target(std::move(target)),
@@ -57,6 +73,11 @@ void OvTevBinding::removeFromTarget() {
     if (m_removed) return;
     m_removed = true;
     clearDependencies();
+    if (m_recordList) {
+        for (const auto& entry : m_recordList->entries)
+            entry->removeFromTarget();
+        if (m_recordList->list) return; // an entry is not the target's binding
+    }
     OvTevEnginePrivate* d = m_context->engine->d_func();
     if (OvTevObjectData* data = d->findData(m_target.object.data())) {
         auto key = std::make_pair(m_target.propertyIndex, m_target.member);
@@ -125,26 +146,86 @@ void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal) 
     connectDependency(m_read++);
 }
 
-void OvTevBinding::evaluate() {
-    if (m_removed || !m_target.object) return;
-    OvTevEngine* engine = m_context->engine;
-    const OvTevCompiledComponent& compiled = *m_context->compiled;
-    auto where = [&] {
-        return compiled.fileName + ":" + std::to_string(m_line) + ":" + std::to_string(m_column) +
-               ": ";
-    };
-    if (m_evaluating) {
-        const OvTevUnit::Function& function = compiled.unit.functions[m_function];
-        engine->report(where() + "Binding loop detected for property \"" +
-                       compiled.unit.string(function.property) + "\"");
+void OvTevBinding::splitRecordList() {
+    OvObject* object = m_target.object.data();
+    if (!object || !m_target.member.empty() || m_recordList) return;
+    auto* target = dynamic_cast<OvTevRecordListTarget*>(object);
+    if (!target || target->recordListProperty() != m_target.propertyIndex) return;
+    if (m_context->engine->d_func()->interceptorOf(object, m_target.propertyIndex)) return;
+    // A function with a native entry runs natively, whole.
+    if (const OvTevAotUnitState* aot = m_context->compiled->aot.get();
+        aot && m_function < aot->entries.size() && aot->entries[m_function])
         return;
+    const OvTevInterpreter& interpreter = *m_context->compiled->interpreter;
+    std::vector<OvTevInterpreter::RecordListEntry> code = interpreter.recordListEntries(m_function);
+    if (code.empty()) return;
+    auto list = std::make_unique<RecordList>();
+    list->target = target;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        auto entry = std::make_unique<OvTevBinding>(m_context, m_function, m_scope.data(),
+                                                    m_target, m_line, m_column);
+        entry->m_recordList = std::make_unique<RecordList>();
+        RecordList& part = *entry->m_recordList;
+        part.target = target;
+        part.list = this;
+        part.index = i;
+        part.entry = code[i];
+        part.key = OvString(interpreter.recordKey(code[i]).text());
+        list->entries.push_back(std::move(entry));
+    }
+    list->code = std::move(code);
+    m_recordList = std::move(list);
+}
+
+bool OvTevBinding::begin() {
+    if (m_removed || !m_target.object) return false;
+    if (m_evaluating) {
+        const OvTevCompiledComponent& compiled = *m_context->compiled;
+        const OvTevUnit::Function& function = compiled.unit.functions[m_function];
+        m_context->engine->report(compiled.fileName + ":" + std::to_string(m_line) + ":" +
+                                  std::to_string(m_column) +
+                                  ": Binding loop detected for property \"" +
+                                  compiled.unit.string(function.property) + "\"");
+        return false;
     }
     m_evaluating = true;
-    BindingDepth& depth = bindingDepth;
-    ++depth.depth;
+    ++bindingDepth.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     m_read = 0;
+    return true;
+}
+
+void OvTevBinding::end(std::string& error) {
+    OvTevEngine* engine = m_context->engine;
     OvTevEnginePrivate* d = engine->d_func();
+    m_pendingError.clear();
+    if (!error.empty()) {
+        const OvTevCompiledComponent& compiled = *m_context->compiled;
+        if (d->settling) {
+            // The list is what the settling document evaluates again.
+            OvTevBinding* owner = m_recordList && m_recordList->list ? m_recordList->list : this;
+            owner->m_pendingError = error;
+        } else {
+            engine->report(compiled.fileName + ":" + std::to_string(m_line) + ":" +
+                           std::to_string(m_column) + ": " + error);
+        }
+    }
+    if (engine->hasError()) engine->catchError();
+    m_evaluating = false;
+    BindingDepth& depth = bindingDepth;
+    if (--depth.depth == 0) runAfterBindings(depth);
+}
+
+void OvTevBinding::evaluate()
+{
+    if (m_recordList) {
+        if (m_recordList->list) evaluateEntry();
+        else evaluateList();
+        return;
+    }
+    if (!begin()) return;
+    const OvTevCompiledComponent& compiled = *m_context->compiled;
+    OvTevEnginePrivate* d = m_context->engine->d_func();
     OvObject* scope = m_scope.data();
     std::string error;
     // A function with an entry in the unit's binding table runs natively; a result of the
@@ -166,14 +247,60 @@ void OvTevBinding::evaluate() {
         else if (m_target.object)
             d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
     }
-    m_pendingError.clear();
-    if (!error.empty()) {
-        if (d->settling)
-            m_pendingError = error;
-        else
-            engine->report(where() + error);
+    end(error);
+}
+
+bool OvTevBinding::evaluateEntryValue(OvTevValue& value, std::string& error) {
+    m_read = 0;
+    OvTevObjectResolver resolver(m_context, m_scope.data(), this);
+    OvTevEvaluation result =
+        m_context->compiled->interpreter->evaluate(m_function, m_recordList->entry, resolver);
+    dropUnreadDependencies();
+    if (!result.ok) {
+        error = std::move(result.error);
+        return false;
     }
-    if (engine->hasError()) engine->catchError();
-    m_evaluating = false;
-    if (--depth.depth == 0) runAfterBindings(depth);
+    value = std::move(result.value);
+    return true;
+}
+
+// The whole list: every entry evaluated (each recording its own reads), up to the first that
+// fails, and the list written as the function would have made it.
+void OvTevBinding::evaluateList() {
+    if (!begin()) return;
+    const OvTevCompiledComponent& compiled = *m_context->compiled;
+    std::string error;
+    std::vector<OvTevValue> values(m_recordList->entries.size());
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < values.size(); ++i) {
+        OvTevBinding& entry = *m_recordList->entries[i];
+        if (entry.m_removed || entry.m_evaluating) return end(error); // ended, or evaluating now
+        entry.m_evaluating = true;
+        ok = entry.evaluateEntryValue(values[i], error);
+        entry.m_evaluating = false;
+    }
+    if (ok && m_target.object) {
+        const OvTevValue list = compiled.interpreter->recordList(m_recordList->code, values);
+        m_context->engine->d_func()->write(m_target, list, compiled.url, error, &m_written,
+                                           &m_plan);
+    }
+    end(error);
+}
+
+// One entry: its value handed to the target alone, or the whole list written when the target
+// holds another list.
+void OvTevBinding::evaluateEntry() {
+    if (!begin()) return;
+    std::string error;
+    OvTevValue value;
+    if (evaluateEntryValue(value, error) && m_target.object) {
+        RecordList& part = *m_recordList;
+        OvTevConversion::assignPlainVariant(part.value, value);
+        if (!part.target->setRecordValue(part.index, part.key, part.value)) {
+            m_evaluating = false; // the list evaluates this entry again
+            part.list->evaluateList();
+            m_evaluating = true;
+        }
+    }
+    end(error);
 }

@@ -148,9 +148,20 @@ public:
     // Around an evaluation made outside evaluate(): its reads replace the last one's.
     void beginReads() { m_read = 0; }
     void endReads() { dropUnreadDependencies(); }
+    // Makes each entry of the bound literal list a binding of its own when the target takes
+    // one entry's value (OvTevRecordListTarget) and the function is of that shape.
+    void splitRecordList();
 
 private:
     void addOtherDependency(const OvObject* object, int notifySignal);
+    struct RecordList;
+    bool begin(); // false: the evaluation does not run
+    void end(std::string& error);
+    void evaluateList();
+    void evaluateEntry();
+    // Runs the entry's code; its reads are this binding's.
+    bool evaluateEntryValue(OvTevValue& value, std::string& error);
+
     void clearDependencies();
     // Blocks or ends the connections of the dependencies the last evaluation did not read.
     void dropUnreadDependencies();
@@ -181,6 +192,7 @@ private:
     uint32_t m_line;
     uint32_t m_column;
     std::string m_pendingError;
+    std::unique_ptr<RecordList> m_recordList; // of a split list, or of one of its entries
     bool m_evaluating = false;
     bool m_removed = false;
 };

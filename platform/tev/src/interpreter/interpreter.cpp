@@ -151,8 +151,46 @@ bool setsAccumulatorUnread(OvTevOp op) {
 
 } // namespace
 
-OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolver) const
-{
+OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver& resolver) const {
+    return run(index, resolver, 0, SIZE_MAX);
+}
+
+OvTevEvaluation OvTevInterpreter::evaluate(uint32_t function, const RecordListEntry& entry,
+                                           OvTevResolver& resolver) const {
+    return run(function, resolver, entry.start, entry.end);
+}
+
+OvTevValue OvTevInterpreter::record(uint32_t keys, OvTevValue* values) const {
+    OvTevValue::Record record;
+    const auto& names = m_keys[keys];
+    record.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        // A key written twice keeps its first place and its last value.
+        bool replaced = false;
+        for (auto& entry : record) {
+            if (entry.first == names[i]) {
+                entry.second = take(values[i]);
+                replaced = true;
+            }
+        }
+        if (!replaced) record.emplace_back(names[i], take(values[i]));
+    }
+    return OvTevValue(std::move(record));
+}
+
+OvTevValue OvTevInterpreter::recordList(std::span<const RecordListEntry> entries,
+                                        std::span<OvTevValue> values) const {
+    OvTevValue::List list;
+    list.reserve(entries.size());
+    for (size_t i = 0; i < entries.size() && i < values.size(); ++i)
+        list.push_back(record(entries[i].keys, &values[i]));
+    return OvTevValue(std::move(list));
+}
+
+// Runs the function's code from `start` until a return, or until the code reaches `stop`; then
+// the accumulator is the result.
+OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, std::size_t start,
+                                      std::size_t stop) const {
     OvTevEvaluation result;
     if (!m_unitError.empty()) {
         result.error = m_unitError;
@@ -170,7 +208,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
 
     OvTevValue acc;
     std::string error;
-    size_t pc = 0;
+    size_t pc = start;
     bool wide = false;
     auto unsignedOperand = [&]() __attribute__((always_inline))->uint32_t {
         return readUnsigned(code, pc, wide);
@@ -186,6 +224,11 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
     };
 
     for (;;) {
+        if (pc == stop) {
+            result.ok = true;
+            result.value = std::move(acc);
+            return result;
+        }
         uint8_t byte = code[pc++];
         wide = byte == uint8_t(OvTevOp::Wide);
         if (wide)
@@ -372,21 +415,7 @@ OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver &resolv
         case OvTevOp::NewObject: {
             const uint32_t keys = unsignedOperand();
             const uint32_t argv = unsignedOperand();
-            OvTevValue::Record record;
-            const auto &names = m_keys[keys];
-            record.reserve(names.size());
-            for (size_t i = 0; i < names.size(); ++i) {
-                // A key written twice keeps its first place and its last value.
-                bool replaced = false;
-                for (auto &entry : record) {
-                    if (entry.first == names[i]) {
-                        entry.second = take(regs[argv + i]);
-                        replaced = true;
-                    }
-                }
-                if (!replaced) record.emplace_back(names[i], take(regs[argv + i]));
-            }
-            acc = OvTevValue(std::move(record));
+            acc = record(keys, regs + argv);
             break;
         }
         case OvTevOp::Add:

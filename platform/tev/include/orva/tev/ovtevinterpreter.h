@@ -4,6 +4,7 @@
 #include <orva/tev/ovtevunit.h>
 #include <orva/tev/ovtevvalue.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,30 @@ public:
     // left to right with short-circuiting `&&`, `||`, `??`, `?:` and `?.`.
     OvTevEvaluation evaluate(uint32_t function, OvTevResolver& resolver) const;
 
+    // A function that returns a literal list of one-entry records, `[{"a": x}, {"b": y}]`,
+    // computes each value by code of its own: the code of entry i runs from `start` to `end`
+    // of the function's code, reads no register stored before it, and leaves the value in the
+    // accumulator. Such an entry can be evaluated alone, and the list made from the values.
+    struct RecordListEntry {
+        uint32_t start = 0;
+        uint32_t end = 0;
+        uint32_t keys = 0; // the constant with the record's one key
+    };
+    // The function's entries; empty when it is not of that shape.
+    std::vector<RecordListEntry> recordListEntries(uint32_t function) const;
+    // The value of one entry of recordListEntries(function).
+    OvTevEvaluation evaluate(uint32_t function, const RecordListEntry& entry,
+                             OvTevResolver& resolver) const;
+    // The list the function returns, made of one value per entry (taken from `values`).
+    OvTevValue recordList(std::span<const RecordListEntry> entries,
+                          std::span<OvTevValue> values) const;
+    const OvTevKey& recordKey(const RecordListEntry& entry) const { return m_keys[entry.keys][0]; }
+
 private:
+    OvTevEvaluation run(uint32_t function, OvTevResolver& resolver, std::size_t start,
+                        std::size_t stop) const;
+    OvTevValue record(uint32_t keys, OvTevValue* values) const;
+
     const OvTevUnit& m_unit;
     std::string m_unitError;
     std::vector<OvTevValue> m_constants;

@@ -10,10 +10,13 @@
 #include <orva/ostrelimpl/ovsornimagefolder.h>
 #include <orva/ostrelimpl/ovsornimagematch.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
+#include <orva/tev/ovtevrecordlisttarget.h>
 
 #include <memory>
 
-class OvSornImageSelector : public OvObject, public OvTevPropertyValueInterceptor {
+class OvSornImageSelector : public OvObject,
+                            public OvTevPropertyValueInterceptor,
+                            public OvTevRecordListTarget {
     OV_OBJECT
 public:
     enum Signal { SourceChanged, StatesChanged, UrlChanged, SignalCount };
@@ -35,6 +38,10 @@ public:
 
     void setTarget(OvObject* object, int propertyIndex) override;
     void write(const OvVariant& value) override;
+    // One condition of the state list changed: `states`.
+    int recordListProperty() const override;
+    bool setRecordValue(std::size_t index, const OvString& word,
+                        const OvVariant& condition) override;
 
     // Chooses again now (after the folder changed on disk, for instance).
     void refresh();
