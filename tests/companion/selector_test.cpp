@@ -131,6 +131,47 @@ TEST(ImageSelector, ChoosesAgainWhenAConditionChanges)
     EXPECT_EQ(image.source().fileName().toStdString(), "delaybutton-background-disabled.9.png");
 }
 
+// One condition handed over alone chooses as the whole list with that condition would; a word
+// the list held does not have at that place is refused.
+TEST(ImageSelector, OneConditionChangesAsTheWholeListWould) {
+    REQUIRE_IMAGE_SET();
+    OvSornNinePatchImage image;
+    OvSornNinePatchImageSelector selector;
+    selector.setTarget(&image, image.metaObject()->indexOfProperty("source"));
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "button-background")));
+    selector.setStates(states(buttonWords, {}));
+    int notified = 0;
+    OvObject::connect(&selector, selector.metaObject()->indexOfSignal("statesChanged"), nullptr,
+                      [&](void**) { ++notified; });
+    EXPECT_EQ(selector.recordListProperty(), selector.metaObject()->indexOfProperty("states"));
+    const struct {
+        std::size_t index;
+        const char* word;
+        OvVariant condition;
+        bool taken;
+        const char* file;
+        int notified;
+    } steps[] = {
+        {1, "pressed", OvVariant(true), true, "button-background-pressed.9.png", 1},
+        {1, "pressed", OvVariant(1.0), true, "button-background-pressed.9.png", 1}, // still true
+        {7, "flat", OvVariant(true), true, "button-background-flat-pressed.9.png", 2},
+        {1, "pressed", OvVariant(OvString()), true, "button-background-flat.9.png", 3},
+        {2, "pressed", OvVariant(true), false, "button-background-flat.9.png", 3}, // not its word
+        {9, "pressed", OvVariant(true), false, "button-background-flat.9.png", 3}, // past the list
+        {64, "extra", OvVariant(true), true, "button-background-flat.9.png", 3},   // past any set
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.index) + " " + s.word);
+        EXPECT_EQ(selector.setRecordValue(s.index, OvString(s.word), s.condition), s.taken);
+        EXPECT_EQ(image.source().fileName().toStdString(), s.file);
+        EXPECT_EQ(notified, s.notified);
+    }
+    OvSornNinePatchImageSelector whole;
+    whole.setStates(states(buttonWords, {"flat"}));
+    EXPECT_TRUE(selector.states() == whole.states());
+}
+
 TEST(ImageSelector, PlainAndAnimatedSelectors)
 {
     REQUIRE_IMAGE_SET();

@@ -615,3 +615,93 @@ TEST_F(Engine, WorkAfterBindingsWaitsForTheOutermostEvaluation) {
     a->setWidth(3);
     EXPECT_EQ(steps, (std::vector<std::string>{"changed 3", "work 3", "asked"}));
 }
+
+namespace {
+
+const char* const recordListDocument = R"(Node {
+    id: top
+    flag: false
+    width: 1
+    label: "x"
+    RecordListNode {
+        items: [{"a": top.flag}, {"b": top.width > 2 && top.flag}, {"c": top.label}, {"d": top.width}]
+    }
+    Node {
+        items: [{"a": top.flag}, {"b": top.width > 2 && top.flag}, {"c": top.label}, {"d": top.width}]
+    }
+})";
+
+} // namespace
+
+// A list bound to a target that takes one entry at a time is written whole once; then each
+// change hands over only the entries that read it, and the list stays the one the same
+// binding gives a plain node.
+TEST_F(Engine, RecordListEntriesFollowTheirOwnReads) {
+    FixtureNode* root = make(recordListDocument);
+    ASSERT_EQ(root->nodes.size(), 2u);
+    auto* split = static_cast<FixtureRecordListNode*>(root->nodes[0]);
+    auto* whole = static_cast<FixtureNode*>(root->nodes[1]);
+    EXPECT_TRUE(split->items() == whole->items());
+    EXPECT_EQ(split->itemsWrites, 1);
+    const struct {
+        const char* property;
+        OvTevValue value;
+        int entriesWritten;
+    } steps[] = {
+        {"flag", OvTevValue(true), 1},  // "b" skipped the flag: width is not above 2
+        {"width", OvTevValue(3.0), 2},  // "b" and "d"
+        {"label", OvTevValue(u"y"), 1}, // "c"
+        {"flag", OvTevValue(false), 2}, // "a" and "b"
+        {"width", OvTevValue(0.0), 2},  // "b" (still false) and "d"
+    };
+    std::string error;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.property) + " = " + s.value.debugString());
+        const int before = split->entryWrites;
+        ASSERT_TRUE(engine.setProperty(root, s.property, s.value, error)) << error;
+        EXPECT_EQ(split->entryWrites - before, s.entriesWritten);
+        EXPECT_EQ(split->itemsWrites, 1);
+        EXPECT_TRUE(split->items() == whole->items());
+    }
+
+    // A list written from elsewhere is replaced whole at the next change.
+    OvVariantMap other;
+    other[OvString("p")] = OvVariant(true);
+    split->setItems(OvList<OvVariant>{OvVariant(other)});
+    ASSERT_TRUE(engine.setProperty(root, "width", OvTevValue(4.0), error)) << error;
+    EXPECT_TRUE(split->items() == whole->items());
+    EXPECT_EQ(split->itemsWrites, 3);
+
+    // An assignment ends every entry's binding.
+    ASSERT_TRUE(engine.setProperty(split, "items", OvTevValue(OvTevValue::List{}), error)) << error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
+    ASSERT_TRUE(engine.setProperty(root, "label", OvTevValue(u"z"), error)) << error;
+    EXPECT_TRUE(split->items().isEmpty());
+}
+
+// An entry that fails is reported at the binding's place and keeps its value; the others go on.
+TEST_F(Engine, RecordListEntryErrorsAreReportedAtTheBinding) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* root = make(R"(Node {
+    id: top
+    flag: false
+    RecordListNode {
+        items: [{"a": top.flag ? top.buddy.width : 0}, {"b": top.flag}]
+    }
+})");
+    auto* split = static_cast<FixtureRecordListNode*>(root->nodes[0]);
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "/fixture/doc.tev:6:9: TypeError: Cannot read property 'width' of null");
+    auto entry = [&](std::size_t i, const char* key) {
+        return split->items().at(i).get<OvVariantMap>()->at(OvString(key));
+    };
+    EXPECT_EQ(entry(0, "a"), OvVariant(0.0));
+    EXPECT_EQ(entry(1, "b"), OvVariant(true));
+    ASSERT_TRUE(engine.setProperty(root, "buddy", OvTevValue(OvTevObjectRef(split)), error))
+        << error;
+    EXPECT_EQ(entry(0, "a"), OvVariant(100.0));
+    EXPECT_EQ(messages.size(), 1u);
+}

@@ -70,6 +70,7 @@ void FixtureNode::setSource(const OvUrl& u)
     OvMetaObject::activate(this, &staticMetaObject, 4, nullptr);
 }
 void FixtureNode::setItems(const OvList<OvVariant>& items) {
+    ++itemsWrites;
     if (items == m_items) return;
     m_items = items;
     OvMetaObject::activate(this, &staticMetaObject, 5, nullptr);
@@ -110,6 +111,29 @@ void FixtureRewriter::write(const OvVariant& value)
     OvMetaObject::writeProperty(m_object, m_index, &url);
 }
 
+const OvMetaObject FixtureRecordListNode::staticMetaObject =
+    OvMetaObjectBuilder("FixtureRecordListNode", &FixtureNode::staticMetaObject).build();
+OV_OBJECT_IMPL(FixtureRecordListNode, FixtureNode)
+
+int FixtureRecordListNode::recordListProperty() const {
+    return staticMetaObject.indexOfProperty("items");
+}
+
+bool FixtureRecordListNode::setRecordValue(std::size_t index, const OvString& key,
+                                           const OvVariant& value) {
+    OvList<OvVariant> list = items();
+    if (index >= list.size()) return false;
+    const OvVariantMap* entry = list[index].get<OvVariantMap>();
+    if (!entry || entry->size() != 1 || entry->begin()->first != key) return false;
+    ++entryWrites;
+    OvVariantMap changed;
+    changed[key] = value;
+    list[index] = OvVariant(changed);
+    setItems(list);
+    --itemsWrites; // counted as the entry's
+    return true;
+}
+
 void registerFixtureTypes()
 {
     static bool done = false;
@@ -130,6 +154,17 @@ void registerFixtureTypes()
                                      &FixtureTag::staticMetaObject,
                                      -1,
                                      nullptr});
+    OvTevTypeRegistry::registerType(
+        {"Test.Fixture",
+         "RecordListNode",
+         {1, 0},
+         &FixtureRecordListNode::staticMetaObject,
+         [] { return static_cast<OvObject*>(new FixtureRecordListNode); },
+         {},
+         nullptr,
+         nullptr,
+         -1,
+         nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture", "Rewriter", {1, 0}, &FixtureRewriter::staticMetaObject,
                                      [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr, -1, nullptr});
 }

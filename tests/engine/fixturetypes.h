@@ -4,6 +4,7 @@
 #include <orva/core/ovobject.h>
 #include <orva/tev/ovtevlistproperty.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
+#include <orva/tev/ovtevrecordlisttarget.h>
 
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     OvTevListProperty<OvObject> data() const;
 
     int widthWrites = 0;
+    int itemsWrites = 0; // through setItems
     std::vector<OvObject*> nodes;
 
 private:
@@ -77,6 +79,17 @@ public:
 private:
     OvObject* m_object = nullptr;
     int m_index = -1;
+};
+
+// A node whose `items`, a list of one-entry records, take one entry's value at a time.
+class FixtureRecordListNode : public FixtureNode, public OvTevRecordListTarget {
+    OV_OBJECT
+public:
+    using FixtureNode::FixtureNode;
+    int recordListProperty() const override;
+    bool setRecordValue(std::size_t index, const OvString& key, const OvVariant& value) override;
+
+    int entryWrites = 0;
 };
 
 void registerFixtureTypes();

@@ -257,3 +257,53 @@ TEST_F(TevInterpreter, RefusesAnUnverifiedUnit)
     const OvTevInterpreter fine(unit = compileDocument(expressionDocument("a + b")));
     EXPECT_FALSE(fine.evaluate(7, resolver).ok);
 }
+
+// A literal list of one-entry records is found entry by entry only where each entry's value is
+// code of its own; evaluated entry by entry, it makes the same list with the same reads.
+TEST_F(TevInterpreter, RecordListsEvaluatedEntryByEntry) {
+    const struct {
+        const char* expression;
+        std::size_t entries; // 0: not of that shape
+    } cases[] = {
+        {R"([{"a": a}, {"b": !a}, {"a": b}])", 3},
+        {R"([{"x": a && b}, {"y": n || t}, {"z": a ? b : s}, {"w": n ?? e}])", 4},
+        {R"([{"sum": a + b * 2}, {"max": Math.max(a, b)}, {"width": o.width}])", 3},
+        {R"([{"list": [a, b]}, {"s": t}])", 2},
+        {R"([{"nested": {"b": a}}])", 0}, // a record inside: not split, never misread
+        {R"([{"a": 1, "b": 2}])", 0},
+        {R"([{"a": a}, 5])", 0},
+        {R"([])", 0},
+        {R"(a ? [{"a": a}] : [{"b": b}])", 0},
+        {R"([{"a": a}].length)", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const OvTevEvaluation whole = evaluate(c.expression);
+        ASSERT_TRUE(whole.ok) << whole.error;
+        const std::vector<uint32_t> wholeReads = resolver.reads;
+        const std::vector<OvTevInterpreter::RecordListEntry> entries =
+            interpreter->recordListEntries(0);
+        ASSERT_EQ(entries.size(), c.entries);
+        if (entries.empty()) continue;
+        resolver.reads.clear();
+        std::vector<OvTevValue> values;
+        for (const auto& entry : entries) {
+            OvTevEvaluation value = interpreter->evaluate(0, entry, resolver);
+            ASSERT_TRUE(value.ok) << value.error;
+            values.push_back(std::move(value.value));
+        }
+        EXPECT_EQ(interpreter->recordList(entries, values).debugString(),
+                  whole.value.debugString());
+        EXPECT_EQ(resolver.reads, wholeReads);
+    }
+}
+
+TEST_F(TevInterpreter, RecordListEntryErrorsAreTheEntrysOwn) {
+    evaluate(R"([{"a": a}, {"b": n.width}])");
+    const auto entries = interpreter->recordListEntries(0);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(interpreter->evaluate(0, entries[0], resolver).ok);
+    const OvTevEvaluation failed = interpreter->evaluate(0, entries[1], resolver);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.error, "TypeError: Cannot read property 'width' of null");
+}

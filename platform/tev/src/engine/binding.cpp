@@ -162,8 +162,8 @@ void OvTevBinding::splitRecordList() {
     auto list = std::make_unique<RecordList>();
     list->target = target;
     for (std::size_t i = 0; i < code.size(); ++i) {
-        auto entry = std::make_unique<OvTevBinding>(m_context, m_function, m_scope.data(),
-                                                    m_target, m_line, m_column);
+        auto entry = std::make_unique<OvTevBinding>(m_context, m_function, m_scope.data(), m_target,
+                                                    m_line, m_column);
         entry->m_recordList = std::make_unique<RecordList>();
         RecordList& part = *entry->m_recordList;
         part.target = target;
@@ -216,11 +216,12 @@ void OvTevBinding::end(std::string& error) {
     if (--depth.depth == 0) runAfterBindings(depth);
 }
 
-void OvTevBinding::evaluate()
-{
+void OvTevBinding::evaluate() {
     if (m_recordList) {
-        if (m_recordList->list) evaluateEntry();
-        else evaluateList();
+        if (m_recordList->list)
+            evaluateEntry();
+        else
+            evaluateList();
         return;
     }
     if (!begin()) return;

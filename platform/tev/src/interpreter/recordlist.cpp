@@ -35,16 +35,23 @@ bool selfContained(const std::vector<Decoded>& code, std::size_t begin, std::siz
         const std::int64_t* o = i.operands;
         bool ok = true;
         switch (i.op) {
-        case OvTevOp::Ret: return false;
+        case OvTevOp::Ret:
+            return false;
         case OvTevOp::StoreReg:
             if (o[0] < lowest) return false;
             stored.insert(o[0]);
             break;
         case OvTevOp::LoadReg:
-        case OvTevOp::GetIndex: ok = reads(o[0], 1); break;
-        case OvTevOp::CallMember: ok = reads(o[1], 1) && reads(o[3], o[2]); break;
+        case OvTevOp::GetIndex:
+            ok = reads(o[0], 1);
+            break;
+        case OvTevOp::CallMember:
+            ok = reads(o[1], 1) && reads(o[3], o[2]);
+            break;
         case OvTevOp::CallName:
-        case OvTevOp::NewArray: ok = reads(o[i.op == OvTevOp::CallName ? 2 : 1], o[i.op == OvTevOp::CallName ? 1 : 0]); break;
+        case OvTevOp::NewArray:
+            ok = reads(o[i.op == OvTevOp::CallName ? 2 : 1], o[i.op == OvTevOp::CallName ? 1 : 0]);
+            break;
         case OvTevOp::NewObject:
             ok = reads(o[1], std::int64_t(unit.constants[std::size_t(o[0])].keys.size()));
             break;
@@ -101,8 +108,7 @@ OvTevInterpreter::recordListEntries(uint32_t index) const {
                 continue;
             if (is(decoded[j + 2], OvTevOp::StoreReg, reg)) break;
         }
-        if (j + 2 >= last ||
-            !selfContained(decoded, k, j, decoded[j].offset, reg, m_unit))
+        if (j + 2 >= last || !selfContained(decoded, k, j, decoded[j].offset, reg, m_unit))
             return {};
         entries.push_back({uint32_t(decoded[k].offset), uint32_t(decoded[j].offset),
                            uint32_t(decoded[j + 1].instruction.operands[0])});
