@@ -337,7 +337,7 @@ private:
                                      : "(" + owner + " ? " + owner + "->metaObject() : nullptr)";
         m_body += m_indent + "if (const auto& p = c->lookups[" + L +
                   "]; p.read && p.owner == " + meta + ") {\n";
-        m_body += m_indent + "    (*p.read)(" + object + ", &" + v + ");\n";
+        m_body += m_indent + "    p.read(p.readData, " + object + ", &" + v + ");\n";
         m_body += m_indent + "    if (c->recording) c->record(" + object + ", p.notifySignal);\n";
         m_body += m_indent + "} else {\n";
         const std::string outer = m_indent;

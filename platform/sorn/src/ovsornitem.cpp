@@ -48,28 +48,28 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
           "windowChanged", "stateChanged"})
         b.signal(s);
     using I = OvSornItem;
-    b.property<I, I*>("parent", &I::parentItem, &I::setParentItem, "parentChanged");
+    b.property<I, I*, &I::parentItem>("parent", &I::setParentItem, "parentChanged");
     geometryProperty(b, "x", OwnX, &I::x, &I::setX, nullptr, "xChanged");
     geometryProperty(b, "y", OwnY, &I::y, &I::setY, nullptr, "yChanged");
-    b.property<I, double>("z", &I::z, &I::setZ, "zChanged");
+    b.property<I, double, &I::z>("z", &I::setZ, "zChanged");
     geometryProperty(b, "width", OwnWidth, &I::width, &I::setWidth, &I::resetWidth, "widthChanged");
     geometryProperty(b, "height", OwnHeight, &I::height, &I::setHeight, &I::resetHeight,
                      "heightChanged");
-    b.property<I, double>("implicitWidth", &I::implicitWidth, &I::setImplicitWidth,
+    b.property<I, double, &I::implicitWidth>("implicitWidth", &I::setImplicitWidth,
                           "implicitWidthChanged");
-    b.property<I, double>("implicitHeight", &I::implicitHeight, &I::setImplicitHeight,
+    b.property<I, double, &I::implicitHeight>("implicitHeight", &I::setImplicitHeight,
                           "implicitHeightChanged");
-    b.property<I, bool>("visible", &I::isVisible, &I::setVisible, "visibleChanged");
-    b.property<I, double>("opacity", &I::opacity, &I::setOpacity, "opacityChanged");
-    b.property<I, double>("scale", &I::scale, &I::setScale, "scaleChanged");
-    b.property<I, bool>("clip", &I::clip, &I::setClip, "clipChanged");
-    b.property<I, bool>("enabled", &I::isEnabled, &I::setEnabled, "enabledChanged");
-    b.property<I, OvList<OvVariant>>("transform", &I::transformList, &I::setTransformList,
+    b.property<I, bool, &I::isVisible>("visible", &I::setVisible, "visibleChanged");
+    b.property<I, double, &I::opacity>("opacity", &I::setOpacity, "opacityChanged");
+    b.property<I, double, &I::scale>("scale", &I::setScale, "scaleChanged");
+    b.property<I, bool, &I::clip>("clip", &I::setClip, "clipChanged");
+    b.property<I, bool, &I::isEnabled>("enabled", &I::setEnabled, "enabledChanged");
+    b.property<I, OvList<OvVariant>, &I::transformList>("transform", &I::setTransformList,
                                      "transformChanged");
-    b.property<I, OvTevListProperty<OvObject>>("data", &I::data);
-    b.property<I, OvString>("state", &I::state, &I::setState, "stateChanged");
-    b.property<I, OvTevListProperty<OvObject>>("states", &I::stateList);
-    b.property<I, OvTevListProperty<OvObject>>("transitions", &I::transitionList);
+    b.property<I, OvTevListProperty<OvObject>, &I::data>("data");
+    b.property<I, OvString, &I::state>("state", &I::setState, "stateChanged");
+    b.property<I, OvTevListProperty<OvObject>, &I::stateList>("states");
+    b.property<I, OvTevListProperty<OvObject>, &I::transitionList>("transitions");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornItem, OvObject)

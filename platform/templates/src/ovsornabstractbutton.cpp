@@ -13,19 +13,19 @@ const OvMetaObject OvSornAbstractButton::staticMetaObject = [] {
                           "checkedChanged", "checkableChanged", "autoExclusiveChanged", "indicatorChanged",
                           "implicitIndicatorSizeChanged", "pointerChanged", "clicked", "toggled"})
         b.signal(s);
-    b.property<B, OvString>("text", &B::text, &B::setText, "textChanged");
-    b.property<B, int>("display", &B::display, &B::setDisplay, "displayChanged");
-    b.property<B, OvSornIcon>("icon", &B::icon, &B::setIcon, "iconChanged");
-    b.property<B, bool>("down", &B::isDown, &B::setDown, "downChanged", &B::resetDown);
-    b.property<B, bool>("pressed", &B::isPressed, &B::setPressedInput, "pressedChanged");
-    b.property<B, bool>("checked", &B::isChecked, &B::setChecked, "checkedChanged");
-    b.property<B, bool>("checkable", &B::isCheckable, &B::setCheckable, "checkableChanged");
-    b.property<B, bool>("autoExclusive", &B::autoExclusive, &B::setAutoExclusive, "autoExclusiveChanged");
-    b.property<B, OvSornItem*>("indicator", &B::indicator, &B::setIndicator, "indicatorChanged");
-    b.property<B, double>("implicitIndicatorWidth", &B::implicitIndicatorWidth, nullptr, "implicitIndicatorSizeChanged");
-    b.property<B, double>("implicitIndicatorHeight", &B::implicitIndicatorHeight, nullptr, "implicitIndicatorSizeChanged");
-    b.property<B, double>("pointerX", &B::pointerX, &B::setPointerX, "pointerChanged");
-    b.property<B, double>("pointerY", &B::pointerY, nullptr, "pointerChanged");
+    b.property<B, OvString, &B::text>("text", &B::setText, "textChanged");
+    b.property<B, int, &B::display>("display", &B::setDisplay, "displayChanged");
+    b.property<B, OvSornIcon, &B::icon>("icon", &B::setIcon, "iconChanged");
+    b.property<B, bool, &B::isDown>("down", &B::setDown, "downChanged", &B::resetDown);
+    b.property<B, bool, &B::isPressed>("pressed", &B::setPressedInput, "pressedChanged");
+    b.property<B, bool, &B::isChecked>("checked", &B::setChecked, "checkedChanged");
+    b.property<B, bool, &B::isCheckable>("checkable", &B::setCheckable, "checkableChanged");
+    b.property<B, bool, &B::autoExclusive>("autoExclusive", &B::setAutoExclusive, "autoExclusiveChanged");
+    b.property<B, OvSornItem*, &B::indicator>("indicator", &B::setIndicator, "indicatorChanged");
+    b.property<B, double, &B::implicitIndicatorWidth>("implicitIndicatorWidth", nullptr, "implicitIndicatorSizeChanged");
+    b.property<B, double, &B::implicitIndicatorHeight>("implicitIndicatorHeight", nullptr, "implicitIndicatorSizeChanged");
+    b.property<B, double, &B::pointerX>("pointerX", &B::setPointerX, "pointerChanged");
+    b.property<B, double, &B::pointerY>("pointerY", nullptr, "pointerChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornAbstractButton, OvSornControl)

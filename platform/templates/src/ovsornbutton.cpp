@@ -8,8 +8,8 @@ const OvMetaObject OvSornButton::staticMetaObject = [] {
     b.classInfo("TEV.Element", "Button");
     b.signal("highlightedChanged");
     b.signal("flatChanged");
-    b.property<B, bool>("highlighted", &B::isHighlighted, &B::setHighlighted, "highlightedChanged");
-    b.property<B, bool>("flat", &B::isFlat, &B::setFlat, "flatChanged");
+    b.property<B, bool, &B::isHighlighted>("highlighted", &B::setHighlighted, "highlightedChanged");
+    b.property<B, bool, &B::isFlat>("flat", &B::setFlat, "flatChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornButton, OvSornAbstractButton)
@@ -38,7 +38,7 @@ const OvMetaObject OvSornRoundButton::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRoundButton", &OvSornButton::staticMetaObject);
     b.classInfo("TEV.Element", "RoundButton");
     b.signal("radiusChanged");
-    b.property<B, double>("radius", &B::radius, &B::setRadius, "radiusChanged", &B::resetRadius);
+    b.property<B, double, &B::radius>("radius", &B::setRadius, "radiusChanged", &B::resetRadius);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRoundButton, OvSornButton)

@@ -8,16 +8,30 @@ namespace {
 
 using C = OvSornControl;
 
+// A padding or inset of one side, read directly from the side's slot.
+struct SideSlot {
+    bool inset;
+    C::Side side;
+};
+constexpr SideSlot sideSlots[2][4] = {
+    {{false, C::Top}, {false, C::Left}, {false, C::Right}, {false, C::Bottom}},
+    {{true, C::Top}, {true, C::Left}, {true, C::Right}, {true, C::Bottom}}};
+
+void readSide(const void* slot, const OvObject* o, void* v) {
+    const auto [inset, side] = *static_cast<const SideSlot*>(slot);
+    auto* c = static_cast<const C*>(o);
+    *static_cast<double*>(v) = inset ? c->inset(side) : c->padding(side);
+}
+
 void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal) {
     OvMetaObject::PropertyData p;
     p.name = name;
     p.type = &OvMetaType::fromType<double>;
     p.flags |= OvMetaObject::Writable;
     p.notifySignal = signal;
-    p.read = [inset, side](const OvObject* o, void* v) {
-        auto* c = static_cast<const C*>(o);
-        *static_cast<double*>(v) = inset ? c->inset(side) : c->padding(side);
-    };
+    p.directRead = &readSide;
+    p.directContext = &sideSlots[inset][side];
+    p.read = [slot = p.directContext](const OvObject* o, void* v) { readSide(slot, o, v); };
     p.write = [inset, side](OvObject* o, const void* v) {
         auto* c = static_cast<C*>(o);
         const double d = *static_cast<const double*>(v);
@@ -37,18 +51,18 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
           "implicitContentSizeChanged", "backgroundChanged", "contentItemChanged",
           "hoverEnabledChanged", "basePaddingChanged"})
         b.signal(s);
-    b.property<C, OvFont>("font", &C::font, &C::setFont, "fontChanged");
-    b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr,
+    b.property<C, OvFont, &C::font>("font", &C::setFont, "fontChanged");
+    b.property<C, OvSornPalette*, &C::palette>("palette", nullptr, nullptr, nullptr,
                                   OvMetaObject::Constant);
-    b.property<C, bool>("hovered", &C::isHovered, &C::setHovered, "hoveredChanged");
-    b.property<C, bool>("hoverEnabled", &C::isHoverEnabled, &C::setHoverEnabled,
+    b.property<C, bool, &C::isHovered>("hovered", &C::setHovered, "hoveredChanged");
+    b.property<C, bool, &C::isHoverEnabled>("hoverEnabled", &C::setHoverEnabled,
                         "hoverEnabledChanged");
-    b.property<C, bool>("focus", &C::hasFocus, &C::setFocus, "focusChanged");
-    b.property<C, bool>("activeFocus", &C::hasFocus, nullptr, "focusChanged");
-    b.property<C, bool>("visualFocus", &C::hasVisualFocus, nullptr, "focusChanged");
-    b.property<C, bool>("mirrored", &C::isMirrored, &C::setMirrored, "mirroredChanged");
-    b.property<C, double>("spacing", &C::spacing, &C::setSpacing, "spacingChanged");
-    b.property<C, double>("padding", static_cast<double (C::*)() const>(&C::padding),
+    b.property<C, bool, &C::hasFocus>("focus", &C::setFocus, "focusChanged");
+    b.property<C, bool, &C::hasFocus>("activeFocus", nullptr, "focusChanged");
+    b.property<C, bool, &C::hasVisualFocus>("visualFocus", nullptr, "focusChanged");
+    b.property<C, bool, &C::isMirrored>("mirrored", &C::setMirrored, "mirroredChanged");
+    b.property<C, double, &C::spacing>("spacing", &C::setSpacing, "spacingChanged");
+    b.property<C, double, static_cast<double (C::*)() const>(&C::padding)>("padding",
                           static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
     const int padding = b.localMethodIndex("paddingChanged"),
               inset = b.localMethodIndex("insetChanged");
@@ -60,19 +74,19 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
     sideProperty(b, "leftInset", true, Left, inset);
     sideProperty(b, "rightInset", true, Right, inset);
     sideProperty(b, "bottomInset", true, Bottom, inset);
-    b.property<C, double>("availableWidth", &C::availableWidth, nullptr, "availableSizeChanged");
-    b.property<C, double>("availableHeight", &C::availableHeight, nullptr, "availableSizeChanged");
-    b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr,
+    b.property<C, double, &C::availableWidth>("availableWidth", nullptr, "availableSizeChanged");
+    b.property<C, double, &C::availableHeight>("availableHeight", nullptr, "availableSizeChanged");
+    b.property<C, double, &C::implicitBackgroundWidth>("implicitBackgroundWidth", nullptr,
                           "implicitBackgroundSizeChanged");
-    b.property<C, double>("implicitBackgroundHeight", &C::implicitBackgroundHeight, nullptr,
+    b.property<C, double, &C::implicitBackgroundHeight>("implicitBackgroundHeight", nullptr,
                           "implicitBackgroundSizeChanged");
-    b.property<C, double>("implicitContentWidth", &C::implicitContentWidth, nullptr,
+    b.property<C, double, &C::implicitContentWidth>("implicitContentWidth", nullptr,
                           "implicitContentSizeChanged");
-    b.property<C, double>("implicitContentHeight", &C::implicitContentHeight, nullptr,
+    b.property<C, double, &C::implicitContentHeight>("implicitContentHeight", nullptr,
                           "implicitContentSizeChanged");
-    b.property<C, OvSornItem*>("background", &C::background, &C::setBackground,
+    b.property<C, OvSornItem*, &C::background>("background", &C::setBackground,
                                "backgroundChanged");
-    b.property<C, OvSornItem*>("contentItem", &C::contentItem, &C::setContentItem,
+    b.property<C, OvSornItem*, &C::contentItem>("contentItem", &C::setContentItem,
                                "contentItemChanged");
     return b.build();
 }();

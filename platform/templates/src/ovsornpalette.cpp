@@ -44,6 +44,11 @@ const OvMetaObject OvSornPalette::staticMetaObject = [] {
         p.flags |= OvMetaObject::Writable;
         p.notifySignal = 0;
         const OvPalette::ColorRole role = r.role;
+        p.directRead = [](const void* role, const OvObject* o, void* v) {
+            *static_cast<OvColor*>(v) = static_cast<const OvSornPalette*>(o)->color(
+                *static_cast<const OvPalette::ColorRole*>(role));
+        };
+        p.directContext = &r.role;
         p.read = [role](const OvObject* o, void* v) {
             *static_cast<OvColor*>(v) = static_cast<const OvSornPalette*>(o)->color(role);
         };

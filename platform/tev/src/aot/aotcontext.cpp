@@ -46,6 +46,11 @@ bool injected(const AOTCompiledContext* c) {
     return true;
 }
 
+// The inline read of a property whose accessor has no direct read.
+void readThroughFunction(const void* read, const OvObject* owner, void* target) {
+    (*static_cast<const std::function<void(const OvObject*, void*)>*>(read))(owner, target);
+}
+
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
 void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner,
                      OvMetaType requested) {
@@ -81,8 +86,17 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     lookup->access = OvTevPropertyAccessor::find(owner, mo, property);
     OvTevPrivate::AOTInlineLookup& fast = c->d->state->inlineLookups[index];
     fast = {};
-    if (lookup->exact && lookup->access.accessor)
-        fast = {mo, &lookup->access.accessor->read, lookup->notifySignal};
+    if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor; lookup->exact && accessor) {
+        fast.owner = mo;
+        fast.notifySignal = lookup->notifySignal;
+        if (accessor->directRead) {
+            fast.read = accessor->directRead;
+            fast.readData = accessor->directContext;
+        } else {
+            fast.read = &readThroughFunction;
+            fast.readData = &accessor->read;
+        }
+    }
 }
 
 // Reads the property as its own type and converts it to the delivered one in `target`.

@@ -94,7 +94,7 @@ void OvTevBinding::clearDependencies() {
     m_read = 0;
 }
 
-void OvTevBinding::dropUnreadDependencies() {
+void OvTevBinding::dropUnread() {
     // A few reads of earlier runs stay connected but blocked, so that a condition that goes
     // back finds its connection made; the rest are ended.
     constexpr std::size_t kept = 8;
@@ -119,13 +119,6 @@ void OvTevBinding::connectDependency(std::size_t index) {
     else if (link.blocked)
         link.connection.setBlocked(false);
     link.blocked = false;
-}
-
-void OvTevBinding::keepLastReads(std::uint32_t count) {
-    if (m_removed || m_read != 0 || count > m_reads.size()) return;
-    for (std::size_t i = 0; i < count; ++i)
-        if (!m_links[i].ready()) connectDependency(i);
-    m_read = count;
 }
 
 void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal) {

@@ -144,7 +144,12 @@ public:
         return m_reads.data();
     }
     // The running evaluation made the first `count` reads of lastReads(), in that order.
-    void keepLastReads(std::uint32_t count);
+    void keepLastReads(std::uint32_t count) {
+        if (m_removed || m_read != 0 || count > m_reads.size()) return;
+        for (std::size_t i = 0; i < count; ++i)
+            if (!m_links[i].ready()) connectDependency(i);
+        m_read = count;
+    }
     // Around an evaluation made outside evaluate(): its reads replace the last one's.
     void beginReads() { m_read = 0; }
     void endReads() { dropUnreadDependencies(); }
@@ -164,7 +169,10 @@ private:
 
     void clearDependencies();
     // Blocks or ends the connections of the dependencies the last evaluation did not read.
-    void dropUnreadDependencies();
+    void dropUnreadDependencies() {
+        if (m_read != m_reads.size()) dropUnread();
+    }
+    void dropUnread();
     // Connects or unblocks the dependency at `index`.
     void connectDependency(std::size_t index);
 

@@ -18,7 +18,9 @@ struct OvTevPropertyAccessor {
     static OvTevPropertyAccessor find(const OvObject* owner, const OvMetaObject* mo, int property);
     // Reads the property, of its own type, into `target`.
     void read(const OvObject* owner, void* target) const {
-        if (accessor) return accessor->read(owner, target);
+        if (accessor)
+            return accessor->directRead ? accessor->directRead(accessor->directContext, owner, target)
+                                        : accessor->read(owner, target);
         if (staticCall) {
             void* argv[] = {target, nullptr};
             return staticCall(const_cast<OvObject*>(owner), OvMetaObject::ReadProperty,

@@ -68,6 +68,10 @@ public:
         int notifySignal = -1; // local method index, or -1
         // Accessors on raw storage of the property's type; used by the generic meta-call.
         std::function<void(const OvObject*, void*)> read;
+        // Optionally the same read as a plain function, called with `directContext`: one call
+        // with the getter inlined, where `read` makes two.
+        void (*directRead)(const void* context, const OvObject*, void*) = nullptr;
+        const void* directContext = nullptr;
         std::function<void(OvObject*, const void*)> write;
         std::function<void(OvObject*)> reset;
     };
@@ -182,6 +186,14 @@ public:
                                   const char* notify = nullptr, R resetter = nullptr,
                                   unsigned extraFlags = 0);
 
+    // The same with the getter given at compile time, which also gives the property a direct
+    // read.
+    template <typename C, typename T, auto Getter, typename S = std::nullptr_t,
+              typename R = std::nullptr_t>
+    OvMetaObjectBuilder& property(const char* name, S setter = nullptr,
+                                  const char* notify = nullptr, R resetter = nullptr,
+                                  unsigned extraFlags = 0);
+
     // Local index of a signal or method declared so far, or -1.
     int localMethodIndex(const char* name) const;
 
@@ -200,6 +212,10 @@ template <typename C, typename T, typename G> struct OV_DECL_HIDDEN Read {
         *static_cast<T*>(value) = (static_cast<const C*>(object)->*getter)();
     }
 };
+template <typename C, typename T, auto Getter>
+OV_DECL_HIDDEN void directRead(const void*, const OvObject* object, void* value) {
+    *static_cast<T*>(value) = (static_cast<const C*>(object)->*Getter)();
+}
 template <typename C, typename T, typename S> struct OV_DECL_HIDDEN Write {
     S setter;
     void operator()(OvObject* object, const void* value) const {
@@ -231,4 +247,12 @@ OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, G getter, S
     }
     if (notify) data.notifySignal = localMethodIndex(notify);
     return property(std::move(data));
+}
+
+template <typename C, typename T, auto Getter, typename S, typename R>
+OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, S setter, const char* notify,
+                                                   R resetter, unsigned extraFlags) {
+    property<C, T>(name, Getter, setter, notify, resetter, extraFlags);
+    m_meta.m_properties.back().directRead = &OvMetaObjectAccessor::directRead<C, T, Getter>;
+    return *this;
 }

@@ -40,13 +40,14 @@ struct AOTCompiledFunction {
 class AOTCompiledContextData; // the engine's side: the binding, its unit's prepared lookups
 
 // A prepared lookup as a native function uses it inline. A property: on an object of class
-// `owner` it is read, as its own type, by `read`; without `read` (not prepared, read as another
-// type, or only through the object's meta-call) the read goes through getObjectLookup or
-// loadScopeObjectPropertyLookup. An id: the context's entry `idSlot` of `ids`, when there is
-// one, else loadContextIdLookup.
+// `owner` it is read, as its own type, by `read(readData, object, target)`; without `read` (not
+// prepared, read as another type, or only through the object's meta-call) the read goes through
+// getObjectLookup or loadScopeObjectPropertyLookup. An id: the context's entry `idSlot` of
+// `ids`, when there is one, else loadContextIdLookup.
 struct AOTInlineLookup {
     const OvMetaObject* owner = nullptr;
-    const std::function<void(const OvObject*, void*)>* read = nullptr;
+    void (*read)(const void* readData, const OvObject* object, void* target) = nullptr;
+    const void* readData = nullptr;
     int notifySignal = -1;
     std::size_t idSlot = std::size_t(-1);
 };
