@@ -15,8 +15,7 @@ class Shape : public OvObject {
 public:
     using OvObject::OvObject;
     double width() const { return m_width; }
-    void setWidth(double w)
-    {
+    void setWidth(double w) {
         if (w == m_width) return;
         m_width = w;
         OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
@@ -32,8 +31,7 @@ class Circle : public Shape {
 public:
     using Shape::Shape;
     OvString label() const { return m_label; }
-    void setLabel(const OvString& l)
-    {
+    void setLabel(const OvString& l) {
         m_label = l;
         OvString copy = l;
         void* argv[] = {nullptr, &copy};
@@ -48,7 +46,8 @@ const OvMetaObject Shape::staticMetaObject = [] {
     OvMetaObjectBuilder b("Shape", &OvObject::staticMetaObject);
     b.classInfo("TEV.Element", "Shape");
     b.signal("widthChanged");
-    b.property<Shape, double>("width", &Shape::width, &Shape::setWidth, "widthChanged", &Shape::resetWidth);
+    b.property<Shape, double>("width", &Shape::width, &Shape::setWidth, "widthChanged",
+                              &Shape::resetWidth);
     return b.build();
 }();
 OV_OBJECT_IMPL(Shape, OvObject)
@@ -62,10 +61,63 @@ const OvMetaObject Circle::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(Circle, Shape)
 
+// Getters given at compile time: its own, one of a base class, and one of an overload set.
+class Ring : public Circle {
+    OV_OBJECT
+public:
+    using Circle::Circle;
+    double inner() const { return m_inner; }
+    double inner(int scale) const { return m_inner * scale; }
+    void setInner(double inner) { m_inner = inner; }
+    bool isThin() const { return m_inner > width() / 2; }
+
+private:
+    double m_inner = 3;
+};
+
+const OvMetaObject Ring::staticMetaObject = [] {
+    OvMetaObjectBuilder b("Ring", &Circle::staticMetaObject);
+    b.property<Ring, double, static_cast<double (Ring::*)() const>(&Ring::inner)>("inner",
+                                                                                  &Ring::setInner);
+    b.property<Ring, bool, &Ring::isThin>("thin");
+    b.property<Ring, double, &Ring::width>("outer");
+    return b.build();
+}();
+OV_OBJECT_IMPL(Ring, Circle)
+
 } // namespace
 
-TEST(OvMetaObject, PropertiesByNameAndIndex)
-{
+TEST(OvMetaObject, DirectReadsReadWhatTheirGettersGive) {
+    Ring r;
+    const OvMetaObject* mo = r.metaObject();
+    // A getter given at run time has no direct read.
+    EXPECT_EQ(mo->property(mo->indexOfProperty("width"))->directRead, nullptr);
+    struct Case {
+        double width, inner;
+    };
+    for (const Case& c : {Case{10, 3}, Case{4, 3}, Case{-2, 0.5}}) {
+        r.setWidth(c.width);
+        r.setInner(c.inner);
+        for (const char* name : {"inner", "thin", "outer"}) {
+            const int index = mo->indexOfProperty(name);
+            ASSERT_GE(index, 0) << name;
+            const OvMetaObject::PropertyData* p = mo->property(index);
+            ASSERT_NE(p->directRead, nullptr) << name;
+            OvVariant direct(mo->propertyType(index)), read(mo->propertyType(index)),
+                meta(mo->propertyType(index));
+            p->directRead(p->directContext, &r, direct.data());
+            p->read(&r, read.data());
+            ASSERT_TRUE(OvMetaObject::readProperty(&r, index, meta.data()));
+            EXPECT_TRUE(direct == read) << name << " at width " << c.width;
+            EXPECT_TRUE(direct == meta) << name << " at width " << c.width;
+        }
+        bool thin = false;
+        ASSERT_TRUE(OvMetaObject::readProperty(&r, mo->indexOfProperty("thin"), &thin));
+        EXPECT_EQ(thin, c.inner > c.width / 2);
+    }
+}
+
+TEST(OvMetaObject, PropertiesByNameAndIndex) {
     Circle c;
     const OvMetaObject* mo = c.metaObject();
     EXPECT_STREQ(mo->className(), "Circle");
@@ -100,8 +152,7 @@ TEST(OvMetaObject, PropertiesByNameAndIndex)
     EXPECT_STREQ(mo->classInfoValue("TEV.Element"), "Circle"); // the most derived entry wins
 }
 
-TEST(OvMetaObject, CastsAlongTheSuperclassChain)
-{
+TEST(OvMetaObject, CastsAlongTheSuperclassChain) {
     Circle c;
     Shape s;
     OvObject* asObject = &c;
@@ -117,15 +168,15 @@ TEST(OvMetaObject, CastsAlongTheSuperclassChain)
     EXPECT_TRUE(c.inherits("Shape"));
 }
 
-TEST(OvMetaObject, EmissionFollowsConnectionOrder)
-{
+TEST(OvMetaObject, EmissionFollowsConnectionOrder) {
     Circle c;
     std::vector<std::string> calls;
     const int signal = c.metaObject()->indexOfSignal("labelChanged");
     OvObject::connect(&c, signal, nullptr, [&](void** argv) {
         calls.push_back("a:" + static_cast<OvString*>(argv[1])->toStdString());
     });
-    OvConnection second = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("b"); });
+    OvConnection second =
+        OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("b"); });
     OvConnection third =
         OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("c"); });
     c.setLabel(OvString("x"));
@@ -166,8 +217,7 @@ TEST(OvMetaObject, BlockedConnectionsEndLikeOthers) {
     EXPECT_EQ(calls, (std::vector<std::string>{"c", "d"}));
 }
 
-TEST(OvMetaObject, ConnectionsChangedDuringEmission)
-{
+TEST(OvMetaObject, ConnectionsChangedDuringEmission) {
     Circle c;
     const int signal = c.metaObject()->indexOfSignal("labelChanged");
     std::vector<std::string> calls;
@@ -179,13 +229,13 @@ TEST(OvMetaObject, ConnectionsChangedDuringEmission)
     });
     later = OvObject::connect(&c, signal, nullptr, [&](void**) { calls.push_back("later"); });
     c.setLabel(OvString("x"));
-    EXPECT_EQ(calls, std::vector<std::string>{"first"}); // disconnected slot skipped, new one not yet called
+    EXPECT_EQ(calls, std::vector<std::string>{
+                         "first"}); // disconnected slot skipped, new one not yet called
 }
 
 // Ended connections are dropped from the sender's lists in batches; what remains keeps its
 // order, whichever way connections end (handle, context, a slot of the running emission).
-TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder)
-{
+TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder) {
     Circle c;
     const int label = c.metaObject()->indexOfSignal("labelChanged");
     const int width = c.metaObject()->indexOfSignal("widthChanged");
@@ -194,16 +244,20 @@ TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder)
     std::vector<std::unique_ptr<OvObject>> contexts;
     for (int i = 0; i < 40; ++i) {
         contexts.push_back(std::make_unique<OvObject>());
-        handles.push_back(OvObject::connect(&c, label, contexts.back().get(), [&calls, i](void**) { calls.push_back(i); }));
+        handles.push_back(OvObject::connect(&c, label, contexts.back().get(),
+                                            [&calls, i](void**) { calls.push_back(i); }));
         OvObject::connect(&c, width, nullptr, [&calls](void**) { calls.push_back(-1); });
     }
-    for (int i = 0; i < 40; i += 2) EXPECT_TRUE(OvObject::disconnect(handles[i]));
-    for (int i = 1; i < 20; i += 4) contexts[i].reset();
+    for (int i = 0; i < 40; i += 2)
+        EXPECT_TRUE(OvObject::disconnect(handles[i]));
+    for (int i = 1; i < 20; i += 4)
+        contexts[i].reset();
     // A last slot that, while the emission runs, ends connections it has already called.
     OvObject::connect(&c, label, nullptr, [&](void**) {});
     OvObject::connect(&c, label, nullptr, [&](void**) {
         calls.push_back(100);
-        for (int i = 21; i < 39; i += 2) OvObject::disconnect(handles[i]);
+        for (int i = 21; i < 39; i += 2)
+            OvObject::disconnect(handles[i]);
     });
     std::vector<int> expected;
     for (int i = 1; i < 40; i += 2)
@@ -214,7 +268,9 @@ TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder)
 
     calls.clear();
     c.setLabel(OvString("y"));
-    expected.erase(std::remove_if(expected.begin(), expected.end(), [](int i) { return i > 20 && i < 39; }), expected.end());
+    expected.erase(
+        std::remove_if(expected.begin(), expected.end(), [](int i) { return i > 20 && i < 39; }),
+        expected.end());
     EXPECT_EQ(calls, expected);
     EXPECT_TRUE(c.isSignalConnected(width));
     EXPECT_TRUE(OvObject::disconnect(&c, width));
@@ -225,8 +281,7 @@ TEST(OvMetaObject, ManyConnectionsEndedInAnyOrder)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST(OvMetaObject, SenderDestroyedInsideASlot)
-{
+TEST(OvMetaObject, SenderDestroyedInsideASlot) {
     auto* c = new Circle;
     int after = 0;
     const int signal = c->metaObject()->indexOfSignal("labelChanged");
@@ -258,12 +313,12 @@ TEST(OvMetaObject, SenderDestroyedInANestedEmission) {
     EXPECT_EQ(calls, (std::vector<std::string>{innerName, outerName}));
 }
 
-TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent)
-{
+TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent) {
     Circle sender;
     int calls = 0;
     auto* receiver = new OvObject;
-    OvObject::connect(&sender, sender.metaObject()->indexOfSignal("widthChanged"), receiver, [&](void**) { ++calls; });
+    OvObject::connect(&sender, sender.metaObject()->indexOfSignal("widthChanged"), receiver,
+                      [&](void**) { ++calls; });
     sender.setWidth(1);
     delete receiver;
     sender.setWidth(2);
@@ -276,7 +331,8 @@ TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent)
         auto* child = new OvObject(parent);
         child->setObjectName(OvString(name));
         OvObject::connect(child, 0, nullptr, [&destroyedOrder](void** argv) {
-            destroyedOrder.push_back((*static_cast<OvObject**>(argv[1]))->objectName().toStdString());
+            destroyedOrder.push_back(
+                (*static_cast<OvObject**>(argv[1]))->objectName().toStdString());
         });
     }
     OvObject::connect(parent, 0, nullptr, [&](void**) { destroyedOrder.push_back("parent"); });
@@ -285,8 +341,7 @@ TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent)
     EXPECT_EQ(destroyedOrder, (std::vector<std::string>{"parent", "one", "two"}));
 }
 
-TEST(OvObject, ReparentingMovesTheChild)
-{
+TEST(OvObject, ReparentingMovesTheChild) {
     OvObject a, b;
     auto* child = new OvObject(&a);
     child->setParent(&b);
@@ -297,8 +352,7 @@ TEST(OvObject, ReparentingMovesTheChild)
     EXPECT_EQ(b.parent(), nullptr);
 }
 
-TEST(OvPointer, EmptiesWhenTheObjectIsDestroyed)
-{
+TEST(OvPointer, EmptiesWhenTheObjectIsDestroyed) {
     auto* c = new Circle;
     OvPointer<Circle> weak(c);
     OvPointer<OvObject> weakBase(c);

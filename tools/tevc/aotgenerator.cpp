@@ -30,7 +30,8 @@ struct SType {
         VariantList, // the empty list (`[]`) for a list-valued property
         Color,
     };
-    SType(Kind k = None, std::string c = {}, const OvTevAst::Object* d = nullptr) : kind(k), cls(std::move(c)), decl(d) {}
+    SType(Kind k = None, std::string c = {}, const OvTevAst::Object* d = nullptr)
+        : kind(k), cls(std::move(c)), decl(d) {}
     Kind kind;
     std::string cls; // Object, TypeOwner, Attached: the class (may be empty for Attached)
     const OvTevAst::Object* decl; // Object of this document: its declared properties
@@ -44,28 +45,35 @@ struct Value {
     std::string metaObject; // Object: a variable holding the object's meta-object, if any
 };
 
-const char* cppType(SType::Kind kind)
-{
+const char* cppType(SType::Kind kind) {
     switch (kind) {
-    case SType::Double: return "double";
-    case SType::Int: return "int";
-    case SType::Bool: return "bool";
-    case SType::String: return "OvString";
-    case SType::Url: return "OvUrl";
-    case SType::Variant: return "OvVariant";
-    case SType::Object: case SType::Attached: return "OvObject*";
+    case SType::Double:
+        return "double";
+    case SType::Int:
+        return "int";
+    case SType::Bool:
+        return "bool";
+    case SType::String:
+        return "OvString";
+    case SType::Url:
+        return "OvUrl";
+    case SType::Variant:
+        return "OvVariant";
+    case SType::Object:
+    case SType::Attached:
+        return "OvObject*";
     case SType::ObjectList:
         return "OvList<OvObject*>";
     case SType::VariantList:
         return "OvList<OvVariant>";
     case SType::Color:
         return "OvColor";
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
-std::string quoted(const std::string& text)
-{
+std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         if (c == '"' || c == '\\') out += '\\';
@@ -80,8 +88,7 @@ std::string quoted(const std::string& text)
     return out + "\"";
 }
 
-std::string numberLiteral(double v)
-{
+std::string numberLiteral(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%a", v);
     return buf;
@@ -96,13 +103,14 @@ public:
         : m_unit(unit), m_types(types), m_document(document), m_ids(ids), m_components(components),
           m_bound(bound) {}
 
-    // Compiles the binding of `member` on `object`; false with the reason when it has no native form.
-    bool compile(uint32_t function, const OvTevAst::Object& object, const Member& member, TevcNativeEntry& entry,
-                 std::string& why)
-    {
+    // Compiles the binding of `member` on `object`; false with the reason when it has no native
+    // form.
+    bool compile(uint32_t function, const OvTevAst::Object& object, const Member& member,
+                 TevcNativeEntry& entry, std::string& why) {
         m_scope = &object;
         m_scopeClass = classOf(object);
-        if (m_scopeClass.empty()) return fail("the type " + object.typeName + " is not known"), why = m_why, false;
+        if (m_scopeClass.empty())
+            return fail("the type " + object.typeName + " is not known"), why = m_why, false;
         Value v = value(*member.expression, true);
         if (!m_ok) return why = m_why, false;
         // The target's own type decides between a number and an integer.
@@ -123,7 +131,8 @@ public:
             v = Value{SType{SType::Double}, "double(" + v.var + ")"};
         }
         const char* type = cppType(v.type.kind);
-        if (!type || v.type.kind == SType::Attached) return why = "its value has no native type", false;
+        if (!type || v.type.kind == SType::Attached)
+            return why = "its value has no native type", false;
         entry.function = function;
         entry.resultType = type;
         if (v.type.kind == SType::Object && v.type.cls == componentClass) {
@@ -184,8 +193,7 @@ private:
         }
     }
 
-    SType::Kind kindOf(const std::string& kind) const
-    {
+    SType::Kind kindOf(const std::string& kind) const {
         if (kind == "double" || kind == "real") return SType::Double;
         if (kind == "int" || kind == "enum") return SType::Int;
         if (kind == "bool") return SType::Bool;
@@ -195,16 +203,14 @@ private:
         return SType::Variant;
     }
 
-    SType::Kind targetKind(const OvTevAst::Object& object, const std::string& name) const
-    {
+    SType::Kind targetKind(const OvTevAst::Object& object, const std::string& name) const {
         for (const Member& m : object.members)
             if (m.kind == MemberKind::Property && m.name == name) return declaredType(m).kind;
         if (const auto* p = m_types.findProperty(m_scopeClass, name)) return kindOf(p->kind);
         return SType::None;
     }
 
-    SType declaredType(const Member& m) const
-    {
+    SType declaredType(const Member& m) const {
         const std::string& t = m.typeName;
         if (t == "real" || t == "double") return {SType::Double};
         if (t == "int") return {SType::Int};
@@ -219,8 +225,8 @@ private:
 
     // A property of an object of this type: its static type and the registered type name the
     // preparation asks for (objects only).
-    bool member(const SType& owner, const std::string& name, SType& out, std::string& typeName) const
-    {
+    bool member(const SType& owner, const std::string& name, SType& out,
+                std::string& typeName) const {
         if (owner.decl)
             for (const Member& m : owner.decl->members)
                 if (m.kind == MemberKind::Property && m.name == name) {
@@ -244,41 +250,44 @@ private:
         return true;
     }
 
-    void fail(const std::string& why)
-    {
+    void fail(const std::string& why) {
         if (m_ok) m_why = why;
         m_ok = false;
     }
 
-    std::string temp(SType::Kind kind)
-    {
+    std::string temp(SType::Kind kind) {
         std::string name = "t" + std::to_string(m_temps++);
         const char* type = cppType(kind);
-        m_decls += std::string("    ") + (type ? type : "double") + " " + name +
-                   (kind == SType::Object || kind == SType::Attached ? " = nullptr" : kind == SType::String || kind == SType::Url || kind == SType::Variant ? "" : " = {}") +
-                   ";\n";
+        m_decls +=
+            std::string("    ") + (type ? type : "double") + " " + name +
+            (kind == SType::Object || kind == SType::Attached                        ? " = nullptr"
+             : kind == SType::String || kind == SType::Url || kind == SType::Variant ? ""
+                                                                                     : " = {}") +
+            ";\n";
         return name;
     }
 
-    std::string offset(int32_t lookup) const { return std::to_string(m_unit.lookups[size_t(lookup)].codeOffset); }
+    std::string offset(int32_t lookup) const {
+        return std::to_string(m_unit.lookups[size_t(lookup)].codeOffset);
+    }
 
-    std::string typeArgument(SType::Kind kind, int32_t lookup, const std::string& typeName)
-    {
+    std::string typeArgument(SType::Kind kind, int32_t lookup, const std::string& typeName) {
         if (kind == SType::Object) return typeCache(lookup, typeName);
         return std::string("OvMetaType::fromType<") + cppType(kind) + ">()";
     }
 
     // A cache of its own for this access site: the type found once by its registered name.
-    std::string typeCache(int32_t lookup, const std::string& typeName)
-    {
+    std::string typeCache(int32_t lookup, const std::string& typeName) {
         const std::string name = "tevc_type_" + std::to_string(lookup);
-        m_caches += "OvMetaType " + name + "()\n{\n    static const OvMetaType type = OvMetaType::fromName(OvByteArrayView(" +
-                    quoted(typeName) + ", " + std::to_string(typeName.size()) + "));\n    return type;\n}\n\n";
+        m_caches +=
+            "OvMetaType " + name +
+            "()\n{\n    static const OvMetaType type = OvMetaType::fromName(OvByteArrayView(" +
+            quoted(typeName) + ", " + std::to_string(typeName.size()) +
+            "));\n    return type;\n}\n\n";
         return name + "()";
     }
 
-    void retryLoop(const std::string& load, const std::string& init, int32_t lookup)
-    {
+    void retryLoop(const std::string& load, const std::string& init, int32_t lookup) {
         m_body += m_indent + "while (!" + load + ") {\n";
         m_body += m_indent + "    c->setInstructionPointer(" + offset(lookup) + ");\n";
         m_body += m_indent + "    " + init + ";\n";
@@ -291,8 +300,10 @@ private:
                const std::string& typeName, bool result, const std::string& ownerMeta = {}) {
         const std::string L = std::to_string(lookup);
         const std::string ownerArg = owner.empty() ? "" : owner + ", ";
-        const std::string load = owner.empty() ? "c->loadScopeObjectPropertyLookup(" : "c->getObjectLookup(";
-        const std::string init = owner.empty() ? "c->initLoadScopeObjectPropertyLookup(" : "c->initGetObjectLookup(";
+        const std::string load =
+            owner.empty() ? "c->loadScopeObjectPropertyLookup(" : "c->getObjectLookup(";
+        const std::string init =
+            owner.empty() ? "c->initLoadScopeObjectPropertyLookup(" : "c->initGetObjectLookup(";
         if (type.kind == SType::Variant) {
             if (!result) {
                 fail("a value without a native type is used in an expression");
@@ -310,7 +321,8 @@ private:
             // its value is the one inside.
             m_body += m_indent + "if (const OvVariant* inner = " + v + ".get<OvVariant>()) " + v +
                       " = OvVariant(*inner);\n";
-            m_body += m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
+            m_body +=
+                m_indent + "if (!" + v + ".metaType().isValid()) c->setReturnValueUndefined();\n";
             return {type, v};
         }
         // A property of the scope object or of an id read again where an earlier read of it
@@ -343,7 +355,8 @@ private:
         const std::string outer = m_indent;
         m_indent += "    ";
         retryLoop(load + L + ", " + ownerArg + "&" + v + ")",
-                  init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) + ")", lookup);
+                  init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) + ")",
+                  lookup);
         m_indent = outer;
         m_body += m_indent + "}\n";
         return {type, v};
@@ -354,7 +367,8 @@ private:
         const std::string L = std::to_string(lookup);
         const std::string v = temp(SType::Attached);
         retryLoop("c->loadAttachedLookup(" + L + ", " + owner + ", &" + v + ")",
-                  "c->initLoadAttachedLookup(" + L + ", OvTevPrivate::AOTCompiledContext::NoImportNamespace, " + owner + ")",
+                  "c->initLoadAttachedLookup(" + L +
+                      ", OvTevPrivate::AOTCompiledContext::NoImportNamespace, " + owner + ")",
                   lookup);
         return {SType{SType::Attached, m_types.attachedClassOf(m_document, typeName)}, v};
     }
@@ -364,8 +378,7 @@ private:
         return it == m_components.end() ? nullptr : it->second;
     }
 
-    Value enumKey(const Expr& e, const SType& owner)
-    {
+    Value enumKey(const Expr& e, const SType& owner) {
         std::string ownerName = owner.kind == SType::OrvaGlobal ? "Orva" : owner.cls;
         auto found = m_types.findEnumKey(ownerName, e.text);
         if (!found) {
@@ -378,8 +391,8 @@ private:
         const std::string L = std::to_string(e.lookup);
         const std::string cache = typeCache(e.lookup, registered);
         retryLoop("c->getEnumLookup(" + L + ", &" + v + ")",
-                  "c->initGetEnumLookup(" + L + ", " + cache + ".metaObject(), " + quoted(found->first) + ", " +
-                      quoted(e.text) + ")",
+                  "c->initGetEnumLookup(" + L + ", " + cache + ".metaObject(), " +
+                      quoted(found->first) + ", " + quoted(e.text) + ")",
                   e.lookup);
         return {SType{SType::Int}, v};
     }
@@ -396,8 +409,7 @@ private:
         return {};
     }
 
-    Value number(const Value& v)
-    {
+    Value number(const Value& v) {
         if (v.type.kind == SType::Double) return v;
         if (v.type.kind == SType::Int) return {SType{SType::Double}, "double(" + v.var + ")"};
         fail("an operand is not a number");
@@ -405,22 +417,29 @@ private:
     }
 
     // The value's truth as a bool expression.
-    std::string truth(const Value& v)
-    {
+    std::string truth(const Value& v) {
         switch (v.type.kind) {
-        case SType::Bool: return v.var;
-        case SType::Double: return "OvTevPrivate::AOT::truthy(" + v.var + ")";
-        case SType::Int: return "(" + v.var + " != 0)";
-        case SType::String: return "!" + v.var + ".isEmpty()";
-        case SType::Object: case SType::Attached: return "(" + v.var + " != nullptr)";
-        default: fail("the truth of this value is not known"); return "false";
+        case SType::Bool:
+            return v.var;
+        case SType::Double:
+            return "OvTevPrivate::AOT::truthy(" + v.var + ")";
+        case SType::Int:
+            return "(" + v.var + " != 0)";
+        case SType::String:
+            return "!" + v.var + ".isEmpty()";
+        case SType::Object:
+        case SType::Attached:
+            return "(" + v.var + " != nullptr)";
+        default:
+            fail("the truth of this value is not known");
+            return "false";
         }
     }
 
     // A condition, short-circuited as the language does.
-    std::string condition(const Expr& e)
-    {
-        if (e.kind == ExprKind::Unary && e.op == Op::Not) return "!(" + condition(*e.operands[0]) + ")";
+    std::string condition(const Expr& e) {
+        if (e.kind == ExprKind::Unary && e.op == Op::Not)
+            return "!(" + condition(*e.operands[0]) + ")";
         if (e.kind == ExprKind::Logical && (e.op == Op::And || e.op == Op::Or)) {
             const std::string t = temp(SType::Bool);
             m_body += m_indent + t + " = " + condition(*e.operands[0]) + ";\n";
@@ -473,31 +492,36 @@ private:
         return "scopeMeta";
     }
 
-    Value assign(const Value& v)
-    {
+    Value assign(const Value& v) {
         const std::string t = temp(v.type.kind);
         m_body += m_indent + t + " = " + v.var + ";\n";
         return {v.type, t};
     }
 
-    Value value(const Expr& e, bool result)
-    {
+    Value value(const Expr& e, bool result) {
         if (!m_ok) return {};
         switch (e.kind) {
-        case ExprKind::Number: return {SType{SType::Double}, numberLiteral(e.number)};
-        case ExprKind::True: return {SType{SType::Bool}, "true"};
-        case ExprKind::False: return {SType{SType::Bool}, "false"};
-        case ExprKind::Name: return name(e, result);
-        case ExprKind::Member: return memberOf(e, result);
+        case ExprKind::Number:
+            return {SType{SType::Double}, numberLiteral(e.number)};
+        case ExprKind::True:
+            return {SType{SType::Bool}, "true"};
+        case ExprKind::False:
+            return {SType{SType::Bool}, "false"};
+        case ExprKind::Name:
+            return name(e, result);
+        case ExprKind::Member:
+            return memberOf(e, result);
         case ExprKind::Unary: {
-            if (e.op == Op::Not) return assign({SType{SType::Bool}, "!(" + condition(*e.operands[0]) + ")"});
+            if (e.op == Op::Not)
+                return assign({SType{SType::Bool}, "!(" + condition(*e.operands[0]) + ")"});
             if (e.op == Op::Negate) {
                 const Value v = number(value(*e.operands[0], false));
                 return assign({SType{SType::Double}, "-" + v.var});
             }
             break;
         }
-        case ExprKind::Binary: return binary(e);
+        case ExprKind::Binary:
+            return binary(e);
         case ExprKind::Logical: {
             if (e.op == Op::Coalesce) break;
             const Value a = value(*e.operands[0], false);
@@ -507,7 +531,8 @@ private:
             m_body += m_indent + "if (" + (e.op == Op::And ? "" : "!") + t + ") {\n";
             indent(+1);
             const Value b = value(*e.operands[1], false);
-            if (m_ok && b.type.kind != SType::Bool) fail("&& and || of values other than truth values");
+            if (m_ok && b.type.kind != SType::Bool)
+                fail("&& and || of values other than truth values");
             m_body += m_indent + t + " = " + b.var + ";\n";
             indent(-1);
             m_body += m_indent + "}\n";
@@ -546,8 +571,11 @@ private:
                 }
             }
             const bool move = kind == SType::Variant || kind == SType::String || kind == SType::Url;
-            auto store = [&](const Value& v) { return m_indent + t + " = " + (move ? "std::move(" + v.var + ")" : v.var) + ";\n"; };
-            m_body.insert(thenAt, std::string(m_indent) + t + " = " + (move ? "std::move(" + a.var + ")" : a.var) + ";\n");
+            auto store = [&](const Value& v) {
+                return m_indent + t + " = " + (move ? "std::move(" + v.var + ")" : v.var) + ";\n";
+            };
+            m_body.insert(thenAt, std::string(m_indent) + t + " = " +
+                                      (move ? "std::move(" + a.var + ")" : a.var) + ";\n");
             m_body += store(b);
             indent(-1);
             m_body += m_indent + "}\n";
@@ -556,15 +584,21 @@ private:
                 fail("the branches have no native type");
                 return {};
             }
-            m_decls.insert(declAt, std::string("    ") + type + " " + t + (kind == SType::Object ? " = nullptr" : move ? "" : " = {}") + ";\n");
+            m_decls.insert(declAt, std::string("    ") + type + " " + t +
+                                       (kind == SType::Object ? " = nullptr"
+                                        : move                ? ""
+                                                              : " = {}") +
+                                       ";\n");
             SType st = a.type;
             st.kind = kind;
             return {st, t};
         }
-        case ExprKind::Call: return call(e);
+        case ExprKind::Call:
+            return call(e);
         case ExprKind::Array:
             return list(e);
-        default: break;
+        default:
+            break;
         }
         fail("the expression has no native form");
         return {};
@@ -585,8 +619,7 @@ private:
         return t;
     }
 
-    Value name(const Expr& e, bool result)
-    {
+    Value name(const Expr& e, bool result) {
         switch (e.lookupKind) {
         case OvTevLookupKind::Id: {
             auto it = m_ids.find(e.text);
@@ -641,14 +674,14 @@ private:
             if (cls.empty()) break;
             return {SType{SType::TypeOwner, cls}, ""};
         }
-        default: break;
+        default:
+            break;
         }
         fail("the name " + e.text + " has no known type");
         return {};
     }
 
-    Value memberOf(const Expr& e, bool result)
-    {
+    Value memberOf(const Expr& e, bool result) {
         if (e.optional) {
             fail("optional chaining");
             return {};
@@ -694,8 +727,7 @@ private:
         return {};
     }
 
-    Value binary(const Expr& e)
-    {
+    Value binary(const Expr& e) {
         const Expr& left = *e.operands[0];
         const Expr& right = *e.operands[1];
         // The image source: the style object's URL as text with a base name appended.
@@ -741,7 +773,9 @@ private:
                 fail("=== of values other than numbers and truth values");
                 return {};
             }
-            return assign({SType{SType::Bool}, "(" + a.var + (e.op == Op::StrictEqual ? " == " : " != ") + b.var + ")"});
+            return assign(
+                {SType{SType::Bool},
+                 "(" + a.var + (e.op == Op::StrictEqual ? " == " : " != ") + b.var + ")"});
         }
         if (e.op == Op::Less || e.op == Op::Greater || e.op == Op::LessEqual ||
             e.op == Op::GreaterEqual) {
@@ -765,11 +799,21 @@ private:
         }
         const char* op = nullptr;
         switch (e.op) {
-        case Op::Add: op = " + "; break;
-        case Op::Subtract: op = " - "; break;
-        case Op::Multiply: op = " * "; break;
-        case Op::Divide: op = " / "; break;
-        default: fail("the operator has no native form"); return {};
+        case Op::Add:
+            op = " + ";
+            break;
+        case Op::Subtract:
+            op = " - ";
+            break;
+        case Op::Multiply:
+            op = " * ";
+            break;
+        case Op::Divide:
+            op = " / ";
+            break;
+        default:
+            fail("the operator has no native form");
+            return {};
         }
         // Doubling and halving.
         if (e.op == Op::Multiply && left.kind == ExprKind::Number && left.number == 2) {
@@ -806,8 +850,7 @@ private:
                callee.operands[0]->lookupKind == OvTevLookupKind::Global && callee.text == name;
     }
 
-    Value call(const Expr& e)
-    {
+    Value call(const Expr& e) {
         const Expr& callee = *e.operands[0];
         if (isMathCall(callee, "round") && e.operands.size() == 2) {
             const Value x = assign(number(value(*e.operands[1], false)));
@@ -815,7 +858,8 @@ private:
             return assign({SType{SType::Double}, "OvTevPrivate::AOT::round(" + x.var + ")"});
         }
         if (callee.kind != ExprKind::Member || callee.operands[0]->kind != ExprKind::Name ||
-            callee.operands[0]->text != "Math" || callee.operands[0]->lookupKind != OvTevLookupKind::Global ||
+            callee.operands[0]->text != "Math" ||
+            callee.operands[0]->lookupKind != OvTevLookupKind::Global ||
             (callee.text != "max" && callee.text != "min") || e.operands.size() < 3) {
             fail("calls other than Math.max, Math.min and Math.round");
             return {};
@@ -823,16 +867,17 @@ private:
         const std::string fn = "OvTevPrivate::AOT::" + callee.text;
         Value acc = assign(number(value(*e.operands[1], false)));
         std::vector<Value> args{acc};
-        for (size_t i = 2; i < e.operands.size() && m_ok; ++i) args.push_back(assign(number(value(*e.operands[i], false))));
+        for (size_t i = 2; i < e.operands.size() && m_ok; ++i)
+            args.push_back(assign(number(value(*e.operands[i], false))));
         if (!m_ok) return {};
         std::string expr = args[0].var;
-        for (size_t i = 1; i < args.size(); ++i) expr = fn + "(" + expr + ", " + args[i].var + ")";
+        for (size_t i = 1; i < args.size(); ++i)
+            expr = fn + "(" + expr + ", " + args[i].var + ")";
         return assign({SType{SType::Double}, expr});
     }
 
     // A single read: a name, or one member of a name.
-    static bool isChain(const Expr& e)
-    {
+    static bool isChain(const Expr& e) {
         if (e.kind == ExprKind::Name) return true;
         return e.kind == ExprKind::Member && e.operands[0]->kind == ExprKind::Name;
     }
@@ -845,29 +890,41 @@ private:
         if (m_scopeMeta)
             m_decls += "    const OvMetaObject* const scopeMeta = c->scopeObject ? "
                        "c->scopeObject->metaObject() : nullptr;\n";
-        const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int || v.type.kind == SType::Bool ||
-                            v.type.kind == SType::Object;
+        const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int ||
+                            v.type.kind == SType::Bool || v.type.kind == SType::Object;
         // Named values are moved into place; a temporary already is one.
         const bool named = !v.var.empty() && std::all_of(v.var.begin(), v.var.end(), [](char ch) {
             return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
         });
         const bool move = !direct && named;
-        const std::string fallback = v.type.kind == SType::Object ? "nullptr" : v.type.kind == SType::Double ? "0.0" : direct ? type + "()" : type + "()";
+        const std::string fallback = v.type.kind == SType::Object   ? "nullptr"
+                                     : v.type.kind == SType::Double ? "0.0"
+                                     : direct                       ? type + "()"
+                                                                    : type + "()";
         // Destroys the temporary of a value without a result location.
         const std::string destroy =
             type == "OvUrl" || type == "OvVariant"
                 ? "std::launder(reinterpret_cast<" + type + "*>(temporary))->~" + type + "();\n"
                 : "std::destroy_at(std::launder(reinterpret_cast<" + type + "*>(temporary)));\n";
         if (two && direct) {
-            out += type + " tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c)\n{\n" + m_decls + m_body +
+            out += type + " tevc_evaluate_" + f +
+                   "(const OvTevPrivate::AOTCompiledContext* c)\n{\n" + m_decls + m_body +
                    "    return " + v.var + ";\nfail:\n    return " + fallback + ";\n}\n\n";
-            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
-                   "    const " + type + " value = tevc_evaluate_" + f + "(c);\n"
-                   "    if (result) *static_cast<" + type + "*>(result) = value;\n}\n\n";
+            out += "void tevc_native_" + f +
+                   "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
+                   "    const " +
+                   type + " value = tevc_evaluate_" + f +
+                   "(c);\n"
+                   "    if (result) *static_cast<" +
+                   type + "*>(result) = value;\n}\n\n";
         } else if (two) {
-            out += "void tevc_evaluate_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* storage)\n{\n" + m_decls +
-                   m_body + "    new (storage) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) + ");\n    return;\nfail:\n"
-                   "    new (storage) " + type + "();\n}\n\n";
+            out += "void tevc_evaluate_" + f +
+                   "(const OvTevPrivate::AOTCompiledContext* c, void* storage)\n{\n" + m_decls +
+                   m_body + "    new (storage) " + type + "(" +
+                   (move ? "std::move(" + v.var + ")" : v.var) +
+                   ");\n    return;\nfail:\n"
+                   "    new (storage) " +
+                   type + "();\n}\n\n";
             out += "void tevc_native_" + f +
                    "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n"
                    "    if (result) {\n        tevc_evaluate_" +
@@ -882,9 +939,12 @@ private:
                    "    " +
                    destroy + "}\n\n";
         } else {
-            out += "void tevc_native_" + f + "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n" + m_decls +
-                   m_body + "    if (result) new (result) " + type + "(" + (move ? "std::move(" + v.var + ")" : v.var) +
-                   ");\n    return;\nfail:\n    if (result) new (result) " + type + "(" + (direct ? fallback : "") + ");\n}\n\n";
+            out += "void tevc_native_" + f +
+                   "(const OvTevPrivate::AOTCompiledContext* c, void* result, void**)\n{\n" +
+                   m_decls + m_body + "    if (result) new (result) " + type + "(" +
+                   (move ? "std::move(" + v.var + ")" : v.var) +
+                   ");\n    return;\nfail:\n    if (result) new (result) " + type + "(" +
+                   (direct ? fallback : "") + ");\n}\n\n";
         }
         return out;
     }
@@ -915,12 +975,13 @@ private:
     std::string m_why;
 };
 
-void walk(const OvTevAst::Object& object, const std::function<void(const OvTevAst::Object&)>& visit)
-{
+void walk(const OvTevAst::Object& object,
+          const std::function<void(const OvTevAst::Object&)>& visit) {
     visit(object);
     for (const Member& m : object.members) {
         if (m.object) walk(*m.object, visit);
-        for (const auto& o : m.objects) walk(*o, visit);
+        for (const auto& o : m.objects)
+            walk(*o, visit);
     }
 }
 
@@ -957,8 +1018,7 @@ void markComponents(const OvTevAst::Object& object, const OvTevAst::Object* comp
 } // namespace
 
 TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevUnit& unit,
-                                const TevcTypeDescription& types, const std::string& documentName)
-{
+                                const TevcTypeDescription& types, const std::string& documentName) {
     std::map<std::string, const OvTevAst::Object*> ids;
     std::map<uint32_t, std::pair<const OvTevAst::Object*, const Member*>> functions;
     walk(*document.root, [&](const OvTevAst::Object& o) {
@@ -989,8 +1049,8 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
     return table;
 }
 
-std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol, const std::string& sourceName)
-{
+std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol,
+                             const std::string& sourceName) {
     bool engine = false, color = false;
     for (const TevcNativeEntry& e : table.entries) {
         engine = engine || e.needsEngine;
@@ -1008,31 +1068,32 @@ std::string tevcNativeSource(const TevcNativeTable& table, const std::string& sy
         "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
         "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
         "namespace {\n\n";
-    for (const TevcNativeEntry& e : table.entries) out += e.code;
+    for (const TevcNativeEntry& e : table.entries)
+        out += e.code;
     out += "} // namespace\n\nextern const OvTevPrivate::AOTCompiledFunction " + symbol + "[];\n";
     out += "const OvTevPrivate::AOTCompiledFunction " + symbol + "[] = {\n";
     for (const TevcNativeEntry& e : table.entries)
-        out += "    {" + std::to_string(e.function) + ", OvMetaType::fromType<" + e.resultType + ">(), {}, &tevc_native_" +
-               std::to_string(e.function) + "},\n";
+        out += "    {" + std::to_string(e.function) + ", OvMetaType::fromType<" + e.resultType +
+               ">(), {}, &tevc_native_" + std::to_string(e.function) + "},\n";
     out += "    {0, OvMetaType::fromType<void>(), {}, nullptr},\n};\n";
     return out;
 }
 
-std::string tevcNativeDump(const TevcNativeTable& table, const OvTevUnit& unit)
-{
+std::string tevcNativeDump(const TevcNativeTable& table, const OvTevUnit& unit) {
     std::string out = "native entries: " + std::to_string(table.entries.size()) + "\n";
     for (size_t i = 0; i < table.entries.size(); ++i) {
         const TevcNativeEntry& e = table.entries[i];
         char line[256];
-        std::snprintf(line, sizeof line, "  entry %2zu  function %2u  %-10s %-13s %s\n", i, e.function,
-                      e.resultType.c_str(), e.twoFunctions ? "two functions" : "one function",
+        std::snprintf(line, sizeof line, "  entry %2zu  function %2u  %-10s %-13s %s\n", i,
+                      e.function, e.resultType.c_str(),
+                      e.twoFunctions ? "two functions" : "one function",
                       unit.string(unit.functions[e.function].name).c_str());
         out += line;
     }
     for (const auto& [f, why] : table.bytecode) {
         char line[256];
-        std::snprintf(line, sizeof line, "  bytecode  function %2u  %s: %s\n", f, unit.string(unit.functions[f].name).c_str(),
-                      why.c_str());
+        std::snprintf(line, sizeof line, "  bytecode  function %2u  %s: %s\n", f,
+                      unit.string(unit.functions[f].name).c_str(), why.c_str());
         out += line;
     }
     return out;

@@ -66,8 +66,8 @@ const OvMetaObject OvObject::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvObject", nullptr);
     b.signal("destroyed", {&OvMetaType::fromType<OvObject*>});
     b.signal("objectNameChanged", {&OvMetaType::fromType<OvString>});
-    b.property<OvObject, OvString>("objectName", &OvObject::objectName, &OvObject::setObjectName,
-                                   "objectNameChanged");
+    b.property<OvObject, OvString, &OvObject::objectName>("objectName", &OvObject::setObjectName,
+                                                          "objectNameChanged");
     return b.build();
 }();
 

@@ -10,43 +10,49 @@
 const OvMetaObject OvSornAnimatedImage::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornAnimatedImage", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "AnimatedImage");
-    for (const char* s : {"sourceChanged", "playingChanged", "currentFrameChanged", "frameCountChanged", "statusChanged", "fillModeChanged"})
+    for (const char* s : {"sourceChanged", "playingChanged", "currentFrameChanged",
+                          "frameCountChanged", "statusChanged", "fillModeChanged"})
         b.signal(s);
     using A = OvSornAnimatedImage;
-    b.property<A, OvUrl>("source", &A::source, &A::setSource, "sourceChanged");
-    b.property<A, bool>("playing", &A::isPlaying, &A::setPlaying, "playingChanged");
-    b.property<A, int>("currentFrame", &A::currentFrame, &A::setCurrentFrame, "currentFrameChanged");
-    b.property<A, int>("frameCount", &A::frameCount, nullptr, "frameCountChanged");
+    b.property<A, OvUrl, &A::source>("source", &A::setSource, "sourceChanged");
+    b.property<A, bool, &A::isPlaying>("playing", &A::setPlaying, "playingChanged");
+    b.property<A, int, &A::currentFrame>("currentFrame", &A::setCurrentFrame,
+                                         "currentFrameChanged");
+    b.property<A, int, &A::frameCount>("frameCount", nullptr, "frameCountChanged");
     OvMetaObject::PropertyData status;
     status.name = "status";
     status.type = &OvMetaType::fromType<int>;
     status.flags |= OvMetaObject::EnumOrFlag;
     status.notifySignal = StatusChanged;
-    status.read = [](const OvObject* o, void* v) { *static_cast<int*>(v) = static_cast<const A*>(o)->status(); };
+    status.read = [](const OvObject* o, void* v) {
+        *static_cast<int*>(v) = static_cast<const A*>(o)->status();
+    };
     b.property(std::move(status));
     OvMetaObject::PropertyData fill;
     fill.name = "fillMode";
     fill.type = &OvMetaType::fromType<int>;
     fill.flags |= OvMetaObject::Writable | OvMetaObject::EnumOrFlag;
     fill.notifySignal = FillModeChanged;
-    fill.read = [](const OvObject* o, void* v) { *static_cast<int*>(v) = static_cast<const A*>(o)->fillMode(); };
+    fill.read = [](const OvObject* o, void* v) {
+        *static_cast<int*>(v) = static_cast<const A*>(o)->fillMode();
+    };
     fill.write = [](OvObject* o, const void* v) {
-        static_cast<A*>(o)->setFillMode(static_cast<OvSornImage::FillMode>(*static_cast<const int*>(v)));
+        static_cast<A*>(o)->setFillMode(
+            static_cast<OvSornImage::FillMode>(*static_cast<const int*>(v)));
     };
     b.property(std::move(fill));
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornAnimatedImage, OvSornItem)
 
-OvSornAnimatedImage::OvSornAnimatedImage(OvSornItem* parent, OvSornAnimationClock* clock) : OvSornItem(parent)
-{
+OvSornAnimatedImage::OvSornAnimatedImage(OvSornItem* parent, OvSornAnimationClock* clock)
+    : OvSornItem(parent) {
     if (!clock) clock = OvSornAnimationClock::instance();
     OvObject::connect(clock, clock->metaObject()->indexOfSignal("advanced"), this,
                       [this](void** argv) { advance(*static_cast<double*>(argv[1])); });
 }
 
-void OvSornAnimatedImage::setSource(const OvUrl& source)
-{
+void OvSornAnimatedImage::setSource(const OvUrl& source) {
     if (source == m_source) return;
     m_source = source;
     notifyAnimated(SourceChanged);
@@ -62,8 +68,11 @@ void OvSornAnimatedImage::setSource(const OvUrl& source)
         }
     }
     m_position = 0;
-    if (m_animation.isNull()) setImplicitSize(0, 0);
-    else setImplicitSize(m_animation.width() / m_animation.devicePixelRatio(), m_animation.height() / m_animation.devicePixelRatio());
+    if (m_animation.isNull())
+        setImplicitSize(0, 0);
+    else
+        setImplicitSize(m_animation.width() / m_animation.devicePixelRatio(),
+                        m_animation.height() / m_animation.devicePixelRatio());
     if (oldCount != frameCount()) notifyAnimated(FrameCountChanged);
     setFrame(0);
     if (status != m_status) {
@@ -72,31 +81,28 @@ void OvSornAnimatedImage::setSource(const OvUrl& source)
     }
 }
 
-void OvSornAnimatedImage::setPlaying(bool playing)
-{
+void OvSornAnimatedImage::setPlaying(bool playing) {
     if (playing == m_playing) return;
     m_playing = playing;
     notifyAnimated(PlayingChanged);
 }
 
-void OvSornAnimatedImage::setCurrentFrame(int frame)
-{
+void OvSornAnimatedImage::setCurrentFrame(int frame) {
     if (m_animation.isNull() || frame < 0 || frame >= frameCount()) return;
     long long start = 0;
-    for (int i = 0; i < frame; ++i) start += m_animation.frame(i).duration;
+    for (int i = 0; i < frame; ++i)
+        start += m_animation.frame(i).duration;
     m_position = double(start);
     setFrame(frame);
 }
 
-void OvSornAnimatedImage::setFillMode(OvSornImage::FillMode mode)
-{
+void OvSornAnimatedImage::setFillMode(OvSornImage::FillMode mode) {
     if (mode == m_fillMode) return;
     m_fillMode = mode;
     notifyAnimated(FillModeChanged);
 }
 
-void OvSornAnimatedImage::advance(double milliseconds)
-{
+void OvSornAnimatedImage::advance(double milliseconds) {
     if (!m_playing || m_animation.isNull()) return;
     m_position += milliseconds;
     bool running = true;
@@ -104,16 +110,15 @@ void OvSornAnimatedImage::advance(double milliseconds)
     if (!running) setPlaying(false);
 }
 
-void OvSornAnimatedImage::setFrame(int frame)
-{
+void OvSornAnimatedImage::setFrame(int frame) {
     if (frame < 0) frame = 0;
     if (frame == m_frame) return;
     m_frame = frame;
     notifyAnimated(CurrentFrameChanged);
 }
 
-void OvSornAnimatedImage::paint(OvSornPainter& painter) const
-{
+void OvSornAnimatedImage::paint(OvSornPainter& painter) const {
     if (m_animation.isNull()) return;
-    OvSornPrivate::paintFilled(painter, m_animation.frame(m_frame).image, m_fillMode, width(), height());
+    OvSornPrivate::paintFilled(painter, m_animation.frame(m_frame).image, m_fillMode, width(),
+                               height());
 }

@@ -66,7 +66,7 @@ const OvMetaObject OvSornAbstractAnimation::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornAbstractAnimation", &OvObject::staticMetaObject);
     b.signal("runningChanged");
     b.signal("finished");
-    b.property<A, bool>("running", &A::isRunning, nullptr, "runningChanged");
+    b.property<A, bool, &A::isRunning>("running", nullptr, "runningChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornAbstractAnimation, OvObject)
@@ -134,10 +134,10 @@ const OvMetaObject OvSornPropertyTargets::staticMetaObject = [] {
     for (const char* s :
          {"targetChanged", "targetsChanged", "propertyChanged", "propertiesChanged"})
         b.signal(s);
-    b.property<A, OvObject*>("target", &A::target, &A::setTarget, "targetChanged");
-    b.property<A, OvList<OvVariant>>("targets", &A::targets, &A::setTargets, "targetsChanged");
-    b.property<A, OvString>("property", &A::property, &A::setProperty, "propertyChanged");
-    b.property<A, OvString>("properties", &A::properties, &A::setProperties, "propertiesChanged");
+    b.property<A, OvObject*, &A::target>("target", &A::setTarget, "targetChanged");
+    b.property<A, OvList<OvVariant>, &A::targets>("targets", &A::setTargets, "targetsChanged");
+    b.property<A, OvString, &A::property>("property", &A::setProperty, "propertyChanged");
+    b.property<A, OvString, &A::properties>("properties", &A::setProperties, "propertiesChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPropertyTargets, OvSornAbstractAnimation)
@@ -250,10 +250,10 @@ const OvMetaObject OvSornNumberAnimation::staticMetaObject = [] {
     b.classInfo("TEV.Element", "NumberAnimation");
     for (const char* s : {"durationChanged", "easingChanged", "fromChanged", "toChanged"})
         b.signal(s);
-    b.property<A, int>("duration", &A::duration, &A::setDuration, "durationChanged");
-    b.property<A, OvSornEasing>("easing", &A::easing, &A::setEasing, "easingChanged");
-    b.property<A, double>("from", &A::from, &A::setFrom, "fromChanged", &A::resetFrom);
-    b.property<A, double>("to", &A::to, &A::setTo, "toChanged", &A::resetTo);
+    b.property<A, int, &A::duration>("duration", &A::setDuration, "durationChanged");
+    b.property<A, OvSornEasing, &A::easing>("easing", &A::setEasing, "easingChanged");
+    b.property<A, double, &A::from>("from", &A::setFrom, "fromChanged", &A::resetFrom);
+    b.property<A, double, &A::to>("to", &A::setTo, "toChanged", &A::resetTo);
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornNumberAnimation, OvSornPropertyTargets)
@@ -338,7 +338,7 @@ const OvMetaObject OvSornSmoothedAnimation::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornSmoothedAnimation", &OvSornNumberAnimation::staticMetaObject);
     b.classInfo("TEV.Element", "SmoothedAnimation");
     b.signal("velocityChanged");
-    b.property<A, double>("velocity", &A::velocity, &A::setVelocity, "velocityChanged");
+    b.property<A, double, &A::velocity>("velocity", &A::setVelocity, "velocityChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSmoothedAnimation, OvSornNumberAnimation)
@@ -380,7 +380,7 @@ const OvMetaObject OvSornPropertyAction::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornPropertyAction", &OvSornPropertyTargets::staticMetaObject);
     b.classInfo("TEV.Element", "PropertyAction");
     b.signal("valueChanged");
-    b.property<A, OvVariant>("value", &A::value, &A::setValue, "valueChanged");
+    b.property<A, OvVariant, &A::value>("value", &A::setValue, "valueChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPropertyAction, OvSornPropertyTargets)
@@ -420,7 +420,7 @@ const OvMetaObject OvSornPauseAnimation::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornPauseAnimation", &OvSornAbstractAnimation::staticMetaObject);
     b.classInfo("TEV.Element", "PauseAnimation");
     b.signal("durationChanged");
-    b.property<A, int>("duration", &A::duration, &A::setDuration, "durationChanged");
+    b.property<A, int, &A::duration>("duration", &A::setDuration, "durationChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPauseAnimation, OvSornAbstractAnimation)

@@ -8,7 +8,7 @@ const OvMetaObject OvSornAnimationGroup::staticMetaObject = [] {
     using G = OvSornAnimationGroup;
     OvMetaObjectBuilder b("OvSornAnimationGroup", &OvSornAbstractAnimation::staticMetaObject);
     b.classInfo("DefaultProperty", "animations");
-    b.property<G, OvTevListProperty<OvObject>>("animations", &G::animationList);
+    b.property<G, OvTevListProperty<OvObject>, &G::animationList>("animations");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornAnimationGroup, OvSornAbstractAnimation)

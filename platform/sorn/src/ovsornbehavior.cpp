@@ -7,9 +7,9 @@ const OvMetaObject OvSornBehavior::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "animation");
     b.signal("enabledChanged");
     b.signal("animationChanged");
-    b.property<B, bool>("enabled", &B::isEnabled, &B::setEnabled, "enabledChanged");
-    b.property<B, OvSornNumberAnimation*>("animation", &B::animation, &B::setAnimation,
-                                          "animationChanged");
+    b.property<B, bool, &B::isEnabled>("enabled", &B::setEnabled, "enabledChanged");
+    b.property<B, OvSornNumberAnimation*, &B::animation>("animation", &B::setAnimation,
+                                                         "animationChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornBehavior, OvObject)

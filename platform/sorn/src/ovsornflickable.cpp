@@ -32,20 +32,22 @@ const OvMetaObject OvSornFlickable::staticMetaObject = [] {
           "interactiveChanged", "boundsBehaviorChanged", "flickableDirectionChanged"})
         b.signal(s);
     using F = OvSornFlickable;
-    b.property<F, OvSornItem*>("contentItem", &F::contentItem, nullptr, nullptr, nullptr,
-                               OvMetaObject::Constant);
-    b.property<F, double>("contentWidth", &F::contentWidth, &F::setContentWidth,
-                          "contentWidthChanged");
-    b.property<F, double>("contentHeight", &F::contentHeight, &F::setContentHeight,
-                          "contentHeightChanged");
-    b.property<F, double>("contentX", &F::contentX, &F::setContentX, "contentXChanged");
-    b.property<F, double>("contentY", &F::contentY, &F::setContentY, "contentYChanged");
-    b.property<F, bool>("interactive", &F::isInteractive, &F::setInteractive, "interactiveChanged");
-    b.property<F, int>("boundsBehavior", &F::boundsBehavior, &F::setBoundsBehavior,
-                       "boundsBehaviorChanged", nullptr, OvMetaObject::EnumOrFlag);
-    b.property<F, int>("flickableDirection", &F::flickableDirection, &F::setFlickableDirection,
-                       "flickableDirectionChanged", nullptr, OvMetaObject::EnumOrFlag);
-    b.property<F, OvTevListProperty<OvObject>>("contentData", &F::contentData);
+    b.property<F, OvSornItem*, &F::contentItem>("contentItem", nullptr, nullptr, nullptr,
+                                                OvMetaObject::Constant);
+    b.property<F, double, &F::contentWidth>("contentWidth", &F::setContentWidth,
+                                            "contentWidthChanged");
+    b.property<F, double, &F::contentHeight>("contentHeight", &F::setContentHeight,
+                                             "contentHeightChanged");
+    b.property<F, double, &F::contentX>("contentX", &F::setContentX, "contentXChanged");
+    b.property<F, double, &F::contentY>("contentY", &F::setContentY, "contentYChanged");
+    b.property<F, bool, &F::isInteractive>("interactive", &F::setInteractive, "interactiveChanged");
+    b.property<F, int, &F::boundsBehavior>("boundsBehavior", &F::setBoundsBehavior,
+                                           "boundsBehaviorChanged", nullptr,
+                                           OvMetaObject::EnumOrFlag);
+    b.property<F, int, &F::flickableDirection>("flickableDirection", &F::setFlickableDirection,
+                                               "flickableDirectionChanged", nullptr,
+                                               OvMetaObject::EnumOrFlag);
+    b.property<F, OvTevListProperty<OvObject>, &F::contentData>("contentData");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornFlickable, OvSornItem)

@@ -10,21 +10,28 @@
 const OvMetaObject OvSornImage::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornImage", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Image");
-    b.enumerator("Status", {{"Null", Null}, {"Ready", Ready}, {"Loading", Loading}, {"Error", Error}});
-    b.enumerator("FillMode", {{"Stretch", Stretch}, {"PreserveAspectFit", PreserveAspectFit},
-                              {"PreserveAspectCrop", PreserveAspectCrop}, {"Tile", Tile},
-                              {"TileVertically", TileVertically}, {"TileHorizontally", TileHorizontally}, {"Pad", Pad}});
+    b.enumerator("Status",
+                 {{"Null", Null}, {"Ready", Ready}, {"Loading", Loading}, {"Error", Error}});
+    b.enumerator("FillMode", {{"Stretch", Stretch},
+                              {"PreserveAspectFit", PreserveAspectFit},
+                              {"PreserveAspectCrop", PreserveAspectCrop},
+                              {"Tile", Tile},
+                              {"TileVertically", TileVertically},
+                              {"TileHorizontally", TileHorizontally},
+                              {"Pad", Pad}});
     b.signal("sourceChanged");
     b.signal("fillModeChanged");
     b.signal("statusChanged");
     using I = OvSornImage;
-    b.property<I, OvUrl>("source", &I::source, &I::setSource, "sourceChanged");
+    b.property<I, OvUrl, &I::source>("source", &I::setSource, "sourceChanged");
     OvMetaObject::PropertyData fill;
     fill.name = "fillMode";
     fill.type = &OvMetaType::fromType<int>;
     fill.flags |= OvMetaObject::Writable | OvMetaObject::EnumOrFlag;
     fill.notifySignal = 1;
-    fill.read = [](const OvObject* o, void* v) { *static_cast<int*>(v) = static_cast<const I*>(o)->fillMode(); };
+    fill.read = [](const OvObject* o, void* v) {
+        *static_cast<int*>(v) = static_cast<const I*>(o)->fillMode();
+    };
     fill.write = [](OvObject* o, const void* v) {
         static_cast<I*>(o)->setFillMode(static_cast<FillMode>(*static_cast<const int*>(v)));
     };
@@ -34,7 +41,9 @@ const OvMetaObject OvSornImage::staticMetaObject = [] {
     status.type = &OvMetaType::fromType<int>;
     status.flags |= OvMetaObject::EnumOrFlag;
     status.notifySignal = 2;
-    status.read = [](const OvObject* o, void* v) { *static_cast<int*>(v) = static_cast<const I*>(o)->status(); };
+    status.read = [](const OvObject* o, void* v) {
+        *static_cast<int*>(v) = static_cast<const I*>(o)->status();
+    };
     b.property(std::move(status));
     return b.build();
 }();
@@ -42,23 +51,20 @@ OV_OBJECT_IMPL(OvSornImage, OvSornItem)
 
 OvSornImage::OvSornImage(OvSornItem* parent) : OvSornItem(parent) {}
 
-void OvSornImage::setSource(const OvUrl& source)
-{
+void OvSornImage::setSource(const OvUrl& source) {
     if (source == m_source && !(source.isEmpty() && m_status != Null)) return;
     m_source = source;
     notifyImage(SourceChanged);
     load();
 }
 
-void OvSornImage::setFillMode(FillMode mode)
-{
+void OvSornImage::setFillMode(FillMode mode) {
     if (mode < Stretch || mode > Pad || mode == m_fillMode) return;
     m_fillMode = mode;
     notifyImage(FillModeChanged);
 }
 
-void OvSornImage::load()
-{
+void OvSornImage::load() {
     Status status = Null;
     m_error.clear();
     m_picture = OvImage();
@@ -81,8 +87,7 @@ void OvSornImage::load()
     }
 }
 
-void OvSornImage::pictureChanged()
-{
+void OvSornImage::pictureChanged() {
     if (m_picture.isNull()) {
         setImplicitSize(0, 0);
         return;
@@ -91,8 +96,7 @@ void OvSornImage::pictureChanged()
     setImplicitSize(m_picture.width() / dpr, m_picture.height() / dpr);
 }
 
-void OvSornImage::paint(OvSornPainter& painter) const
-{
+void OvSornImage::paint(OvSornPainter& painter) const {
     if (m_picture.isNull()) return;
     OvSornPrivate::paintFilled(painter, m_picture, m_fillMode, width(), height());
 }

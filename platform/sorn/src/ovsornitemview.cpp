@@ -17,20 +17,21 @@ const OvMetaObject OvSornItemView::staticMetaObject = [] {
           "currentItemChanged", "highlightRangeChanged", "highlightMoveDurationChanged"})
         b.signal(s);
     using V = OvSornItemView;
-    b.property<V, OvVariant>("model", &V::model, &V::setModel, "modelChanged");
-    b.property<V, OvTevComponent*>("delegate", &V::delegate, &V::setDelegate, "delegateChanged");
-    b.property<V, int>("count", &V::count, nullptr, "countChanged");
-    b.property<V, int>("currentIndex", &V::currentIndex, &V::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<V, OvSornItem*>("currentItem", &V::currentItem, nullptr, "currentItemChanged");
-    b.property<V, int>("highlightRangeMode", &V::highlightRangeMode, &V::setHighlightRangeMode,
-                       "highlightRangeChanged", nullptr, OvMetaObject::EnumOrFlag);
-    b.property<V, double>("preferredHighlightBegin", &V::preferredHighlightBegin,
-                          &V::setPreferredHighlightBegin, "highlightRangeChanged");
-    b.property<V, double>("preferredHighlightEnd", &V::preferredHighlightEnd,
-                          &V::setPreferredHighlightEnd, "highlightRangeChanged");
-    b.property<V, int>("highlightMoveDuration", &V::highlightMoveDuration,
-                       &V::setHighlightMoveDuration, "highlightMoveDurationChanged");
+    b.property<V, OvVariant, &V::model>("model", &V::setModel, "modelChanged");
+    b.property<V, OvTevComponent*, &V::delegate>("delegate", &V::setDelegate, "delegateChanged");
+    b.property<V, int, &V::count>("count", nullptr, "countChanged");
+    b.property<V, int, &V::currentIndex>("currentIndex", &V::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<V, OvSornItem*, &V::currentItem>("currentItem", nullptr, "currentItemChanged");
+    b.property<V, int, &V::highlightRangeMode>("highlightRangeMode", &V::setHighlightRangeMode,
+                                               "highlightRangeChanged", nullptr,
+                                               OvMetaObject::EnumOrFlag);
+    b.property<V, double, &V::preferredHighlightBegin>(
+        "preferredHighlightBegin", &V::setPreferredHighlightBegin, "highlightRangeChanged");
+    b.property<V, double, &V::preferredHighlightEnd>(
+        "preferredHighlightEnd", &V::setPreferredHighlightEnd, "highlightRangeChanged");
+    b.property<V, int, &V::highlightMoveDuration>(
+        "highlightMoveDuration", &V::setHighlightMoveDuration, "highlightMoveDurationChanged");
     b.method("itemAt",
              [](OvObject* o, void** argv) {
                  OvSornItem* item = static_cast<V*>(o)->itemAt(*static_cast<int*>(argv[1]));

@@ -12,13 +12,13 @@ const OvMetaObject OvSornListView::staticMetaObject = [] {
                           "activeFocusChanged"})
         b.signal(s);
     using L = OvSornListView;
-    b.property<L, int>("orientation", &L::orientation, &L::setOrientation, "orientationChanged",
-                       nullptr, OvMetaObject::EnumOrFlag);
-    b.property<L, double>("spacing", &L::spacing, &L::setSpacing, "spacingChanged");
-    b.property<L, int>("snapMode", &L::snapMode, &L::setSnapMode, "snapModeChanged", nullptr,
-                       OvMetaObject::EnumOrFlag);
-    b.property<L, bool>("focus", &L::hasFocus, &L::setFocus, "focusChanged");
-    b.property<L, bool>("activeFocus", &L::hasActiveFocus, nullptr, "activeFocusChanged");
+    b.property<L, int, &L::orientation>("orientation", &L::setOrientation, "orientationChanged",
+                                        nullptr, OvMetaObject::EnumOrFlag);
+    b.property<L, double, &L::spacing>("spacing", &L::setSpacing, "spacingChanged");
+    b.property<L, int, &L::snapMode>("snapMode", &L::setSnapMode, "snapModeChanged", nullptr,
+                                     OvMetaObject::EnumOrFlag);
+    b.property<L, bool, &L::hasFocus>("focus", &L::setFocus, "focusChanged");
+    b.property<L, bool, &L::hasActiveFocus>("activeFocus", nullptr, "activeFocusChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornListView, OvSornItemView)
@@ -124,8 +124,8 @@ double OvSornListView::itemExtent(const OvSornItem* item) const {
 const OvMetaObject OvSornListViewAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornListViewAttached", &OvObject::staticMetaObject);
     b.signal("viewChanged");
-    b.property<OvSornListViewAttached, OvSornListView*>("view", &OvSornListViewAttached::view,
-                                                        nullptr, "viewChanged");
+    b.property<OvSornListViewAttached, OvSornListView*, &OvSornListViewAttached::view>(
+        "view", nullptr, "viewChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornListViewAttached, OvObject)

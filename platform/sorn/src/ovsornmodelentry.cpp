@@ -10,11 +10,11 @@ const OvMetaObject OvSornModelEntry::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornModelEntry", &OvObject::staticMetaObject);
     using E = OvSornModelEntry;
     b.signal("pressedChanged");
-    b.property<E, int>("index", &E::index, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<E, OvVariant>("modelData", &E::modelData, nullptr, nullptr, nullptr,
-                             OvMetaObject::Constant);
-    b.property<E, OvVariant>("model", &E::model, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<E, bool>("pressed", &E::isPressed, &E::setPressed, "pressedChanged");
+    b.property<E, int, &E::index>("index", nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<E, OvVariant, &E::modelData>("modelData", nullptr, nullptr, nullptr,
+                                            OvMetaObject::Constant);
+    b.property<E, OvVariant, &E::model>("model", nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<E, bool, &E::isPressed>("pressed", &E::setPressed, "pressedChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornModelEntry, OvObject)

@@ -10,8 +10,8 @@ const OvMetaObject OvSornPathLine::staticMetaObject = [] {
     b.classInfo("TEV.Element", "PathLine");
     b.signal("changed");
     using L = OvSornPathLine;
-    b.property<L, double>("x", &L::x, &L::setX, "changed");
-    b.property<L, double>("y", &L::y, &L::setY, "changed");
+    b.property<L, double, &L::x>("x", &L::setX, "changed");
+    b.property<L, double, &L::y>("y", &L::setY, "changed");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPathLine, OvObject)
@@ -45,9 +45,9 @@ const OvMetaObject OvSornPath::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "pathElements");
     b.signal("changed");
     using P = OvSornPath;
-    b.property<P, double>("startX", &P::startX, &P::setStartX, "changed");
-    b.property<P, double>("startY", &P::startY, &P::setStartY, "changed");
-    b.property<P, OvTevListProperty<OvObject>>("pathElements", &P::pathElements);
+    b.property<P, double, &P::startX>("startX", &P::setStartX, "changed");
+    b.property<P, double, &P::startY>("startY", &P::setStartY, "changed");
+    b.property<P, OvTevListProperty<OvObject>, &P::pathElements>("pathElements");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPath, OvObject)

@@ -31,7 +31,7 @@ const OvMetaObject OvSornTapHandler::staticMetaObject = [] {
     b.signal("pressedChanged");
     b.signal("tapped");
     using T = OvSornTapHandler;
-    b.property<T, bool>("pressed", &T::isPressed, nullptr, "pressedChanged");
+    b.property<T, bool, &T::isPressed>("pressed", nullptr, "pressedChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTapHandler, OvSornPointerHandler)
@@ -72,7 +72,7 @@ const OvMetaObject OvSornHoverHandler::staticMetaObject = [] {
     b.classInfo("TEV.Element", "HoverHandler");
     b.signal("hoveredChanged");
     using H = OvSornHoverHandler;
-    b.property<H, bool>("hovered", &H::isHovered, nullptr, "hoveredChanged");
+    b.property<H, bool, &H::isHovered>("hovered", nullptr, "hoveredChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornHoverHandler, OvSornPointerHandler)

@@ -6,9 +6,9 @@ const OvMetaObject OvSornRepeater::staticMetaObject = [] {
     for (const char* s : {"modelChanged", "delegateChanged", "countChanged"})
         b.signal(s);
     using R = OvSornRepeater;
-    b.property<R, OvVariant>("model", &R::model, &R::setModel, "modelChanged");
-    b.property<R, OvTevComponent*>("delegate", &R::delegate, &R::setDelegate, "delegateChanged");
-    b.property<R, int>("count", &R::count, nullptr, "countChanged");
+    b.property<R, OvVariant, &R::model>("model", &R::setModel, "modelChanged");
+    b.property<R, OvTevComponent*, &R::delegate>("delegate", &R::setDelegate, "delegateChanged");
+    b.property<R, int, &R::count>("count", nullptr, "countChanged");
     b.method("itemAt",
              [](OvObject* o, void** argv) {
                  OvSornItem* item = static_cast<R*>(o)->itemAt(*static_cast<int*>(argv[1]));

@@ -6,8 +6,8 @@ const OvMetaObject OvSornRow::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRow", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Row");
     b.signal("spacingChanged");
-    b.property<OvSornRow, double>("spacing", &OvSornRow::spacing, &OvSornRow::setSpacing,
-                                  "spacingChanged");
+    b.property<OvSornRow, double, &OvSornRow::spacing>("spacing", &OvSornRow::setSpacing,
+                                                       "spacingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRow, OvSornItem)

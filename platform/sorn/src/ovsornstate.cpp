@@ -10,8 +10,8 @@ const OvMetaObject OvSornState::staticMetaObject = [] {
     b.classInfo("TEV.Element", "State");
     b.signal("nameChanged");
     b.signal("whenChanged");
-    b.property<S, OvString>("name", &S::name, &S::setName, "nameChanged");
-    b.property<S, bool>("when", &S::when, &S::setWhen, "whenChanged");
+    b.property<S, OvString, &S::name>("name", &S::setName, "nameChanged");
+    b.property<S, bool, &S::when>("when", &S::setWhen, "whenChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornState, OvObject)

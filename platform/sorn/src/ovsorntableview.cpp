@@ -9,12 +9,12 @@
 const OvMetaObject OvSornTableCell::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornTableCell", &OvSornModelEntry::staticMetaObject);
     using C = OvSornTableCell;
-    b.property<C, int>("row", &C::row, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<C, int>("column", &C::column, nullptr, nullptr, nullptr, OvMetaObject::Constant);
-    b.property<C, OvVariant>("display", &C::display, nullptr, nullptr, nullptr,
-                             OvMetaObject::Constant);
+    b.property<C, int, &C::row>("row", nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, int, &C::column>("column", nullptr, nullptr, nullptr, OvMetaObject::Constant);
+    b.property<C, OvVariant, &C::display>("display", nullptr, nullptr, nullptr,
+                                          OvMetaObject::Constant);
     b.signal("selectedChanged");
-    b.property<C, bool>("selected", &C::isSelected, nullptr, "selectedChanged");
+    b.property<C, bool, &C::isSelected>("selected", nullptr, "selectedChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTableCell, OvSornModelEntry)
@@ -51,17 +51,18 @@ const OvMetaObject OvSornTableView::staticMetaObject = [] {
                           "syncDirectionChanged", "layoutChanged", "selectionChanged"})
         b.signal(s);
     using T = OvSornTableView;
-    b.property<T, OvVariant>("model", &T::model, &T::setModel, "modelChanged");
-    b.property<T, OvTevComponent*>("delegate", &T::delegate, &T::setDelegate, "delegateChanged");
-    b.property<T, int>("rows", &T::rows, nullptr, "rowsChanged");
-    b.property<T, int>("columns", &T::columns, nullptr, "columnsChanged");
-    b.property<T, double>("rowSpacing", &T::rowSpacing, &T::setRowSpacing, "rowSpacingChanged");
-    b.property<T, double>("columnSpacing", &T::columnSpacing, &T::setColumnSpacing,
-                          "columnSpacingChanged");
-    b.property<T, OvSornTableView*>("syncView", &T::syncView, &T::setSyncView, "syncViewChanged");
-    b.property<T, int>("syncDirection", &T::syncDirection, &T::setSyncDirection,
-                       "syncDirectionChanged", nullptr, OvMetaObject::EnumOrFlag);
-    b.property<T, bool>("hasSelection", &T::hasSelection, nullptr, "selectionChanged");
+    b.property<T, OvVariant, &T::model>("model", &T::setModel, "modelChanged");
+    b.property<T, OvTevComponent*, &T::delegate>("delegate", &T::setDelegate, "delegateChanged");
+    b.property<T, int, &T::rows>("rows", nullptr, "rowsChanged");
+    b.property<T, int, &T::columns>("columns", nullptr, "columnsChanged");
+    b.property<T, double, &T::rowSpacing>("rowSpacing", &T::setRowSpacing, "rowSpacingChanged");
+    b.property<T, double, &T::columnSpacing>("columnSpacing", &T::setColumnSpacing,
+                                             "columnSpacingChanged");
+    b.property<T, OvSornTableView*, &T::syncView>("syncView", &T::setSyncView, "syncViewChanged");
+    b.property<T, int, &T::syncDirection>("syncDirection", &T::setSyncDirection,
+                                          "syncDirectionChanged", nullptr,
+                                          OvMetaObject::EnumOrFlag);
+    b.property<T, bool, &T::hasSelection>("hasSelection", nullptr, "selectionChanged");
     b.method("selectCells",
              [](OvObject* o, void** argv) {
                  static_cast<T*>(o)->selectCells(

@@ -120,9 +120,9 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
                           "elideChanged", "wrapModeChanged", "paddingChanged", "renderTypeChanged"})
         b.signal(s);
     using T = OvSornText;
-    b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
-    b.property<T, OvFont>("font", &T::font, &T::setFont, "fontChanged");
-    b.property<T, OvColor>("color", &T::color, &T::setColor, "colorChanged");
+    b.property<T, OvString, &T::text>("text", &T::setText, "textChanged");
+    b.property<T, OvFont, &T::font>("font", &T::setFont, "fontChanged");
+    b.property<T, OvColor, &T::color>("color", &T::setColor, "colorChanged");
     auto enumProperty = [&b](const char* name, int notify, int (*get)(const T*),
                              void (*set)(T*, int)) {
         OvMetaObject::PropertyData p;
@@ -155,12 +155,12 @@ const OvMetaObject OvSornText::staticMetaObject = [] {
     enumProperty(
         "renderType", RenderTypeChanged, [](const T* t) { return int(t->renderType()); },
         [](T* t, int v) { t->setRenderType(RenderType(v)); });
-    b.property<T, double>("padding", &T::padding, &T::setAllPadding, "paddingChanged");
-    b.property<T, double>("topPadding", &T::topPadding, &T::setTopPadding, "paddingChanged");
-    b.property<T, double>("leftPadding", &T::leftPadding, &T::setLeftPadding, "paddingChanged");
-    b.property<T, double>("rightPadding", &T::rightPadding, &T::setRightPadding, "paddingChanged");
-    b.property<T, double>("bottomPadding", &T::bottomPadding, &T::setBottomPadding,
-                          "paddingChanged");
+    b.property<T, double, &T::padding>("padding", &T::setAllPadding, "paddingChanged");
+    b.property<T, double, &T::topPadding>("topPadding", &T::setTopPadding, "paddingChanged");
+    b.property<T, double, &T::leftPadding>("leftPadding", &T::setLeftPadding, "paddingChanged");
+    b.property<T, double, &T::rightPadding>("rightPadding", &T::setRightPadding, "paddingChanged");
+    b.property<T, double, &T::bottomPadding>("bottomPadding", &T::setBottomPadding,
+                                             "paddingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornText, OvSornItem)

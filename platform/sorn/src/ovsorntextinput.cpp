@@ -40,32 +40,32 @@ const OvMetaObject OvSornTextInput::staticMetaObject = [] {
                           "acceptableInputChanged", "keysChanged", "focusChanged", "lengthChanged",
                           "autoScrollChanged", "selectByMouseChanged"})
         b.signal(s);
-    b.property<I, OvColor>("selectionColor", &I::selectionColor, &I::setSelectionColor,
-                           "selectionColorChanged");
-    b.property<I, OvColor>("selectedTextColor", &I::selectedTextColor, &I::setSelectedTextColor,
-                           "selectedTextColorChanged");
-    b.property<I, bool>("readOnly", &I::isReadOnly, &I::setReadOnly, "readOnlyChanged");
-    b.property<I, OvSornValidator*>("validator", &I::validator, &I::setValidator,
-                                    "validatorChanged");
-    b.property<I, int>("inputMethodHints", &I::inputMethodHints, &I::setInputMethodHints,
-                       "inputMethodHintsChanged");
-    b.property<I, bool>("acceptableInput", &I::hasAcceptableInput, nullptr,
-                        "acceptableInputChanged");
-    b.property<I, bool>("focus", &I::hasFocus, &I::setFocus, "focusChanged");
-    b.property<I, bool>("activeFocus", &I::hasFocus, nullptr, "focusChanged");
-    b.property<I, int>("length", &I::length, nullptr, "lengthChanged");
-    b.property<I, int>("cursorPosition", &I::cursorPosition, &I::setCursorPosition,
-                       "cursorPositionChanged");
-    b.property<I, int>("selectionStart", &I::selectionStart, nullptr, "selectionChanged");
-    b.property<I, int>("selectionEnd", &I::selectionEnd, nullptr, "selectionChanged");
-    b.property<I, OvString>("selectedText", &I::selectedText, nullptr, "selectionChanged");
-    b.property<I, OvString>("preeditText", &I::preeditText, nullptr, "preeditTextChanged");
-    b.property<I, double>("contentWidth", &I::contentWidth, nullptr, "contentSizeChanged");
-    b.property<I, double>("contentHeight", &I::contentHeight, nullptr, "contentSizeChanged");
-    b.property<I, OvString>("keys", &I::keys, &I::typeKeys, "keysChanged");
-    b.property<I, bool>("autoScroll", &I::autoScroll, &I::setAutoScroll, "autoScrollChanged");
-    b.property<I, bool>("selectByMouse", &I::selectByMouse, &I::setSelectByMouse,
-                        "selectByMouseChanged");
+    b.property<I, OvColor, &I::selectionColor>("selectionColor", &I::setSelectionColor,
+                                               "selectionColorChanged");
+    b.property<I, OvColor, &I::selectedTextColor>("selectedTextColor", &I::setSelectedTextColor,
+                                                  "selectedTextColorChanged");
+    b.property<I, bool, &I::isReadOnly>("readOnly", &I::setReadOnly, "readOnlyChanged");
+    b.property<I, OvSornValidator*, &I::validator>("validator", &I::setValidator,
+                                                   "validatorChanged");
+    b.property<I, int, &I::inputMethodHints>("inputMethodHints", &I::setInputMethodHints,
+                                             "inputMethodHintsChanged");
+    b.property<I, bool, &I::hasAcceptableInput>("acceptableInput", nullptr,
+                                                "acceptableInputChanged");
+    b.property<I, bool, &I::hasFocus>("focus", &I::setFocus, "focusChanged");
+    b.property<I, bool, &I::hasFocus>("activeFocus", nullptr, "focusChanged");
+    b.property<I, int, &I::length>("length", nullptr, "lengthChanged");
+    b.property<I, int, &I::cursorPosition>("cursorPosition", &I::setCursorPosition,
+                                           "cursorPositionChanged");
+    b.property<I, int, &I::selectionStart>("selectionStart", nullptr, "selectionChanged");
+    b.property<I, int, &I::selectionEnd>("selectionEnd", nullptr, "selectionChanged");
+    b.property<I, OvString, &I::selectedText>("selectedText", nullptr, "selectionChanged");
+    b.property<I, OvString, &I::preeditText>("preeditText", nullptr, "preeditTextChanged");
+    b.property<I, double, &I::contentWidth>("contentWidth", nullptr, "contentSizeChanged");
+    b.property<I, double, &I::contentHeight>("contentHeight", nullptr, "contentSizeChanged");
+    b.property<I, OvString, &I::keys>("keys", &I::typeKeys, "keysChanged");
+    b.property<I, bool, &I::autoScroll>("autoScroll", &I::setAutoScroll, "autoScrollChanged");
+    b.property<I, bool, &I::selectByMouse>("selectByMouse", &I::setSelectByMouse,
+                                           "selectByMouseChanged");
     const auto str = &OvMetaType::fromType<OvString>;
     const auto integer = &OvMetaType::fromType<int>;
     b.method("insert",

@@ -5,8 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-OvSornMatrix OvSornMatrix::rotation(double degrees)
-{
+OvSornMatrix OvSornMatrix::rotation(double degrees) {
     // Quarter turns exactly, so that rotated pictures keep their pixels.
     const double turns = degrees / 90;
     if (turns == std::floor(turns)) {
@@ -25,29 +24,31 @@ const OvMetaObject OvSornTransform::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornTransform, OvObject)
 
-void OvSornTransform::changed() { OvMetaObject::activate(this, &staticMetaObject, 0, nullptr); }
+void OvSornTransform::changed() {
+    OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
+}
 
 const OvMetaObject OvSornTranslate::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornTranslate", &OvSornTransform::staticMetaObject);
     b.classInfo("TEV.Element", "Translate");
     b.signal("xChanged");
     b.signal("yChanged");
-    b.property<OvSornTranslate, double>("x", &OvSornTranslate::x, &OvSornTranslate::setX, "xChanged");
-    b.property<OvSornTranslate, double>("y", &OvSornTranslate::y, &OvSornTranslate::setY, "yChanged");
+    b.property<OvSornTranslate, double, &OvSornTranslate::x>("x", &OvSornTranslate::setX,
+                                                             "xChanged");
+    b.property<OvSornTranslate, double, &OvSornTranslate::y>("y", &OvSornTranslate::setY,
+                                                             "yChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTranslate, OvSornTransform)
 
-void OvSornTranslate::setX(double x)
-{
+void OvSornTranslate::setX(double x) {
     if (x == m_x) return;
     m_x = x;
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
     changed();
 }
 
-void OvSornTranslate::setY(double y)
-{
+void OvSornTranslate::setY(double y) {
     if (y == m_y) return;
     m_y = y;
     OvMetaObject::activate(this, &staticMetaObject, 1, nullptr);
@@ -60,39 +61,35 @@ const OvMetaObject OvSornRotation::staticMetaObject = [] {
     b.signal("angleChanged");
     b.signal("originChanged");
     using R = OvSornRotation;
-    b.property<R, double>("angle", &R::angle, &R::setAngle, "angleChanged");
-    b.property<R, double>("origin.x", &R::originX, &R::setOriginX, "originChanged");
-    b.property<R, double>("origin.y", &R::originY, &R::setOriginY, "originChanged");
+    b.property<R, double, &R::angle>("angle", &R::setAngle, "angleChanged");
+    b.property<R, double, &R::originX>("origin.x", &R::setOriginX, "originChanged");
+    b.property<R, double, &R::originY>("origin.y", &R::setOriginY, "originChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRotation, OvSornTransform)
 
-void OvSornRotation::setAngle(double a)
-{
+void OvSornRotation::setAngle(double a) {
     if (a == m_angle) return;
     m_angle = a;
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
     changed();
 }
 
-void OvSornRotation::setOriginX(double x)
-{
+void OvSornRotation::setOriginX(double x) {
     if (x == m_originX) return;
     m_originX = x;
     OvMetaObject::activate(this, &staticMetaObject, 1, nullptr);
     changed();
 }
 
-void OvSornRotation::setOriginY(double y)
-{
+void OvSornRotation::setOriginY(double y) {
     if (y == m_originY) return;
     m_originY = y;
     OvMetaObject::activate(this, &staticMetaObject, 1, nullptr);
     changed();
 }
 
-OvSornMatrix OvSornRotation::matrix() const
-{
+OvSornMatrix OvSornRotation::matrix() const {
     return OvSornMatrix::translation(m_originX, m_originY) * OvSornMatrix::rotation(m_angle) *
            OvSornMatrix::translation(-m_originX, -m_originY);
 }

@@ -7,10 +7,10 @@ const OvMetaObject OvSornTransition::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "animations");
     for (const char* s : {"fromChanged", "toChanged", "runningChanged"})
         b.signal(s);
-    b.property<T, OvString>("from", &T::from, &T::setFrom, "fromChanged");
-    b.property<T, OvString>("to", &T::to, &T::setTo, "toChanged");
-    b.property<T, bool>("running", &T::isRunning, nullptr, "runningChanged");
-    b.property<T, OvTevListProperty<OvObject>>("animations", &T::animationList);
+    b.property<T, OvString, &T::from>("from", &T::setFrom, "fromChanged");
+    b.property<T, OvString, &T::to>("to", &T::setTo, "toChanged");
+    b.property<T, bool, &T::isRunning>("running", nullptr, "runningChanged");
+    b.property<T, OvTevListProperty<OvObject>, &T::animationList>("animations");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTransition, OvObject)

@@ -9,7 +9,7 @@ const OvMetaObject OvSornValidator::staticMetaObject = [] {
     b.signal("localeChanged");
     b.signal("changed");
     using V = OvSornValidator;
-    b.property<V, OvString>("locale", &V::locale, &V::setLocale, "localeChanged");
+    b.property<V, OvString, &V::locale>("locale", &V::setLocale, "localeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornValidator, OvObject)
@@ -33,8 +33,8 @@ const OvMetaObject OvSornIntValidator::staticMetaObject = [] {
     b.signal("bottomChanged");
     b.signal("topChanged");
     using V = OvSornIntValidator;
-    b.property<V, int>("bottom", &V::bottom, &V::setBottom, "bottomChanged");
-    b.property<V, int>("top", &V::top, &V::setTop, "topChanged");
+    b.property<V, int, &V::bottom>("bottom", &V::setBottom, "bottomChanged");
+    b.property<V, int, &V::top>("top", &V::setTop, "topChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornIntValidator, OvSornValidator)

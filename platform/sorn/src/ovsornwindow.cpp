@@ -22,9 +22,9 @@ const OvMetaObject OvSornWindow::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "data");
     b.signal("activeChanged");
     using W = OvSornWindow;
-    b.property<W, OvSornItem*>("contentItem", &W::contentItem);
-    b.property<W, bool>("active", &W::isActive, nullptr, "activeChanged");
-    b.property<W, OvTevListProperty<OvObject>>("data", &W::data);
+    b.property<W, OvSornItem*, &W::contentItem>("contentItem");
+    b.property<W, bool, &W::isActive>("active", nullptr, "activeChanged");
+    b.property<W, OvTevListProperty<OvObject>, &W::data>("data");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornWindow, OvSornItem)
@@ -119,9 +119,9 @@ const OvMetaObject OvSornWindowAttached::staticMetaObject = [] {
     for (const char* s : {"windowChanged", "widthChanged", "heightChanged"})
         b.signal(s);
     using A = OvSornWindowAttached;
-    b.property<A, OvSornWindow*>("window", &A::window, nullptr, "windowChanged");
-    b.property<A, int>("width", &A::width, nullptr, "widthChanged");
-    b.property<A, int>("height", &A::height, nullptr, "heightChanged");
+    b.property<A, OvSornWindow*, &A::window>("window", nullptr, "windowChanged");
+    b.property<A, int, &A::width>("width", nullptr, "widthChanged");
+    b.property<A, int, &A::height>("height", nullptr, "heightChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornWindowAttached, OvObject)

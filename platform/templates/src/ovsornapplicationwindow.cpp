@@ -9,11 +9,11 @@ const OvMetaObject OvSornApplicationWindow::staticMetaObject = [] {
     b.classInfo("TEV.Element", "ApplicationWindow");
     for (const char* s : {"backgroundChanged", "menuBarChanged", "headerChanged", "footerChanged"})
         b.signal(s);
-    b.property<W, OvSornItem*>("background", &W::background, &W::setBackground,
-                               "backgroundChanged");
-    b.property<W, OvSornItem*>("menuBar", &W::menuBar, &W::setMenuBar, "menuBarChanged");
-    b.property<W, OvSornItem*>("header", &W::header, &W::setHeader, "headerChanged");
-    b.property<W, OvSornItem*>("footer", &W::footer, &W::setFooter, "footerChanged");
+    b.property<W, OvSornItem*, &W::background>("background", &W::setBackground,
+                                               "backgroundChanged");
+    b.property<W, OvSornItem*, &W::menuBar>("menuBar", &W::setMenuBar, "menuBarChanged");
+    b.property<W, OvSornItem*, &W::header>("header", &W::setHeader, "headerChanged");
+    b.property<W, OvSornItem*, &W::footer>("footer", &W::setFooter, "footerChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornApplicationWindow, OvSornWindow)

@@ -5,7 +5,7 @@ const OvMetaObject OvSornBusyIndicator::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornBusyIndicator", &OvSornControl::staticMetaObject);
     b.classInfo("TEV.Element", "BusyIndicator");
     b.signal("runningChanged");
-    b.property<S, bool>("running", &S::isRunning, &S::setRunning, "runningChanged");
+    b.property<S, bool, &S::isRunning>("running", &S::setRunning, "runningChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornBusyIndicator, OvSornControl)

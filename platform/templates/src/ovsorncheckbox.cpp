@@ -1,7 +1,9 @@
 #include <orva/templates/ovsorncheckbox.h>
 
-static_assert(int(OvSornCheckBox::CheckStateChanged) == int(OvSornCheckStateBehaviour::CheckStateChanged)
-              && int(OvSornCheckBox::TristateChanged) == int(OvSornCheckStateBehaviour::TristateChanged));
+static_assert(int(OvSornCheckBox::CheckStateChanged) ==
+                  int(OvSornCheckStateBehaviour::CheckStateChanged) &&
+              int(OvSornCheckBox::TristateChanged) ==
+                  int(OvSornCheckStateBehaviour::TristateChanged));
 
 const OvMetaObject OvSornCheckBox::staticMetaObject = [] {
     using C = OvSornCheckBox;
@@ -9,20 +11,18 @@ const OvMetaObject OvSornCheckBox::staticMetaObject = [] {
     b.classInfo("TEV.Element", "CheckBox");
     b.signal("checkStateChanged");
     b.signal("tristateChanged");
-    b.property<C, int>("checkState", &C::checkState, &C::setCheckState, "checkStateChanged");
-    b.property<C, bool>("tristate", &C::isTristate, &C::setTristate, "tristateChanged");
+    b.property<C, int, &C::checkState>("checkState", &C::setCheckState, "checkStateChanged");
+    b.property<C, bool, &C::isTristate>("tristate", &C::setTristate, "tristateChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornCheckBox, OvSornAbstractButton)
 
-OvSornCheckBox::OvSornCheckBox(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornCheckBox::OvSornCheckBox(OvSornItem* parent) : OvSornAbstractButton(parent) {
     setCheckable(true);
     applyTheme();
 }
 
-void OvSornCheckBox::nextCheckState()
-{
+void OvSornCheckBox::nextCheckState() {
     m_check.next();
     notifyButton(Toggled);
 }
@@ -34,8 +34,7 @@ const OvMetaObject OvSornRadioButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornRadioButton, OvSornAbstractButton)
 
-OvSornRadioButton::OvSornRadioButton(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornRadioButton::OvSornRadioButton(OvSornItem* parent) : OvSornAbstractButton(parent) {
     setCheckable(true);
     setAutoExclusive(true);
     applyTheme();

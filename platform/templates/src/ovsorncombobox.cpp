@@ -64,34 +64,34 @@ const OvMetaObject OvSornComboBox::staticMetaObject = [] {
     b.signal("activated", {&OvMetaType::fromType<int>});
     b.signal("highlighted", {&OvMetaType::fromType<int>});
     b.signal("delegateModelChanged");
-    b.property<C, OvVariant>("model", &C::model, &C::setModel, "modelChanged");
-    b.property<C, int>("count", &C::count, nullptr, "modelChanged");
-    b.property<C, OvVariant>("delegateModel", &C::delegateModel, nullptr, "delegateModelChanged");
-    b.property<C, OvString>("textRole", &C::textRole, &C::setTextRole, "textRoleChanged");
-    b.property<C, int>("currentIndex", &C::currentIndex, &C::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<C, int>("highlightedIndex", &C::highlightedIndex, &C::setHighlightedIndex,
-                       "highlightedIndexChanged");
-    b.property<C, OvString>("displayText", &C::displayText, &C::setDisplayText,
-                            "displayTextChanged", &C::resetDisplayText);
-    b.property<C, OvString>("editText", &C::editText, &C::setEditText, "editTextChanged");
-    b.property<C, bool>("editable", &C::isEditable, &C::setEditable, "editableChanged");
-    b.property<C, bool>("down", &C::isDown, &C::setDown, "downChanged", &C::resetDown);
-    b.property<C, bool>("pressed", &C::isPressed, &C::setPressed, "pressedChanged");
-    b.property<C, bool>("flat", &C::isFlat, &C::setFlat, "flatChanged");
-    b.property<C, OvSornPopup*>("popup", &C::popup, &C::setPopup, "popupChanged");
-    b.property<C, OvTevComponent*>("delegate", &C::delegate, &C::setDelegate, "delegateChanged");
-    b.property<C, OvSornItem*>("indicator", &C::indicator, &C::setIndicator, "indicatorChanged");
-    b.property<C, double>("implicitIndicatorWidth", &C::implicitIndicatorWidth, nullptr,
-                          "implicitIndicatorSizeChanged");
-    b.property<C, double>("implicitIndicatorHeight", &C::implicitIndicatorHeight, nullptr,
-                          "implicitIndicatorSizeChanged");
-    b.property<C, int>("inputMethodHints", &C::inputMethodHints, &C::setInputMethodHints,
-                       "inputMethodHintsChanged");
-    b.property<C, OvSornValidator*>("validator", &C::validator, &C::setValidator,
-                                    "validatorChanged");
-    b.property<C, bool>("selectTextByMouse", &C::selectTextByMouse, &C::setSelectTextByMouse,
-                        "selectTextByMouseChanged");
+    b.property<C, OvVariant, &C::model>("model", &C::setModel, "modelChanged");
+    b.property<C, int, &C::count>("count", nullptr, "modelChanged");
+    b.property<C, OvVariant, &C::delegateModel>("delegateModel", nullptr, "delegateModelChanged");
+    b.property<C, OvString, &C::textRole>("textRole", &C::setTextRole, "textRoleChanged");
+    b.property<C, int, &C::currentIndex>("currentIndex", &C::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<C, int, &C::highlightedIndex>("highlightedIndex", &C::setHighlightedIndex,
+                                             "highlightedIndexChanged");
+    b.property<C, OvString, &C::displayText>("displayText", &C::setDisplayText,
+                                             "displayTextChanged", &C::resetDisplayText);
+    b.property<C, OvString, &C::editText>("editText", &C::setEditText, "editTextChanged");
+    b.property<C, bool, &C::isEditable>("editable", &C::setEditable, "editableChanged");
+    b.property<C, bool, &C::isDown>("down", &C::setDown, "downChanged", &C::resetDown);
+    b.property<C, bool, &C::isPressed>("pressed", &C::setPressed, "pressedChanged");
+    b.property<C, bool, &C::isFlat>("flat", &C::setFlat, "flatChanged");
+    b.property<C, OvSornPopup*, &C::popup>("popup", &C::setPopup, "popupChanged");
+    b.property<C, OvTevComponent*, &C::delegate>("delegate", &C::setDelegate, "delegateChanged");
+    b.property<C, OvSornItem*, &C::indicator>("indicator", &C::setIndicator, "indicatorChanged");
+    b.property<C, double, &C::implicitIndicatorWidth>("implicitIndicatorWidth", nullptr,
+                                                      "implicitIndicatorSizeChanged");
+    b.property<C, double, &C::implicitIndicatorHeight>("implicitIndicatorHeight", nullptr,
+                                                       "implicitIndicatorSizeChanged");
+    b.property<C, int, &C::inputMethodHints>("inputMethodHints", &C::setInputMethodHints,
+                                             "inputMethodHintsChanged");
+    b.property<C, OvSornValidator*, &C::validator>("validator", &C::setValidator,
+                                                   "validatorChanged");
+    b.property<C, bool, &C::selectTextByMouse>("selectTextByMouse", &C::setSelectTextByMouse,
+                                               "selectTextByMouseChanged");
     const auto str = &OvMetaType::fromType<OvString>;
     const auto integer = &OvMetaType::fromType<int>;
     b.method("textAt",

@@ -15,18 +15,18 @@ const OvMetaObject OvSornContainer::staticMetaObject = [] {
          {"countChanged", "currentIndexChanged", "currentItemChanged", "contentModelChanged",
           "contentChildrenChanged", "contentWidthChanged", "contentHeightChanged"})
         b.signal(s);
-    b.property<C, int>("count", &C::count, nullptr, "countChanged");
-    b.property<C, int>("currentIndex", &C::currentIndex, &C::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<C, OvSornItem*>("currentItem", &C::currentItem, nullptr, "currentItemChanged");
-    b.property<C, OvVariant>("contentModel", &C::contentModel, nullptr, "contentModelChanged");
-    b.property<C, double>("contentWidth", &C::contentWidth, &C::setContentWidth,
-                          "contentWidthChanged", &C::resetContentWidth);
-    b.property<C, double>("contentHeight", &C::contentHeight, &C::setContentHeight,
-                          "contentHeightChanged", &C::resetContentHeight);
-    b.property<C, OvTevListProperty<OvObject>>("contentData", &C::contentData);
-    b.property<C, OvTevListProperty<OvObject>>("contentChildren", &C::contentChildren, nullptr,
-                                               "contentChildrenChanged");
+    b.property<C, int, &C::count>("count", nullptr, "countChanged");
+    b.property<C, int, &C::currentIndex>("currentIndex", &C::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<C, OvSornItem*, &C::currentItem>("currentItem", nullptr, "currentItemChanged");
+    b.property<C, OvVariant, &C::contentModel>("contentModel", nullptr, "contentModelChanged");
+    b.property<C, double, &C::contentWidth>("contentWidth", &C::setContentWidth,
+                                            "contentWidthChanged", &C::resetContentWidth);
+    b.property<C, double, &C::contentHeight>("contentHeight", &C::setContentHeight,
+                                             "contentHeightChanged", &C::resetContentHeight);
+    b.property<C, OvTevListProperty<OvObject>, &C::contentData>("contentData");
+    b.property<C, OvTevListProperty<OvObject>, &C::contentChildren>("contentChildren", nullptr,
+                                                                    "contentChildrenChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornContainer, OvSornControl)
@@ -124,11 +124,11 @@ const OvMetaObject OvSornSwipeView::staticMetaObject = [] {
     b.classInfo("TEV.Element", "SwipeView");
     b.signal("interactiveChanged");
     b.signal("orientationChanged");
-    b.property<S, bool>("interactive", &S::isInteractive, &S::setInteractive, "interactiveChanged");
-    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged",
-                       nullptr, OvMetaObject::EnumOrFlag);
-    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
-    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
+    b.property<S, bool, &S::isInteractive>("interactive", &S::setInteractive, "interactiveChanged");
+    b.property<S, int, &S::orientation>("orientation", &S::setOrientation, "orientationChanged",
+                                        nullptr, OvMetaObject::EnumOrFlag);
+    b.property<S, bool, &S::isHorizontal>("horizontal", nullptr, "orientationChanged");
+    b.property<S, bool, &S::isVertical>("vertical", nullptr, "orientationChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSwipeView, OvSornContainer)
@@ -177,7 +177,7 @@ const OvMetaObject OvSornTabBar::staticMetaObject = [] {
     b.classInfo("TEV.Element", "TabBar");
     b.enumerator("Position", {{"Header", Header}, {"Footer", Footer}});
     b.signal("positionChanged");
-    b.property<T, int>("position", &T::position, &T::setPosition, "positionChanged");
+    b.property<T, int, &T::position>("position", &T::setPosition, "positionChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTabBar, OvSornContainer)

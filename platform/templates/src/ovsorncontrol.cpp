@@ -53,17 +53,17 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
         b.signal(s);
     b.property<C, OvFont, &C::font>("font", &C::setFont, "fontChanged");
     b.property<C, OvSornPalette*, &C::palette>("palette", nullptr, nullptr, nullptr,
-                                  OvMetaObject::Constant);
+                                               OvMetaObject::Constant);
     b.property<C, bool, &C::isHovered>("hovered", &C::setHovered, "hoveredChanged");
     b.property<C, bool, &C::isHoverEnabled>("hoverEnabled", &C::setHoverEnabled,
-                        "hoverEnabledChanged");
+                                            "hoverEnabledChanged");
     b.property<C, bool, &C::hasFocus>("focus", &C::setFocus, "focusChanged");
     b.property<C, bool, &C::hasFocus>("activeFocus", nullptr, "focusChanged");
     b.property<C, bool, &C::hasVisualFocus>("visualFocus", nullptr, "focusChanged");
     b.property<C, bool, &C::isMirrored>("mirrored", &C::setMirrored, "mirroredChanged");
     b.property<C, double, &C::spacing>("spacing", &C::setSpacing, "spacingChanged");
-    b.property<C, double, static_cast<double (C::*)() const>(&C::padding)>("padding",
-                          static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
+    b.property<C, double, static_cast<double (C::*)() const>(&C::padding)>(
+        "padding", static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
     const int padding = b.localMethodIndex("paddingChanged"),
               inset = b.localMethodIndex("insetChanged");
     sideProperty(b, "topPadding", false, Top, padding);
@@ -77,17 +77,17 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
     b.property<C, double, &C::availableWidth>("availableWidth", nullptr, "availableSizeChanged");
     b.property<C, double, &C::availableHeight>("availableHeight", nullptr, "availableSizeChanged");
     b.property<C, double, &C::implicitBackgroundWidth>("implicitBackgroundWidth", nullptr,
-                          "implicitBackgroundSizeChanged");
+                                                       "implicitBackgroundSizeChanged");
     b.property<C, double, &C::implicitBackgroundHeight>("implicitBackgroundHeight", nullptr,
-                          "implicitBackgroundSizeChanged");
+                                                        "implicitBackgroundSizeChanged");
     b.property<C, double, &C::implicitContentWidth>("implicitContentWidth", nullptr,
-                          "implicitContentSizeChanged");
+                                                    "implicitContentSizeChanged");
     b.property<C, double, &C::implicitContentHeight>("implicitContentHeight", nullptr,
-                          "implicitContentSizeChanged");
+                                                     "implicitContentSizeChanged");
     b.property<C, OvSornItem*, &C::background>("background", &C::setBackground,
-                               "backgroundChanged");
+                                               "backgroundChanged");
     b.property<C, OvSornItem*, &C::contentItem>("contentItem", &C::setContentItem,
-                               "contentItemChanged");
+                                                "contentItemChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornControl, OvSornItem)

@@ -8,8 +8,8 @@ const OvMetaObject OvSornDial::staticMetaObject = [] {
                  {{"Circular", Circular}, {"Horizontal", Horizontal}, {"Vertical", Vertical}});
     b.signal("inputModeChanged");
     b.signal("angleChanged");
-    b.property<S, double>("angle", &S::angle, nullptr, "angleChanged");
-    b.property<S, int>("inputMode", &S::inputMode, &S::setInputMode, "inputModeChanged");
+    b.property<S, double, &S::angle>("angle", nullptr, "angleChanged");
+    b.property<S, int, &S::inputMode>("inputMode", &S::setInputMode, "inputModeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornDial, OvSornRangeControl)

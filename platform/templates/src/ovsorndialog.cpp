@@ -27,9 +27,9 @@ const OvMetaObject OvSornDialog::staticMetaObject = [] {
     b.enumerator("DialogCode", {{"Rejected", Rejected}, {"Accepted", Accepted}});
     for (const char* s : {"standardButtonsChanged", "resultChanged", "accepted", "rejected"})
         b.signal(s);
-    b.property<D, int>("standardButtons", &D::standardButtons, &D::setStandardButtons,
-                       "standardButtonsChanged");
-    b.property<D, int>("result", &D::result, &D::setResult, "resultChanged");
+    b.property<D, int, &D::standardButtons>("standardButtons", &D::setStandardButtons,
+                                            "standardButtonsChanged");
+    b.property<D, int, &D::result>("result", &D::setResult, "resultChanged");
     ovSornForwardProperties(b, forwarded);
     b.method("accept", [](OvObject* o, void**) { static_cast<D*>(o)->accept(); });
     b.method("reject", [](OvObject* o, void**) { static_cast<D*>(o)->reject(); });

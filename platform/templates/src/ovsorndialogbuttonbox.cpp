@@ -58,16 +58,16 @@ const OvMetaObject OvSornDialogButtonBox::staticMetaObject = [] {
          {"standardButtonsChanged", "positionChanged", "alignmentChanged", "delegateChanged",
           "buttonsChanged", "contentSizeChanged", "accepted", "rejected"})
         b.signal(s);
-    b.property<B, int>("standardButtons", &B::standardButtons, &B::setStandardButtons,
-                       "standardButtonsChanged");
-    b.property<B, int>("position", &B::position, &B::setPosition, "positionChanged");
-    b.property<B, int>("alignment", &B::alignment, &B::setAlignment, "alignmentChanged");
-    b.property<B, OvTevComponent*>("delegate", &B::delegate, &B::setDelegate, "delegateChanged");
-    b.property<B, int>("count", &B::count, nullptr, "buttonsChanged");
-    b.property<B, OvList<OvVariant>>("contentModel", &B::contentModel, nullptr, "buttonsChanged");
-    b.property<B, OvTevListProperty<OvObject>>("contentData", &B::contentData);
-    b.property<B, double>("contentWidth", &B::contentWidth, nullptr, "contentSizeChanged");
-    b.property<B, double>("contentHeight", &B::contentHeight, nullptr, "contentSizeChanged");
+    b.property<B, int, &B::standardButtons>("standardButtons", &B::setStandardButtons,
+                                            "standardButtonsChanged");
+    b.property<B, int, &B::position>("position", &B::setPosition, "positionChanged");
+    b.property<B, int, &B::alignment>("alignment", &B::setAlignment, "alignmentChanged");
+    b.property<B, OvTevComponent*, &B::delegate>("delegate", &B::setDelegate, "delegateChanged");
+    b.property<B, int, &B::count>("count", nullptr, "buttonsChanged");
+    b.property<B, OvList<OvVariant>, &B::contentModel>("contentModel", nullptr, "buttonsChanged");
+    b.property<B, OvTevListProperty<OvObject>, &B::contentData>("contentData");
+    b.property<B, double, &B::contentWidth>("contentWidth", nullptr, "contentSizeChanged");
+    b.property<B, double, &B::contentHeight>("contentHeight", nullptr, "contentSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornDialogButtonBox, OvSornControl)

@@ -51,9 +51,9 @@ const OvMetaObject OvSornDrawer::staticMetaObject = [] {
     b.classInfo("TEV.Element", "Drawer");
     for (const char* s : {"edgeChanged", "positionChanged", "dragMarginChanged"})
         b.signal(s);
-    b.property<D, int>("edge", &D::edge, &D::setEdge, "edgeChanged");
-    b.property<D, double>("position", &D::position, &D::setPosition, "positionChanged");
-    b.property<D, double>("dragMargin", &D::dragMargin, &D::setDragMargin, "dragMarginChanged");
+    b.property<D, int, &D::edge>("edge", &D::setEdge, "edgeChanged");
+    b.property<D, double, &D::position>("position", &D::setPosition, "positionChanged");
+    b.property<D, double, &D::dragMargin>("dragMargin", &D::setDragMargin, "dragMarginChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornDrawer, OvSornPopup)

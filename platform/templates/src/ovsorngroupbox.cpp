@@ -6,12 +6,12 @@ const OvMetaObject OvSornGroupBox::staticMetaObject = [] {
     b.classInfo("TEV.Element", "GroupBox");
     for (const char* s : {"titleChanged", "labelChanged", "implicitLabelSizeChanged"})
         b.signal(s);
-    b.property<G, OvString>("title", &G::title, &G::setTitle, "titleChanged");
-    b.property<G, OvSornItem*>("label", &G::label, &G::setLabel, "labelChanged");
-    b.property<G, double>("implicitLabelWidth", &G::implicitLabelWidth, nullptr,
-                          "implicitLabelSizeChanged");
-    b.property<G, double>("implicitLabelHeight", &G::implicitLabelHeight, nullptr,
-                          "implicitLabelSizeChanged");
+    b.property<G, OvString, &G::title>("title", &G::setTitle, "titleChanged");
+    b.property<G, OvSornItem*, &G::label>("label", &G::setLabel, "labelChanged");
+    b.property<G, double, &G::implicitLabelWidth>("implicitLabelWidth", nullptr,
+                                                  "implicitLabelSizeChanged");
+    b.property<G, double, &G::implicitLabelHeight>("implicitLabelHeight", nullptr,
+                                                   "implicitLabelSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornGroupBox, OvSornFrame)

@@ -4,7 +4,7 @@ const OvMetaObject OvSornHeaderView::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornHeaderView", &OvSornTableView::staticMetaObject);
     b.signal("textRoleChanged");
     using H = OvSornHeaderView;
-    b.property<H, OvString>("textRole", &H::textRole, &H::setTextRole, "textRoleChanged");
+    b.property<H, OvString, &H::textRole>("textRole", &H::setTextRole, "textRoleChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornHeaderView, OvSornTableView)

@@ -13,18 +13,18 @@ const OvMetaObject OvSornLabel::staticMetaObject = [] {
     for (const char* s : {"linkColorChanged", "hoveredChanged", "mirroredChanged", "insetChanged",
                           "backgroundChanged"})
         b.signal(s);
-    b.property<L, OvSornPalette*>("palette", &L::palette, nullptr, nullptr, nullptr,
-                                  OvMetaObject::Constant);
-    b.property<L, OvColor>("linkColor", &L::linkColor, &L::setLinkColor, "linkColorChanged");
-    b.property<L, bool>("hovered", &L::isHovered, &L::setHovered, "hoveredChanged");
-    b.property<L, bool>("mirrored", &L::isMirrored, &L::setMirrored, "mirroredChanged");
+    b.property<L, OvSornPalette*, &L::palette>("palette", nullptr, nullptr, nullptr,
+                                               OvMetaObject::Constant);
+    b.property<L, OvColor, &L::linkColor>("linkColor", &L::setLinkColor, "linkColorChanged");
+    b.property<L, bool, &L::isHovered>("hovered", &L::setHovered, "hoveredChanged");
+    b.property<L, bool, &L::isMirrored>("mirrored", &L::setMirrored, "mirroredChanged");
     const int inset = b.localMethodIndex("insetChanged");
     insetProperty<L>(b, "topInset", Top, inset);
     insetProperty<L>(b, "leftInset", Left, inset);
     insetProperty<L>(b, "rightInset", Right, inset);
     insetProperty<L>(b, "bottomInset", Bottom, inset);
-    b.property<L, OvSornItem*>("background", &L::background, &L::setBackground,
-                               "backgroundChanged");
+    b.property<L, OvSornItem*, &L::background>("background", &L::setBackground,
+                                               "backgroundChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornLabel, OvSornText)

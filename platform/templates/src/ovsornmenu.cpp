@@ -17,13 +17,13 @@ const OvMetaObject OvSornMenu::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "contentData");
     for (const char* s : {"titleChanged", "delegateChanged", "itemsChanged", "currentIndexChanged"})
         b.signal(s);
-    b.property<M, OvString>("title", &M::title, &M::setTitle, "titleChanged");
-    b.property<M, OvTevComponent*>("delegate", &M::delegate, &M::setDelegate, "delegateChanged");
-    b.property<M, int>("currentIndex", &M::currentIndex, &M::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<M, int>("count", &M::count, nullptr, "itemsChanged");
-    b.property<M, OvList<OvVariant>>("contentModel", &M::contentModel, nullptr, "itemsChanged");
-    b.property<M, OvTevListProperty<OvObject>>("contentData", &M::contentData);
+    b.property<M, OvString, &M::title>("title", &M::setTitle, "titleChanged");
+    b.property<M, OvTevComponent*, &M::delegate>("delegate", &M::setDelegate, "delegateChanged");
+    b.property<M, int, &M::currentIndex>("currentIndex", &M::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<M, int, &M::count>("count", nullptr, "itemsChanged");
+    b.property<M, OvList<OvVariant>, &M::contentModel>("contentModel", nullptr, "itemsChanged");
+    b.property<M, OvTevListProperty<OvObject>, &M::contentData>("contentData");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornMenu, OvSornPopup)

@@ -8,9 +8,9 @@ const OvMetaObject OvSornMenuItem::staticMetaObject = [] {
     b.classInfo("TEV.Element", "MenuItem");
     for (const char* s : {"highlightedChanged", "subMenuChanged", "arrowChanged", "triggered"})
         b.signal(s);
-    b.property<I, bool>("highlighted", &I::isHighlighted, &I::setHighlighted, "highlightedChanged");
-    b.property<I, OvSornMenu*>("subMenu", &I::subMenu, &I::setSubMenu, "subMenuChanged");
-    b.property<I, OvSornItem*>("arrow", &I::arrow, &I::setArrow, "arrowChanged");
+    b.property<I, bool, &I::isHighlighted>("highlighted", &I::setHighlighted, "highlightedChanged");
+    b.property<I, OvSornMenu*, &I::subMenu>("subMenu", &I::setSubMenu, "subMenuChanged");
+    b.property<I, OvSornItem*, &I::arrow>("arrow", &I::setArrow, "arrowChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornMenuItem, OvSornAbstractButton)

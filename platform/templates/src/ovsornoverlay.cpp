@@ -18,9 +18,9 @@ const OvMetaObject OvSornOverlayAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornOverlayAttached", &OvObject::staticMetaObject);
     for (const char* s : {"overlayChanged", "modalChanged", "modelessChanged"})
         b.signal(s);
-    b.property<A, OvSornItem*>("overlay", &A::overlay, nullptr, "overlayChanged");
-    b.property<A, OvTevComponent*>("modal", &A::modal, &A::setModal, "modalChanged");
-    b.property<A, OvTevComponent*>("modeless", &A::modeless, &A::setModeless, "modelessChanged");
+    b.property<A, OvSornItem*, &A::overlay>("overlay", nullptr, "overlayChanged");
+    b.property<A, OvTevComponent*, &A::modal>("modal", &A::setModal, "modalChanged");
+    b.property<A, OvTevComponent*, &A::modeless>("modeless", &A::setModeless, "modelessChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornOverlayAttached, OvObject)

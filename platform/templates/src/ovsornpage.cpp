@@ -17,17 +17,17 @@ const OvMetaObject OvSornPage::staticMetaObject = [] {
     for (const char* s : {"titleChanged", "headerChanged", "footerChanged",
                           "implicitHeaderSizeChanged", "implicitFooterSizeChanged"})
         b.signal(s);
-    b.property<P, OvString>("title", &P::title, &P::setTitle, "titleChanged");
-    b.property<P, OvSornItem*>("header", &P::header, &P::setHeader, "headerChanged");
-    b.property<P, OvSornItem*>("footer", &P::footer, &P::setFooter, "footerChanged");
-    b.property<P, double>("implicitHeaderWidth", &P::implicitHeaderWidth, nullptr,
-                          "implicitHeaderSizeChanged");
-    b.property<P, double>("implicitHeaderHeight", &P::implicitHeaderHeight, nullptr,
-                          "implicitHeaderSizeChanged");
-    b.property<P, double>("implicitFooterWidth", &P::implicitFooterWidth, nullptr,
-                          "implicitFooterSizeChanged");
-    b.property<P, double>("implicitFooterHeight", &P::implicitFooterHeight, nullptr,
-                          "implicitFooterSizeChanged");
+    b.property<P, OvString, &P::title>("title", &P::setTitle, "titleChanged");
+    b.property<P, OvSornItem*, &P::header>("header", &P::setHeader, "headerChanged");
+    b.property<P, OvSornItem*, &P::footer>("footer", &P::setFooter, "footerChanged");
+    b.property<P, double, &P::implicitHeaderWidth>("implicitHeaderWidth", nullptr,
+                                                   "implicitHeaderSizeChanged");
+    b.property<P, double, &P::implicitHeaderHeight>("implicitHeaderHeight", nullptr,
+                                                    "implicitHeaderSizeChanged");
+    b.property<P, double, &P::implicitFooterWidth>("implicitFooterWidth", nullptr,
+                                                   "implicitFooterSizeChanged");
+    b.property<P, double, &P::implicitFooterHeight>("implicitFooterHeight", nullptr,
+                                                    "implicitFooterSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPage, OvSornPane)

@@ -12,11 +12,11 @@ const OvMetaObject OvSornPageIndicator::staticMetaObject = [] {
     for (const char* s :
          {"countChanged", "currentIndexChanged", "interactiveChanged", "delegateChanged"})
         b.signal(s);
-    b.property<P, int>("count", &P::count, &P::setCount, "countChanged");
-    b.property<P, int>("currentIndex", &P::currentIndex, &P::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<P, bool>("interactive", &P::isInteractive, &P::setInteractive, "interactiveChanged");
-    b.property<P, OvTevComponent*>("delegate", &P::delegate, &P::setDelegate, "delegateChanged");
+    b.property<P, int, &P::count>("count", &P::setCount, "countChanged");
+    b.property<P, int, &P::currentIndex>("currentIndex", &P::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<P, bool, &P::isInteractive>("interactive", &P::setInteractive, "interactiveChanged");
+    b.property<P, OvTevComponent*, &P::delegate>("delegate", &P::setDelegate, "delegateChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPageIndicator, OvSornControl)

@@ -31,13 +31,13 @@ const OvMetaObject OvSornPane::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "contentData");
     for (const char* s : {"contentWidthChanged", "contentHeightChanged", "contentChildrenChanged"})
         b.signal(s);
-    b.property<P, double>("contentWidth", &P::contentWidth, &P::setContentWidth,
-                          "contentWidthChanged", &P::resetContentWidth);
-    b.property<P, double>("contentHeight", &P::contentHeight, &P::setContentHeight,
-                          "contentHeightChanged", &P::resetContentHeight);
-    b.property<P, OvTevListProperty<OvObject>>("contentData", &P::contentData);
-    b.property<P, OvTevListProperty<OvObject>>("contentChildren", &P::contentChildren, nullptr,
-                                               "contentChildrenChanged");
+    b.property<P, double, &P::contentWidth>("contentWidth", &P::setContentWidth,
+                                            "contentWidthChanged", &P::resetContentWidth);
+    b.property<P, double, &P::contentHeight>("contentHeight", &P::setContentHeight,
+                                             "contentHeightChanged", &P::resetContentHeight);
+    b.property<P, OvTevListProperty<OvObject>, &P::contentData>("contentData");
+    b.property<P, OvTevListProperty<OvObject>, &P::contentChildren>("contentChildren", nullptr,
+                                                                    "contentChildrenChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornPane, OvSornControl)

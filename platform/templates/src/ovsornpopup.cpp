@@ -115,24 +115,24 @@ const OvMetaObject OvSornPopup::staticMetaObject = [] {
           "modalChanged", "dimChanged", "closePolicyChanged", "paddingChanged", "marginsChanged",
           "enterChanged", "exitChanged", "aboutToShow", "aboutToHide"})
         b.signal(s);
-    b.property<P, double>("x", &P::x, &P::setX, "xChanged");
-    b.property<P, double>("y", &P::y, &P::setY, "yChanged");
-    b.property<P, OvSornItem*>("parent", &P::parentItem, &P::setParentItem, "parentChanged");
-    b.property<P, bool>("visible", &P::isVisible, &P::setVisible, "visibleChanged");
-    b.property<P, bool>("opened", &P::isOpened, nullptr, "openedChanged");
-    b.property<P, bool>("modal", &P::isModal, &P::setModal, "modalChanged");
-    b.property<P, bool>("dim", &P::dim, &P::setDim, "dimChanged", &P::resetDim);
-    b.property<P, int>("closePolicy", &P::closePolicy, &P::setClosePolicy, "closePolicyChanged");
-    b.property<P, double>("padding", &P::padding, &P::setPadding, "paddingChanged");
-    b.property<P, double>("margins", &P::margins, &P::setMargins, "marginsChanged");
+    b.property<P, double, &P::x>("x", &P::setX, "xChanged");
+    b.property<P, double, &P::y>("y", &P::setY, "yChanged");
+    b.property<P, OvSornItem*, &P::parentItem>("parent", &P::setParentItem, "parentChanged");
+    b.property<P, bool, &P::isVisible>("visible", &P::setVisible, "visibleChanged");
+    b.property<P, bool, &P::isOpened>("opened", nullptr, "openedChanged");
+    b.property<P, bool, &P::isModal>("modal", &P::setModal, "modalChanged");
+    b.property<P, bool, &P::dim>("dim", &P::setDim, "dimChanged", &P::resetDim);
+    b.property<P, int, &P::closePolicy>("closePolicy", &P::setClosePolicy, "closePolicyChanged");
+    b.property<P, double, &P::padding>("padding", &P::setPadding, "paddingChanged");
+    b.property<P, double, &P::margins>("margins", &P::setMargins, "marginsChanged");
     const int padding = b.localMethodIndex("paddingChanged"),
               margins = b.localMethodIndex("marginsChanged");
     sideProperties(b, "Padding", false, padding);
     sideProperties(b, "Margin", true, margins);
-    b.property<P, OvSornTransition*>("enter", &P::enter, &P::setEnter, "enterChanged");
-    b.property<P, OvSornTransition*>("exit", &P::exit, &P::setExit, "exitChanged");
-    b.property<P, OvSornItem*>("popupItem", &P::popupItem, nullptr, nullptr, nullptr,
-                               OvMetaObject::Constant);
+    b.property<P, OvSornTransition*, &P::enter>("enter", &P::setEnter, "enterChanged");
+    b.property<P, OvSornTransition*, &P::exit>("exit", &P::setExit, "exitChanged");
+    b.property<P, OvSornItem*, &P::popupItem>("popupItem", nullptr, nullptr, nullptr,
+                                              OvMetaObject::Constant);
     ovSornForwardProperties(b, forwarded);
     b.method("open", [](OvObject* o, void**) { static_cast<P*>(o)->open(); });
     b.method("close", [](OvObject* o, void**) { static_cast<P*>(o)->close(); });

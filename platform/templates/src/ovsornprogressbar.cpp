@@ -7,13 +7,13 @@ const OvMetaObject OvSornProgressBar::staticMetaObject = [] {
     for (const char* s :
          {"valueChanged", "rangeChanged", "positionChanged", "indeterminateChanged"})
         b.signal(s);
-    b.property<S, double>("from", &S::from, &S::setFrom, "rangeChanged");
-    b.property<S, double>("to", &S::to, &S::setTo, "rangeChanged");
-    b.property<S, double>("value", &S::value, &S::setValue, "valueChanged");
-    b.property<S, double>("position", &S::position, nullptr, "positionChanged");
-    b.property<S, double>("visualPosition", &S::visualPosition, nullptr, "positionChanged");
-    b.property<S, bool>("indeterminate", &S::isIndeterminate, &S::setIndeterminate,
-                        "indeterminateChanged");
+    b.property<S, double, &S::from>("from", &S::setFrom, "rangeChanged");
+    b.property<S, double, &S::to>("to", &S::setTo, "rangeChanged");
+    b.property<S, double, &S::value>("value", &S::setValue, "valueChanged");
+    b.property<S, double, &S::position>("position", nullptr, "positionChanged");
+    b.property<S, double, &S::visualPosition>("visualPosition", nullptr, "positionChanged");
+    b.property<S, bool, &S::isIndeterminate>("indeterminate", &S::setIndeterminate,
+                                             "indeterminateChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornProgressBar, OvSornControl)

@@ -8,18 +8,18 @@ const OvMetaObject OvSornRangeControl::staticMetaObject = [] {
     for (const char* s : {"valueChanged", "rangeChanged", "stepSizeChanged", "positionChanged",
                           "pressedChanged", "handleChanged", "implicitHandleSizeChanged"})
         b.signal(s);
-    b.property<S, double>("from", &S::from, &S::setFrom, "rangeChanged");
-    b.property<S, double>("to", &S::to, &S::setTo, "rangeChanged");
-    b.property<S, double>("value", &S::value, &S::setValue, "valueChanged");
-    b.property<S, double>("stepSize", &S::stepSize, &S::setStepSize, "stepSizeChanged");
-    b.property<S, double>("position", &S::position, nullptr, "positionChanged");
-    b.property<S, bool>("pressed", &S::isPressed, &S::setPressed, "pressedChanged");
-    b.property<S, bool>("down", &S::isPressed, &S::setPressed, "pressedChanged");
-    b.property<S, OvSornItem*>("handle", &S::handle, &S::setHandle, "handleChanged");
-    b.property<S, double>("implicitHandleWidth", &S::implicitHandleWidth, nullptr,
-                          "implicitHandleSizeChanged");
-    b.property<S, double>("implicitHandleHeight", &S::implicitHandleHeight, nullptr,
-                          "implicitHandleSizeChanged");
+    b.property<S, double, &S::from>("from", &S::setFrom, "rangeChanged");
+    b.property<S, double, &S::to>("to", &S::setTo, "rangeChanged");
+    b.property<S, double, &S::value>("value", &S::setValue, "valueChanged");
+    b.property<S, double, &S::stepSize>("stepSize", &S::setStepSize, "stepSizeChanged");
+    b.property<S, double, &S::position>("position", nullptr, "positionChanged");
+    b.property<S, bool, &S::isPressed>("pressed", &S::setPressed, "pressedChanged");
+    b.property<S, bool, &S::isPressed>("down", &S::setPressed, "pressedChanged");
+    b.property<S, OvSornItem*, &S::handle>("handle", &S::setHandle, "handleChanged");
+    b.property<S, double, &S::implicitHandleWidth>("implicitHandleWidth", nullptr,
+                                                   "implicitHandleSizeChanged");
+    b.property<S, double, &S::implicitHandleHeight>("implicitHandleHeight", nullptr,
+                                                    "implicitHandleSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRangeControl, OvSornControl)

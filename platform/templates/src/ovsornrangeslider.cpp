@@ -11,16 +11,16 @@ const OvMetaObject OvSornRangeSliderNode::staticMetaObject = [] {
     for (const char* s : {"valueChanged", "positionChanged", "pressedChanged", "hoveredChanged",
                           "handleChanged", "implicitHandleSizeChanged"})
         b.signal(s);
-    b.property<N, double>("value", &N::value, &N::setValue, "valueChanged");
-    b.property<N, double>("position", &N::position, nullptr, "positionChanged");
-    b.property<N, double>("visualPosition", &N::visualPosition, nullptr, "positionChanged");
-    b.property<N, bool>("pressed", &N::isPressed, &N::setPressed, "pressedChanged");
-    b.property<N, bool>("hovered", &N::isHovered, &N::setHovered, "hoveredChanged");
-    b.property<N, OvSornItem*>("handle", &N::handle, &N::setHandle, "handleChanged");
-    b.property<N, double>("implicitHandleWidth", &N::implicitHandleWidth, nullptr,
-                          "implicitHandleSizeChanged");
-    b.property<N, double>("implicitHandleHeight", &N::implicitHandleHeight, nullptr,
-                          "implicitHandleSizeChanged");
+    b.property<N, double, &N::value>("value", &N::setValue, "valueChanged");
+    b.property<N, double, &N::position>("position", nullptr, "positionChanged");
+    b.property<N, double, &N::visualPosition>("visualPosition", nullptr, "positionChanged");
+    b.property<N, bool, &N::isPressed>("pressed", &N::setPressed, "pressedChanged");
+    b.property<N, bool, &N::isHovered>("hovered", &N::setHovered, "hoveredChanged");
+    b.property<N, OvSornItem*, &N::handle>("handle", &N::setHandle, "handleChanged");
+    b.property<N, double, &N::implicitHandleWidth>("implicitHandleWidth", nullptr,
+                                                   "implicitHandleSizeChanged");
+    b.property<N, double, &N::implicitHandleHeight>("implicitHandleHeight", nullptr,
+                                                    "implicitHandleSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRangeSliderNode, OvObject)
@@ -111,14 +111,14 @@ const OvMetaObject OvSornRangeSlider::staticMetaObject = [] {
     b.classInfo("TEV.Element", "RangeSlider");
     for (const char* s : {"rangeChanged", "stepSizeChanged", "orientationChanged"})
         b.signal(s);
-    b.property<S, double>("from", &S::from, &S::setFrom, "rangeChanged");
-    b.property<S, double>("to", &S::to, &S::setTo, "rangeChanged");
-    b.property<S, double>("stepSize", &S::stepSize, &S::setStepSize, "stepSizeChanged");
-    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged");
-    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
-    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
-    b.property<S, OvSornRangeSliderNode*>("first", &S::first);
-    b.property<S, OvSornRangeSliderNode*>("second", &S::second);
+    b.property<S, double, &S::from>("from", &S::setFrom, "rangeChanged");
+    b.property<S, double, &S::to>("to", &S::setTo, "rangeChanged");
+    b.property<S, double, &S::stepSize>("stepSize", &S::setStepSize, "stepSizeChanged");
+    b.property<S, int, &S::orientation>("orientation", &S::setOrientation, "orientationChanged");
+    b.property<S, bool, &S::isHorizontal>("horizontal", nullptr, "orientationChanged");
+    b.property<S, bool, &S::isVertical>("vertical", nullptr, "orientationChanged");
+    b.property<S, OvSornRangeSliderNode*, &S::first>("first");
+    b.property<S, OvSornRangeSliderNode*, &S::second>("second");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornRangeSlider, OvSornControl)

@@ -168,10 +168,10 @@ void OvSornScrollAttachment::scrolled(Side& side) {
         OvMetaObjectBuilder b(#Class, &OvSornScrollAttachment::staticMetaObject);                  \
         b.signal("horizontalChanged");                                                             \
         b.signal("verticalChanged");                                                               \
-        b.property<Class, Control*>("horizontal", &Class::horizontal, &Class::setHorizontal,       \
-                                    "horizontalChanged");                                          \
-        b.property<Class, Control*>("vertical", &Class::vertical, &Class::setVertical,             \
-                                    "verticalChanged");                                            \
+        b.property<Class, Control*, &Class::horizontal>("horizontal", &Class::setHorizontal,       \
+                                                        "horizontalChanged");                      \
+        b.property<Class, Control*, &Class::vertical>("vertical", &Class::setVertical,             \
+                                                      "verticalChanged");                          \
         return b.build();                                                                          \
     }();                                                                                           \
     OV_OBJECT_IMPL(Class, OvSornScrollAttachment)                                                  \

@@ -12,10 +12,10 @@ const OvMetaObject OvSornScrollBar::staticMetaObject = [] {
     for (const char* s :
          {"policyChanged", "interactiveChanged", "pressedChanged", "stepSizeChanged"})
         b.signal(s);
-    b.property<S, int>("policy", &S::policy, &S::setPolicy, "policyChanged");
-    b.property<S, bool>("interactive", &S::isInteractive, &S::setInteractive, "interactiveChanged");
-    b.property<S, bool>("pressed", &S::isPressed, &S::setPressed, "pressedChanged");
-    b.property<S, double>("stepSize", &S::stepSize, &S::setStepSize, "stepSizeChanged");
+    b.property<S, int, &S::policy>("policy", &S::setPolicy, "policyChanged");
+    b.property<S, bool, &S::isInteractive>("interactive", &S::setInteractive, "interactiveChanged");
+    b.property<S, bool, &S::isPressed>("pressed", &S::setPressed, "pressedChanged");
+    b.property<S, double, &S::stepSize>("stepSize", &S::setStepSize, "stepSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornScrollBar, OvSornScrollControl)

@@ -11,15 +11,15 @@ const OvMetaObject OvSornScrollControl::staticMetaObject = [] {
     for (const char* s : {"sizeChanged", "positionChanged", "activeChanged", "orientationChanged",
                           "minimumSizeChanged"})
         b.signal(s);
-    b.property<S, double>("size", &S::size, &S::setSize, "sizeChanged");
-    b.property<S, double>("position", &S::position, &S::setPosition, "positionChanged");
-    b.property<S, bool>("active", &S::isActive, &S::setActive, "activeChanged");
-    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged");
-    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
-    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
-    b.property<S, double>("minimumSize", &S::minimumSize, &S::setMinimumSize, "minimumSizeChanged");
-    b.property<S, double>("visualSize", &S::visualSize, nullptr, "minimumSizeChanged");
-    b.property<S, double>("visualPosition", &S::visualPosition, nullptr, "positionChanged");
+    b.property<S, double, &S::size>("size", &S::setSize, "sizeChanged");
+    b.property<S, double, &S::position>("position", &S::setPosition, "positionChanged");
+    b.property<S, bool, &S::isActive>("active", &S::setActive, "activeChanged");
+    b.property<S, int, &S::orientation>("orientation", &S::setOrientation, "orientationChanged");
+    b.property<S, bool, &S::isHorizontal>("horizontal", nullptr, "orientationChanged");
+    b.property<S, bool, &S::isVertical>("vertical", nullptr, "orientationChanged");
+    b.property<S, double, &S::minimumSize>("minimumSize", &S::setMinimumSize, "minimumSizeChanged");
+    b.property<S, double, &S::visualSize>("visualSize", nullptr, "minimumSizeChanged");
+    b.property<S, double, &S::visualPosition>("visualPosition", nullptr, "positionChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornScrollControl, OvSornControl)

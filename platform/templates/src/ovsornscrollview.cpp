@@ -11,13 +11,13 @@ const OvMetaObject OvSornScrollView::staticMetaObject = [] {
     b.classInfo("DefaultProperty", "contentData");
     for (const char* s : {"contentWidthChanged", "contentHeightChanged", "contentChildrenChanged"})
         b.signal(s);
-    b.property<S, double>("contentWidth", &S::contentWidth, &S::setContentWidth,
-                          "contentWidthChanged", &S::resetContentWidth);
-    b.property<S, double>("contentHeight", &S::contentHeight, &S::setContentHeight,
-                          "contentHeightChanged", &S::resetContentHeight);
-    b.property<S, OvTevListProperty<OvObject>>("contentData", &S::contentData);
-    b.property<S, OvTevListProperty<OvObject>>("contentChildren", &S::contentChildren, nullptr,
-                                               "contentChildrenChanged");
+    b.property<S, double, &S::contentWidth>("contentWidth", &S::setContentWidth,
+                                            "contentWidthChanged", &S::resetContentWidth);
+    b.property<S, double, &S::contentHeight>("contentHeight", &S::setContentHeight,
+                                             "contentHeightChanged", &S::resetContentHeight);
+    b.property<S, OvTevListProperty<OvObject>, &S::contentData>("contentData");
+    b.property<S, OvTevListProperty<OvObject>, &S::contentChildren>("contentChildren", nullptr,
+                                                                    "contentChildrenChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornScrollView, OvSornControl)

@@ -103,13 +103,13 @@ const OvMetaObject OvSornSelectionRectangle::staticMetaObject = [] {
     for (const char* s : {"targetChanged", "topLeftHandleChanged", "bottomRightHandleChanged",
                           "activeChanged", "draggingChanged"})
         b.signal(s);
-    b.property<S, OvSornItem*>("target", &S::target, &S::setTarget, "targetChanged");
-    b.property<S, OvTevComponent*>("topLeftHandle", &S::topLeftHandle, &S::setTopLeftHandle,
-                                   "topLeftHandleChanged");
-    b.property<S, OvTevComponent*>("bottomRightHandle", &S::bottomRightHandle,
-                                   &S::setBottomRightHandle, "bottomRightHandleChanged");
-    b.property<S, bool>("active", &S::isActive, nullptr, "activeChanged");
-    b.property<S, bool>("dragging", &S::isDragging, nullptr, "draggingChanged");
+    b.property<S, OvSornItem*, &S::target>("target", &S::setTarget, "targetChanged");
+    b.property<S, OvTevComponent*, &S::topLeftHandle>("topLeftHandle", &S::setTopLeftHandle,
+                                                      "topLeftHandleChanged");
+    b.property<S, OvTevComponent*, &S::bottomRightHandle>(
+        "bottomRightHandle", &S::setBottomRightHandle, "bottomRightHandleChanged");
+    b.property<S, bool, &S::isActive>("active", nullptr, "activeChanged");
+    b.property<S, bool, &S::isDragging>("dragging", nullptr, "draggingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSelectionRectangle, OvSornControl)
@@ -297,9 +297,9 @@ const OvMetaObject OvSornSelectionRectangleAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornSelectionRectangleAttached", &OvObject::staticMetaObject);
     b.signal("draggingChanged");
     using A = OvSornSelectionRectangleAttached;
-    b.property<A, OvSornSelectionRectangle*>("control", &A::control, nullptr, nullptr, nullptr,
-                                             OvMetaObject::Constant);
-    b.property<A, bool>("dragging", &A::isDragging, nullptr, "draggingChanged");
+    b.property<A, OvSornSelectionRectangle*, &A::control>("control", nullptr, nullptr, nullptr,
+                                                          OvMetaObject::Constant);
+    b.property<A, bool, &A::isDragging>("dragging", nullptr, "draggingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSelectionRectangleAttached, OvObject)

@@ -10,10 +10,10 @@ const OvMetaObject OvSornSlider::staticMetaObject = [] {
     b.classInfo("TEV.Element", "Slider");
     b.signal("orientationChanged");
     b.signal("visualPositionChanged");
-    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged");
-    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
-    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
-    b.property<S, double>("visualPosition", &S::visualPosition, nullptr, "visualPositionChanged");
+    b.property<S, int, &S::orientation>("orientation", &S::setOrientation, "orientationChanged");
+    b.property<S, bool, &S::isHorizontal>("horizontal", nullptr, "orientationChanged");
+    b.property<S, bool, &S::isVertical>("vertical", nullptr, "orientationChanged");
+    b.property<S, double, &S::visualPosition>("visualPosition", nullptr, "visualPositionChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSlider, OvSornRangeControl)

@@ -20,13 +20,13 @@ const OvMetaObject OvSornIndicatorButton::staticMetaObject = [] {
     for (const char* s :
          {"indicatorChanged", "pressedChanged", "hoveredChanged", "implicitIndicatorSizeChanged"})
         b.signal(s);
-    b.property<B, OvSornItem*>("indicator", &B::indicator, &B::setIndicator, "indicatorChanged");
-    b.property<B, bool>("pressed", &B::isPressed, &B::setPressed, "pressedChanged");
-    b.property<B, bool>("hovered", &B::isHovered, &B::setHovered, "hoveredChanged");
-    b.property<B, double>("implicitIndicatorWidth", &B::implicitIndicatorWidth, nullptr,
-                          "implicitIndicatorSizeChanged");
-    b.property<B, double>("implicitIndicatorHeight", &B::implicitIndicatorHeight, nullptr,
-                          "implicitIndicatorSizeChanged");
+    b.property<B, OvSornItem*, &B::indicator>("indicator", &B::setIndicator, "indicatorChanged");
+    b.property<B, bool, &B::isPressed>("pressed", &B::setPressed, "pressedChanged");
+    b.property<B, bool, &B::isHovered>("hovered", &B::setHovered, "hoveredChanged");
+    b.property<B, double, &B::implicitIndicatorWidth>("implicitIndicatorWidth", nullptr,
+                                                      "implicitIndicatorSizeChanged");
+    b.property<B, double, &B::implicitIndicatorHeight>("implicitIndicatorHeight", nullptr,
+                                                       "implicitIndicatorSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornIndicatorButton, OvObject)
@@ -80,27 +80,27 @@ const OvMetaObject OvSornSpinBox::staticMetaObject = [] {
           "wrapChanged", "displayTextChanged", "validatorChanged", "inputMethodHintsChanged",
           "textFromValueChanged", "valueFromTextChanged"})
         b.signal(s);
-    b.property<S, int>("from", &S::from, &S::setFrom, "fromChanged");
-    b.property<S, int>("to", &S::to, &S::setTo, "toChanged");
-    b.property<S, int>("value", &S::value, &S::setValue, "valueChanged");
-    b.property<S, int>("stepSize", &S::stepSize, &S::setStepSize, "stepSizeChanged");
-    b.property<S, bool>("editable", &S::isEditable, &S::setEditable, "editableChanged");
-    b.property<S, bool>("wrap", &S::wraps, &S::setWrap, "wrapChanged");
-    b.property<S, OvString>("displayText", &S::displayText, nullptr, "displayTextChanged");
-    b.property<S, OvSornValidator*>("validator", &S::validator, &S::setValidator,
-                                    "validatorChanged");
-    b.property<S, int>("inputMethodHints", &S::inputMethodHints, &S::setInputMethodHints,
-                       "inputMethodHintsChanged");
-    b.property<S, OvVariant>("textFromValue", &S::textFromValue, &S::setTextFromValue,
-                             "textFromValueChanged");
-    b.property<S, OvVariant>("valueFromText", &S::valueFromText, &S::setValueFromText,
-                             "valueFromTextChanged");
-    b.property<S, OvSornLocale>("locale", &S::locale, nullptr, nullptr, nullptr,
-                                OvMetaObject::Constant);
-    b.property<S, OvSornIndicatorButton*>("up", &S::up, nullptr, nullptr, nullptr,
-                                          OvMetaObject::Constant);
-    b.property<S, OvSornIndicatorButton*>("down", &S::down, nullptr, nullptr, nullptr,
-                                          OvMetaObject::Constant);
+    b.property<S, int, &S::from>("from", &S::setFrom, "fromChanged");
+    b.property<S, int, &S::to>("to", &S::setTo, "toChanged");
+    b.property<S, int, &S::value>("value", &S::setValue, "valueChanged");
+    b.property<S, int, &S::stepSize>("stepSize", &S::setStepSize, "stepSizeChanged");
+    b.property<S, bool, &S::isEditable>("editable", &S::setEditable, "editableChanged");
+    b.property<S, bool, &S::wraps>("wrap", &S::setWrap, "wrapChanged");
+    b.property<S, OvString, &S::displayText>("displayText", nullptr, "displayTextChanged");
+    b.property<S, OvSornValidator*, &S::validator>("validator", &S::setValidator,
+                                                   "validatorChanged");
+    b.property<S, int, &S::inputMethodHints>("inputMethodHints", &S::setInputMethodHints,
+                                             "inputMethodHintsChanged");
+    b.property<S, OvVariant, &S::textFromValue>("textFromValue", &S::setTextFromValue,
+                                                "textFromValueChanged");
+    b.property<S, OvVariant, &S::valueFromText>("valueFromText", &S::setValueFromText,
+                                                "valueFromTextChanged");
+    b.property<S, OvSornLocale, &S::locale>("locale", nullptr, nullptr, nullptr,
+                                            OvMetaObject::Constant);
+    b.property<S, OvSornIndicatorButton*, &S::up>("up", nullptr, nullptr, nullptr,
+                                                  OvMetaObject::Constant);
+    b.property<S, OvSornIndicatorButton*, &S::down>("down", nullptr, nullptr, nullptr,
+                                                    OvMetaObject::Constant);
     b.method("increase", [](OvObject* o, void**) { static_cast<S*>(o)->increase(); });
     b.method("decrease", [](OvObject* o, void**) { static_cast<S*>(o)->decrease(); });
     return b.build();

@@ -49,9 +49,9 @@ const OvMetaObject OvSornSplitView::staticMetaObject = [] {
     b.classInfo("TEV.Element", "SplitView");
     b.signal("orientationChanged");
     b.signal("handleChanged");
-    b.property<V, int>("orientation", &V::orientation, &V::setOrientation, "orientationChanged",
-                       nullptr, OvMetaObject::EnumOrFlag);
-    b.property<V, OvTevComponent*>("handle", &V::handle, &V::setHandle, "handleChanged");
+    b.property<V, int, &V::orientation>("orientation", &V::setOrientation, "orientationChanged",
+                                        nullptr, OvMetaObject::EnumOrFlag);
+    b.property<V, OvTevComponent*, &V::handle>("handle", &V::setHandle, "handleChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSplitView, OvSornContainer)
@@ -375,8 +375,8 @@ const OvMetaObject OvSornSplitViewAttached::staticMetaObject = [] {
     sizeProperty(b, "minimumHeight", MinimumHeight);
     sizeProperty(b, "maximumWidth", MaximumWidth);
     sizeProperty(b, "maximumHeight", MaximumHeight);
-    b.property<A, bool>("fillWidth", &A::fillWidth, &A::setFillWidth, "fillChanged");
-    b.property<A, bool>("fillHeight", &A::fillHeight, &A::setFillHeight, "fillChanged");
+    b.property<A, bool, &A::fillWidth>("fillWidth", &A::setFillWidth, "fillChanged");
+    b.property<A, bool, &A::fillHeight>("fillHeight", &A::setFillHeight, "fillChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSplitViewAttached, OvObject)
@@ -417,8 +417,8 @@ const OvMetaObject OvSornSplitHandleAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornSplitHandleAttached", &OvObject::staticMetaObject);
     b.signal("pressedChanged");
     b.signal("hoveredChanged");
-    b.property<H, bool>("pressed", &H::isPressed, nullptr, "pressedChanged");
-    b.property<H, bool>("hovered", &H::isHovered, nullptr, "hoveredChanged");
+    b.property<H, bool, &H::isPressed>("pressed", nullptr, "pressedChanged");
+    b.property<H, bool, &H::isHovered>("hovered", nullptr, "hoveredChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSplitHandleAttached, OvObject)

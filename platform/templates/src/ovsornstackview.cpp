@@ -54,9 +54,9 @@ const OvMetaObject OvSornStackView::staticMetaObject = [] {
         b.signal(s);
     for (const char* s : roleSignals)
         b.signal(s);
-    b.property<V, int>("depth", &V::depth, nullptr, "depthChanged");
-    b.property<V, OvSornItem*>("currentItem", &V::currentItem, nullptr, "currentItemChanged");
-    b.property<V, bool>("busy", &V::isBusy, nullptr, "busyChanged");
+    b.property<V, int, &V::depth>("depth", nullptr, "depthChanged");
+    b.property<V, OvSornItem*, &V::currentItem>("currentItem", nullptr, "currentItemChanged");
+    b.property<V, bool, &V::isBusy>("busy", nullptr, "busyChanged");
     for (int role = 0; role < RoleCount; ++role) {
         OvMetaObject::PropertyData data;
         data.name = roleNames[role];

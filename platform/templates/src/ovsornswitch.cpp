@@ -1,7 +1,7 @@
 #include <orva/templates/ovsornswitch.h>
 
-static_assert(int(OvSornSwitch::PositionChanged) == int(OvSornSwitchBehaviour::PositionChanged)
-              && int(OvSornSwitch::DraggingChanged) == int(OvSornSwitchBehaviour::DraggingChanged));
+static_assert(int(OvSornSwitch::PositionChanged) == int(OvSornSwitchBehaviour::PositionChanged) &&
+              int(OvSornSwitch::DraggingChanged) == int(OvSornSwitchBehaviour::DraggingChanged));
 
 const OvMetaObject OvSornSwitch::staticMetaObject = [] {
     using S = OvSornSwitch;
@@ -9,21 +9,19 @@ const OvMetaObject OvSornSwitch::staticMetaObject = [] {
     b.classInfo("TEV.Element", "Switch");
     b.signal("positionChanged");
     b.signal("draggingChanged");
-    b.property<S, double>("position", &S::position, &S::setPosition, "positionChanged");
-    b.property<S, double>("visualPosition", &S::visualPosition, nullptr, "positionChanged");
-    b.property<S, bool>("dragging", &S::isDragging, nullptr, "draggingChanged");
+    b.property<S, double, &S::position>("position", &S::setPosition, "positionChanged");
+    b.property<S, double, &S::visualPosition>("visualPosition", nullptr, "positionChanged");
+    b.property<S, bool, &S::isDragging>("dragging", nullptr, "draggingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornSwitch, OvSornAbstractButton)
 
-OvSornSwitch::OvSornSwitch(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornSwitch::OvSornSwitch(OvSornItem* parent) : OvSornAbstractButton(parent) {
     setCheckable(true);
     applyTheme();
     m_switch.followMirroring();
 }
 
-void OvSornSwitch::released(bool inside)
-{
+void OvSornSwitch::released(bool inside) {
     if (!m_switch.releasedDrag()) OvSornAbstractButton::released(inside);
 }

@@ -13,25 +13,25 @@ const OvMetaObject OvSornTextControl::staticMetaObject = [] {
                           "placeholderTextColorChanged", "insetChanged", "backgroundChanged",
                           "implicitBackgroundSizeChanged"})
         b.signal(s);
-    b.property<C, OvSornPalette*>("palette", &C::palette, nullptr, nullptr, nullptr,
-                                  OvMetaObject::Constant);
-    b.property<C, bool>("hovered", &C::isHovered, &C::setHovered, "hoveredChanged");
-    b.property<C, bool>("mirrored", &C::isMirrored, &C::setMirrored, "mirroredChanged");
-    b.property<C, OvString>("placeholderText", &C::placeholderText, &C::setPlaceholderText,
-                            "placeholderTextChanged");
-    b.property<C, OvColor>("placeholderTextColor", &C::placeholderTextColor,
-                           &C::setPlaceholderTextColor, "placeholderTextColorChanged");
+    b.property<C, OvSornPalette*, &C::palette>("palette", nullptr, nullptr, nullptr,
+                                               OvMetaObject::Constant);
+    b.property<C, bool, &C::isHovered>("hovered", &C::setHovered, "hoveredChanged");
+    b.property<C, bool, &C::isMirrored>("mirrored", &C::setMirrored, "mirroredChanged");
+    b.property<C, OvString, &C::placeholderText>("placeholderText", &C::setPlaceholderText,
+                                                 "placeholderTextChanged");
+    b.property<C, OvColor, &C::placeholderTextColor>(
+        "placeholderTextColor", &C::setPlaceholderTextColor, "placeholderTextColorChanged");
     const int inset = b.localMethodIndex("insetChanged");
     insetProperty<C>(b, "topInset", Top, inset);
     insetProperty<C>(b, "leftInset", Left, inset);
     insetProperty<C>(b, "rightInset", Right, inset);
     insetProperty<C>(b, "bottomInset", Bottom, inset);
-    b.property<C, OvSornItem*>("background", &C::background, &C::setBackground,
-                               "backgroundChanged");
-    b.property<C, double>("implicitBackgroundWidth", &C::implicitBackgroundWidth, nullptr,
-                          "implicitBackgroundSizeChanged");
-    b.property<C, double>("implicitBackgroundHeight", &C::implicitBackgroundHeight, nullptr,
-                          "implicitBackgroundSizeChanged");
+    b.property<C, OvSornItem*, &C::background>("background", &C::setBackground,
+                                               "backgroundChanged");
+    b.property<C, double, &C::implicitBackgroundWidth>("implicitBackgroundWidth", nullptr,
+                                                       "implicitBackgroundSizeChanged");
+    b.property<C, double, &C::implicitBackgroundHeight>("implicitBackgroundHeight", nullptr,
+                                                        "implicitBackgroundSizeChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTextControl, OvSornTextInput)

@@ -6,7 +6,7 @@ const OvMetaObject OvSornToolBar::staticMetaObject = [] {
     b.classInfo("TEV.Element", "ToolBar");
     b.enumerator("Position", {{"Header", Header}, {"Footer", Footer}});
     b.signal("positionChanged");
-    b.property<B, int>("position", &B::position, &B::setPosition, "positionChanged");
+    b.property<B, int, &B::position>("position", &B::setPosition, "positionChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornToolBar, OvSornPane)

@@ -7,9 +7,9 @@ const OvMetaObject OvSornToolSeparator::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornToolSeparator", &OvSornControl::staticMetaObject);
     b.classInfo("TEV.Element", "ToolSeparator");
     b.signal("orientationChanged");
-    b.property<S, int>("orientation", &S::orientation, &S::setOrientation, "orientationChanged");
-    b.property<S, bool>("horizontal", &S::isHorizontal, nullptr, "orientationChanged");
-    b.property<S, bool>("vertical", &S::isVertical, nullptr, "orientationChanged");
+    b.property<S, int, &S::orientation>("orientation", &S::setOrientation, "orientationChanged");
+    b.property<S, bool, &S::isHorizontal>("horizontal", nullptr, "orientationChanged");
+    b.property<S, bool, &S::isVertical>("vertical", nullptr, "orientationChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornToolSeparator, OvSornControl)

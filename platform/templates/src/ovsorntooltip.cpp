@@ -11,9 +11,9 @@ const OvMetaObject OvSornToolTip::staticMetaObject = [] {
     b.classInfo("TEV.Element", "ToolTip");
     for (const char* s : {"textChanged", "delayChanged", "timeoutChanged"})
         b.signal(s);
-    b.property<T, OvString>("text", &T::text, &T::setText, "textChanged");
-    b.property<T, int>("delay", &T::delay, &T::setDelay, "delayChanged");
-    b.property<T, int>("timeout", &T::timeout, &T::setTimeout, "timeoutChanged");
+    b.property<T, OvString, &T::text>("text", &T::setText, "textChanged");
+    b.property<T, int, &T::delay>("delay", &T::setDelay, "delayChanged");
+    b.property<T, int, &T::timeout>("timeout", &T::setTimeout, "timeoutChanged");
     const auto string = &OvMetaType::fromType<OvString>;
     b.method("show",
              [](OvObject* o, void** argv) {

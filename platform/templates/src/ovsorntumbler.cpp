@@ -22,14 +22,14 @@ const OvMetaObject OvSornTumbler::staticMetaObject = [] {
     for (const char* s : {"modelChanged", "countChanged", "currentIndexChanged",
                           "visibleItemCountChanged", "wrapChanged", "delegateChanged"})
         b.signal(s);
-    b.property<T, OvVariant>("model", &T::model, &T::setModel, "modelChanged");
-    b.property<T, int>("count", &T::count, nullptr, "countChanged");
-    b.property<T, int>("currentIndex", &T::currentIndex, &T::setCurrentIndex,
-                       "currentIndexChanged");
-    b.property<T, int>("visibleItemCount", &T::visibleItemCount, &T::setVisibleItemCount,
-                       "visibleItemCountChanged");
-    b.property<T, bool>("wrap", &T::wraps, &T::setWrap, "wrapChanged");
-    b.property<T, OvTevComponent*>("delegate", &T::delegate, &T::setDelegate, "delegateChanged");
+    b.property<T, OvVariant, &T::model>("model", &T::setModel, "modelChanged");
+    b.property<T, int, &T::count>("count", nullptr, "countChanged");
+    b.property<T, int, &T::currentIndex>("currentIndex", &T::setCurrentIndex,
+                                         "currentIndexChanged");
+    b.property<T, int, &T::visibleItemCount>("visibleItemCount", &T::setVisibleItemCount,
+                                             "visibleItemCountChanged");
+    b.property<T, bool, &T::wraps>("wrap", &T::setWrap, "wrapChanged");
+    b.property<T, OvTevComponent*, &T::delegate>("delegate", &T::setDelegate, "delegateChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTumbler, OvSornControl)
@@ -96,9 +96,9 @@ const OvMetaObject OvSornTumblerView::staticMetaObject = [] {
     b.classInfo("TEV.Element", "TumblerView");
     for (const char* s : {"modelChanged", "delegateChanged", "pathChanged", "layoutChanged"})
         b.signal(s);
-    b.property<V, OvVariant>("model", &V::model, &V::setModel, "modelChanged");
-    b.property<V, OvTevComponent*>("delegate", &V::delegate, &V::setDelegate, "delegateChanged");
-    b.property<V, OvSornPath*>("path", &V::path, &V::setPath, "pathChanged");
+    b.property<V, OvVariant, &V::model>("model", &V::setModel, "modelChanged");
+    b.property<V, OvTevComponent*, &V::delegate>("delegate", &V::setDelegate, "delegateChanged");
+    b.property<V, OvSornPath*, &V::path>("path", &V::setPath, "pathChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTumblerView, OvSornItem)
@@ -189,8 +189,8 @@ void OvSornTumblerView::layout() {
 const OvMetaObject OvSornTumblerAttached::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornTumblerAttached", &OvObject::staticMetaObject);
     b.signal("displacementChanged");
-    b.property<A, OvSornTumbler*>("tumbler", &A::tumbler, nullptr, "displacementChanged");
-    b.property<A, double>("displacement", &A::displacement, nullptr, "displacementChanged");
+    b.property<A, OvSornTumbler*, &A::tumbler>("tumbler", nullptr, "displacementChanged");
+    b.property<A, double, &A::displacement>("displacement", nullptr, "displacementChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornTumblerAttached, OvObject)

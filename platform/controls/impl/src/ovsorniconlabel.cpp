@@ -33,16 +33,16 @@ const OvMetaObject OvSornIconLabel::staticMetaObject = [] {
          {"iconChanged", "textChanged", "fontChanged", "colorChanged", "displayChanged",
           "spacingChanged", "mirroredChanged", "alignmentChanged", "paddingChanged"})
         b.signal(s);
-    b.property<L, OvSornIcon>("icon", &L::icon, &L::setIcon, "iconChanged");
-    b.property<L, OvString>("text", &L::text, &L::setText, "textChanged");
-    b.property<L, OvFont>("font", &L::font, &L::setFont, "fontChanged");
-    b.property<L, OvColor>("color", &L::color, &L::setColor, "colorChanged");
-    b.property<L, int>("display", &L::display, &L::setDisplay, "displayChanged");
-    b.property<L, double>("spacing", &L::spacing, &L::setSpacing, "spacingChanged");
-    b.property<L, bool>("mirrored", &L::isMirrored, &L::setMirrored, "mirroredChanged");
-    b.property<L, int>("alignment", &L::alignment, &L::setAlignment, "alignmentChanged");
-    b.property<L, double>("leftPadding", &L::leftPadding, &L::setLeftPadding, "paddingChanged");
-    b.property<L, double>("rightPadding", &L::rightPadding, &L::setRightPadding, "paddingChanged");
+    b.property<L, OvSornIcon, &L::icon>("icon", &L::setIcon, "iconChanged");
+    b.property<L, OvString, &L::text>("text", &L::setText, "textChanged");
+    b.property<L, OvFont, &L::font>("font", &L::setFont, "fontChanged");
+    b.property<L, OvColor, &L::color>("color", &L::setColor, "colorChanged");
+    b.property<L, int, &L::display>("display", &L::setDisplay, "displayChanged");
+    b.property<L, double, &L::spacing>("spacing", &L::setSpacing, "spacingChanged");
+    b.property<L, bool, &L::isMirrored>("mirrored", &L::setMirrored, "mirroredChanged");
+    b.property<L, int, &L::alignment>("alignment", &L::setAlignment, "alignmentChanged");
+    b.property<L, double, &L::leftPadding>("leftPadding", &L::setLeftPadding, "paddingChanged");
+    b.property<L, double, &L::rightPadding>("rightPadding", &L::setRightPadding, "paddingChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornIconLabel, OvSornItem)

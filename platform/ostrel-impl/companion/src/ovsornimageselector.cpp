@@ -57,9 +57,9 @@ const OvMetaObject OvSornImageSelector::staticMetaObject = [] {
     b.signal("statesChanged");
     b.signal("urlChanged");
     using S = OvSornImageSelector;
-    b.property<S, OvUrl>("source", &S::source, &S::setSource, "sourceChanged");
-    b.property<S, OvList<OvVariant>>("states", &S::states, &S::setStates, "statesChanged");
-    b.property<S, OvUrl>("url", &S::url, nullptr, "urlChanged");
+    b.property<S, OvUrl, &S::source>("source", &S::setSource, "sourceChanged");
+    b.property<S, OvList<OvVariant>, &S::states>("states", &S::setStates, "statesChanged");
+    b.property<S, OvUrl, &S::url>("url", nullptr, "urlChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornImageSelector, OvObject)

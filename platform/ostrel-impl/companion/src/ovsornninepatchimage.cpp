@@ -15,14 +15,14 @@ const OvMetaObject OvSornNinePatchImage::staticMetaObject = [] {
     b.classInfo("TEV.Element", "NinePatchImage");
     b.signal("metricsChanged");
     using N = OvSornNinePatchImage;
-    b.property<N, double>("topPadding", &N::topPadding, nullptr, "metricsChanged");
-    b.property<N, double>("leftPadding", &N::leftPadding, nullptr, "metricsChanged");
-    b.property<N, double>("rightPadding", &N::rightPadding, nullptr, "metricsChanged");
-    b.property<N, double>("bottomPadding", &N::bottomPadding, nullptr, "metricsChanged");
-    b.property<N, double>("topInset", &N::topInset, nullptr, "metricsChanged");
-    b.property<N, double>("leftInset", &N::leftInset, nullptr, "metricsChanged");
-    b.property<N, double>("rightInset", &N::rightInset, nullptr, "metricsChanged");
-    b.property<N, double>("bottomInset", &N::bottomInset, nullptr, "metricsChanged");
+    b.property<N, double, &N::topPadding>("topPadding", nullptr, "metricsChanged");
+    b.property<N, double, &N::leftPadding>("leftPadding", nullptr, "metricsChanged");
+    b.property<N, double, &N::rightPadding>("rightPadding", nullptr, "metricsChanged");
+    b.property<N, double, &N::bottomPadding>("bottomPadding", nullptr, "metricsChanged");
+    b.property<N, double, &N::topInset>("topInset", nullptr, "metricsChanged");
+    b.property<N, double, &N::leftInset>("leftInset", nullptr, "metricsChanged");
+    b.property<N, double, &N::rightInset>("rightInset", nullptr, "metricsChanged");
+    b.property<N, double, &N::bottomInset>("bottomInset", nullptr, "metricsChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvSornNinePatchImage, OvSornImage)

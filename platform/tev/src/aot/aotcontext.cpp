@@ -86,7 +86,8 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     lookup->access = OvTevPropertyAccessor::find(owner, mo, property);
     OvTevPrivate::AOTInlineLookup& fast = c->d->state->inlineLookups[index];
     fast = {};
-    if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor; lookup->exact && accessor) {
+    if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor;
+        lookup->exact && accessor) {
         fast.owner = mo;
         fast.notifySignal = lookup->notifySignal;
         if (accessor->directRead) {

@@ -18,8 +18,7 @@
 
 namespace {
 
-std::string urlText(const OvUrl& url)
-{
+std::string urlText(const OvUrl& url) {
     return url.toString().toStdString();
 }
 
@@ -30,30 +29,30 @@ std::string urlText(const OvUrl& url)
 
 const OvMetaObject OvTevComponent::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvTevComponent", &OvObject::staticMetaObject);
-    b.property<OvTevComponent, OvUrl>("url", &OvTevComponent::url);
+    b.property<OvTevComponent, OvUrl, &OvTevComponent::url>("url");
     return b.build();
 }();
 OV_OBJECT_IMPL(OvTevComponent, OvObject)
 
-const OvMetaObject OvTevEngine::staticMetaObject = OvMetaObjectBuilder("OvTevEngine", &OvObject::staticMetaObject).build();
+const OvMetaObject OvTevEngine::staticMetaObject =
+    OvMetaObjectBuilder("OvTevEngine", &OvObject::staticMetaObject).build();
 OV_OBJECT_IMPL(OvTevEngine, OvObject)
 
 // ---------------------------------------------------------------------------------------------
 // OvTevComponent
 
-OvTevComponent::OvTevComponent(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled,
+OvTevComponent::OvTevComponent(OvTevEngine* engine,
+                               std::shared_ptr<OvTevCompiledComponent> compiled,
                                uint32_t rootObject, OvTevContext* creationContext, OvObject* parent)
     : OvObject(parent), m_engine(engine), m_compiled(std::move(compiled)), m_rootObject(rootObject),
       m_creationContextLife(creationContext ? creationContext->life : nullptr),
-      m_creationContext(creationContext)
-{
+      m_creationContext(creationContext) {
     OvMetaType::fromType<OvTevComponent*>().id();
 }
 
 OvTevComponent::~OvTevComponent() = default;
 
-OvUrl OvTevComponent::url() const
-{
+OvUrl OvTevComponent::url() const {
     return m_compiled->url;
 }
 
@@ -73,14 +72,12 @@ OvTevComponent::create(OvObject* parent, std::string& error,
 
 OvTevEnginePrivate::OvTevEnginePrivate(OvTevEngine* engine) : q(engine) {}
 
-OvTevObjectData* OvTevEnginePrivate::findData(const OvObject* object)
-{
+OvTevObjectData* OvTevEnginePrivate::findData(const OvObject* object) {
     auto it = objects.find(object);
     return it == objects.end() ? nullptr : &it->second;
 }
 
-OvTevObjectData& OvTevEnginePrivate::data(const OvObject* object)
-{
+OvTevObjectData& OvTevEnginePrivate::data(const OvObject* object) {
     auto [it, added] = objects.try_emplace(object);
     if (added) {
         OvObject::connect(object, 0, q, [this, object](void**) {
@@ -94,37 +91,33 @@ OvTevObjectData& OvTevEnginePrivate::data(const OvObject* object)
     return it->second;
 }
 
-bool OvTevEnginePrivate::resourceExists(const OvUrl& url)
-{
+bool OvTevEnginePrivate::resourceExists(const OvUrl& url) {
     return OvResource::exists(url) && !OvResource::isFolder(url);
 }
 
-bool OvTevEnginePrivate::fileExists(const std::string& path)
-{
+bool OvTevEnginePrivate::fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
 
-const OvTevModuleDescription* OvTevEnginePrivate::description(std::string_view uri)
-{
+const OvTevModuleDescription* OvTevEnginePrivate::description(std::string_view uri) {
     auto it = modules.find(uri);
     return it != modules.end() && it->second ? &*it->second : nullptr;
 }
 
-bool OvTevEnginePrivate::hasModuleVersion(std::string_view uri, OvTevVersion version)
-{
+bool OvTevEnginePrivate::hasModuleVersion(std::string_view uri, OvTevVersion version) {
     if (version.isAny()) return true;
     std::vector<OvTevVersion> known = OvTevTypeRegistry::moduleVersions(uri);
     if (const OvTevModuleDescription* described = description(uri))
-        for (const OvTevModuleDescription::Type& type : described->types) known.push_back(type.version);
+        for (const OvTevModuleDescription::Type& type : described->types)
+            known.push_back(type.version);
     if (known.empty()) return true; // a module that states no versions takes any
     return std::any_of(known.begin(), known.end(), [&](OvTevVersion v) {
         return v.major == version.major && (version.minor < 0 || v.minor >= version.minor);
     });
 }
 
-bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error)
-{
+bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error) {
     if (modules.count(uri)) return true;
     std::string why;
     std::optional<OvTevModuleDescription> found = importPaths.find(uri, &why);
@@ -149,13 +142,13 @@ bool OvTevEnginePrivate::ensureModule(std::string_view uri, std::string& error)
     return true;
 }
 
-std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::compile(std::string_view source, const OvUrl& url,
-                                                                      std::string& error)
-{
+std::shared_ptr<OvTevCompiledComponent>
+OvTevEnginePrivate::compile(std::string_view source, const OvUrl& url, std::string& error) {
     auto compiled = std::make_shared<OvTevCompiledComponent>();
     compiled->url = url;
     compiled->fileName = url.isLocalFile() ? url.toLocalFile().toStdString() : urlText(url);
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(source.data()), source.size());
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(source.data()),
+                                         source.size());
     if (ovTevLooksLikeUnit(bytes)) {
         OvTevLoadResult loaded = ovTevLoadUnit(bytes);
         if (!loaded.unit) {
@@ -166,7 +159,8 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::compile(std::string_
     } else {
         OvTevCompileResult result = ovTevCompile(source, compiled->fileName);
         if (!result.unit) {
-            error = result.error ? result.error->toString() : compiled->fileName + ": cannot compile";
+            error =
+                result.error ? result.error->toString() : compiled->fileName + ": cannot compile";
             return nullptr;
         }
         compiled->unit = std::move(*result.unit);
@@ -179,8 +173,8 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::compile(std::string_
     return compiled;
 }
 
-std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& url, std::string& error)
-{
+std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& url,
+                                                                 std::string& error) {
     const std::string key = urlText(url);
     if (auto it = components.find(key); it != components.end()) return it->second;
 
@@ -194,7 +188,8 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& ur
                 return nullptr;
             }
         } else if (url.isLocalFile() || url.isRelative()) {
-            const std::string path = url.isLocalFile() ? url.toLocalFile().toStdString() : url.path().toStdString();
+            const std::string path =
+                url.isLocalFile() ? url.toLocalFile().toStdString() : url.path().toStdString();
             std::ifstream in(path, std::ios::binary);
             if (!in) {
                 error = path + ": cannot open the file";
@@ -204,7 +199,8 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& ur
             buffer << in.rdbuf();
             source = buffer.str();
         } else {
-            error = key + ": no documents are read from the scheme \"" + url.scheme().toStdString() + "\"";
+            error = key + ": no documents are read from the scheme \"" +
+                    url.scheme().toStdString() + "\"";
             return nullptr;
         }
         compiled = compile(source, url, error);
@@ -213,9 +209,9 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& ur
     return compiled;
 }
 
-bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, std::string_view path,
-                                       OvTevPropertyTarget& target, std::string& error)
-{
+bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object,
+                                       std::string_view path, OvTevPropertyTarget& target,
+                                       std::string& error) {
     std::vector<std::string> parts;
     for (std::size_t start = 0;;) {
         std::size_t dot = path.find('.', start);
@@ -234,10 +230,12 @@ bool OvTevEnginePrivate::resolveTarget(OvTevContext* context, OvObject* object, 
         target.propertyIndex = propertyOf(object, parts[0]);
         return target.propertyIndex >= 0;
     }
-    const bool attached = !parts[0].empty() && std::isupper(static_cast<unsigned char>(parts[0][0]));
+    const bool attached =
+        !parts[0].empty() && std::isupper(static_cast<unsigned char>(parts[0][0]));
     if (attached) {
         std::string typeName = parts[0];
-        for (std::size_t i = 1; i + 1 < parts.size(); ++i) typeName += "." + parts[i];
+        for (std::size_t i = 1; i + 1 < parts.size(); ++i)
+            typeName += "." + parts[i];
         const OvTevNativeType* native = ovTevAttachingType(context, context->resolveType(typeName));
         if (!native) {
             error = "Non-existent attached object \"" + typeName + "\"";
@@ -330,8 +328,10 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         OvVariant whole(type);
         OvMetaObject::readProperty(object, target.propertyIndex, whole.data());
         const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
-        if (!support || !support->writeMember || !support->writeMember(whole, target.member, OvTevConversion::toPlainVariant(value))) {
-            error = "TypeError: Cannot assign " + value.debugString() + " to " + property->name + "." + target.member;
+        if (!support || !support->writeMember ||
+            !support->writeMember(whole, target.member, OvTevConversion::toPlainVariant(value))) {
+            error = "TypeError: Cannot assign " + value.debugString() + " to " + property->name +
+                    "." + target.member;
             return false;
         }
         OvMetaObject::writeProperty(object, target.propertyIndex, whole.data());
@@ -414,8 +414,7 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
     return true;
 }
 
-void OvTevEnginePrivate::removeBinding(const OvTevPropertyTarget& target)
-{
+void OvTevEnginePrivate::removeBinding(const OvTevPropertyTarget& target) {
     OvTevObjectData* data = findData(target.object.data());
     if (!data) return;
     auto it = data->bindings.find(std::make_pair(target.propertyIndex, target.member));

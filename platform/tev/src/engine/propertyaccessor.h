@@ -19,8 +19,9 @@ struct OvTevPropertyAccessor {
     // Reads the property, of its own type, into `target`.
     void read(const OvObject* owner, void* target) const {
         if (accessor)
-            return accessor->directRead ? accessor->directRead(accessor->directContext, owner, target)
-                                        : accessor->read(owner, target);
+            return accessor->directRead
+                       ? accessor->directRead(accessor->directContext, owner, target)
+                       : accessor->read(owner, target);
         if (staticCall) {
             void* argv[] = {target, nullptr};
             return staticCall(const_cast<OvObject*>(owner), OvMetaObject::ReadProperty,
