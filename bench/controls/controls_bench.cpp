@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <malloc.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -42,8 +43,14 @@ std::string controlsDocument(int count) {
     return s + "}\n";
 }
 
+// Bytes the allocator has handed out and not taken back.
+double heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
 // The document is compiled once; each iteration makes and settles its objects. Destruction is
-// not timed.
+// not timed, nor is the heap's size read around it ("heap" counts the bytes one control keeps).
 void BM_Create(benchmark::State& state) {
     const int count = int(state.range(0));
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
@@ -56,16 +63,20 @@ void BM_Create(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    double heap = 0, before = heapInUse();
     for (auto _ : state) {
         std::unique_ptr<OvObject> root(component->create(nullptr, error));
         if (!root) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(root.get());
         state.PauseTiming();
+        heap += heapInUse() - before;
         root.reset();
+        before = heapInUse();
         state.ResumeTiming();
     }
     std::filesystem::remove(file);
     state.counters["per"] = count;
+    state.counters["heap"] = heap / double(state.iterations()) / count;
 }
 BENCHMARK(BM_Create)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

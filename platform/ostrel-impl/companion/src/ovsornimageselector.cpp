@@ -7,23 +7,33 @@
 
 using OvSornImageMatch::Kind;
 
+struct OvSornImageChoices {
+    OvSornImageMatch::Table table;
+    std::vector<OvUrl> urls; // by file of the table
+};
+
 namespace {
 
-// One table per folder listing, base name, state words and kinds, shared by every selector that
-// asks for it (every control of a kind asks for the same). Dropped when the folders' generation
-// changes. Safe from any thread.
-std::shared_ptr<const OvSornImageMatch::Table>
-sharedTable(const OvSornImageFolder::Listing& files, unsigned generation, const std::string& base,
-            const std::vector<std::string>& words, std::span<const Kind> kinds) {
+using Choices = OvSornImageChoices;
+
+// One table per folder, listing, base name, state words and kinds, with its files' URLs made
+// once, shared by every selector that asks for it (every control of a kind asks for the same).
+// Dropped when the folders' generation changes. Safe from any thread.
+std::shared_ptr<const Choices> sharedChoices(const std::string& folder,
+                                             const OvSornImageFolder::Listing& files,
+                                             unsigned generation, const std::string& base,
+                                             const std::vector<std::string>& words,
+                                             std::span<const Kind> kinds) {
     struct Entry {
         OvSornImageFolder::Listing files; // keeps the listing, and so its address, alive
-        std::shared_ptr<const OvSornImageMatch::Table> table;
+        std::shared_ptr<const Choices> choices;
     };
     static std::mutex lock;
     static std::unordered_map<std::string, Entry> tables;
     static unsigned tablesGeneration = 0;
     constexpr std::size_t mostTables = 1024; // past this the cache starts over
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' + base;
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' +
+                      folder + '\0' + base;
     for (const std::string& w : words)
         key += '\0' + w;
     key += '\1';
@@ -35,16 +45,20 @@ sharedTable(const OvSornImageFolder::Listing& files, unsigned generation, const 
         tablesGeneration = generation;
     }
     Entry& entry = tables[key];
-    if (!entry.table) {
+    if (!entry.choices) {
+        auto made = std::make_shared<Choices>();
+        made->table = OvSornImageMatch::buildTable(*files, base, words, kinds);
+        made->urls.reserve(made->table.files.size());
+        for (const OvSornImageMatch::File& file : made->table.files)
+            made->urls.emplace_back(OvString::fromUtf8(folder + file.name));
         entry.files = files;
-        entry.table = std::make_shared<const OvSornImageMatch::Table>(
-            OvSornImageMatch::buildTable(*files, base, words, kinds));
+        entry.choices = std::move(made);
     }
-    return entry.table;
+    return entry.choices;
 }
 
-std::shared_ptr<const OvSornImageMatch::Table> emptyTable() {
-    static const auto empty = std::make_shared<const OvSornImageMatch::Table>();
+std::shared_ptr<const Choices> noChoices() {
+    static const auto empty = std::make_shared<const Choices>();
     return empty;
 }
 
@@ -102,7 +116,7 @@ OvSornImageSelector::OvSornImageSelector(OvObject* parent) : OvObject(parent) {
 OvSornImageSelector::~OvSornImageSelector() = default;
 
 std::string OvSornImageSelector::fileName() const {
-    return m_chosen >= 0 ? m_table->files[std::size_t(m_chosen)].name : std::string();
+    return m_chosen >= 0 ? m_choices->table.files[std::size_t(m_chosen)].name : std::string();
 }
 
 void OvSornImageSelector::setSource(const OvUrl& base) {
@@ -186,7 +200,7 @@ OvList<OvVariant> OvSornImageSelector::states() const {
 
 const OvUrl& OvSornImageSelector::currentUrl() const {
     static const OvUrl none;
-    return m_chosen >= 0 ? m_fileUrls[std::size_t(m_chosen)] : none;
+    return m_chosen >= 0 ? m_choices->urls[std::size_t(m_chosen)] : none;
 }
 
 void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex) {
@@ -206,8 +220,7 @@ void OvSornImageSelector::refresh() {
 
 void OvSornImageSelector::rebuild() {
     m_generation = OvSornImageFolder::generation();
-    m_table = emptyTable();
-    m_fileUrls.clear();
+    m_choices = noChoices();
     // The next choice is written even if it keeps the index: the table behind it is new.
     m_urlStale = m_chosen >= 0;
     m_chosen = -1;
@@ -215,9 +228,8 @@ void OvSornImageSelector::rebuild() {
     m_tableValid = true;
     if (m_baseName.empty()) return;
     const OvSornImageFolder::Listing files = OvSornImageFolder::files(m_folder);
-    m_table = sharedTable(files, m_generation, m_baseName, m_words, kinds());
-    m_fileUrls.resize(m_table->files.size());
-    if (m_table->files.empty()) OvSornImageFolder::warnNoFile(m_folder, m_baseName);
+    m_choices = sharedChoices(m_folder, files, m_generation, m_baseName, m_words, kinds());
+    if (m_choices->table.files.empty()) OvSornImageFolder::warnNoFile(m_folder, m_baseName);
 }
 
 void OvSornImageSelector::choose() {
@@ -227,15 +239,11 @@ void OvSornImageSelector::choose() {
     m_picked = true;
     m_pickedActive = m_active;
     m_pickedScale = scale;
-    const OvSornImageMatch::File* file = OvSornImageMatch::choose(*m_table, m_active, scale);
-    const int chosen = file ? int(file - m_table->files.data()) : -1;
+    const OvSornImageMatch::File* file = OvSornImageMatch::choose(m_choices->table, m_active, scale);
+    const int chosen = file ? int(file - m_choices->table.files.data()) : -1;
     if (chosen == m_chosen && !m_urlStale) return;
     m_chosen = chosen;
     m_urlStale = false;
-    if (chosen >= 0) {
-        OvUrl& url = m_fileUrls[std::size_t(chosen)];
-        if (url.isEmpty()) url = OvUrl(OvString::fromUtf8(m_folder + file->name));
-    }
     notifySelector(UrlChanged);
     writeTarget();
 }

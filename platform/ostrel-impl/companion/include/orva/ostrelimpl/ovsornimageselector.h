@@ -14,6 +14,8 @@
 
 #include <memory>
 
+struct OvSornImageChoices;
+
 class OvSornImageSelector : public OvObject,
                             public OvTevPropertyValueInterceptor,
                             public OvTevRecordListTarget {
@@ -63,9 +65,8 @@ private:
     std::vector<OvString> m_wordKeys; // the state list's words, as given
     std::vector<std::string> m_words;
     OvSornImageMatch::WordSet m_active = 0;
-    std::shared_ptr<const OvSornImageMatch::Table>
-        m_table;                   // shared with selectors that ask the same
-    std::vector<OvUrl> m_fileUrls; // per file of the table, built on first choice
+    // The table of the base's files and their URLs, shared with selectors that ask the same.
+    std::shared_ptr<const OvSornImageChoices> m_choices;
     unsigned m_generation = 0;
     bool m_tableValid = false;
     bool m_urlStale = false;
