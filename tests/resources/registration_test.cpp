@@ -160,4 +160,33 @@ TEST(Registration, ReadsRaceWithRegistrationSafely)
     EXPECT_EQ(failures, 0);
 }
 
+// The first lookups of a collection, from many threads at once, each find every entry: the
+// path index the first of them builds is seen whole by all.
+TEST(Registration, FirstLookupsFromManyThreadsFindEveryEntry) {
+    std::vector<pakc::InputFile> files;
+    for (int i = 0; i < 64; ++i)
+        files.push_back({"f" + std::to_string(i) + "/n" + std::to_string(i), std::to_string(i)});
+    for (int round = 0; round < 20; ++round) {
+        ScopedCollection collection("/first/r" + std::to_string(round), files);
+        const std::string root = ":/first/r" + std::to_string(round) + "/";
+        std::atomic<int> waiting{8};
+        std::atomic<int> failures{0};
+        std::vector<std::thread> readers;
+        for (int r = 0; r < 8; ++r) {
+            readers.emplace_back([&, r] {
+                for (--waiting; waiting > 0;) {
+                }
+                std::string out;
+                for (std::size_t i = 0; i < files.size(); ++i) {
+                    const pakc::InputFile& f = files[(i + r * 8) % files.size()];
+                    if (!OvResource::read(root + f.name, out) || out != f.bytes) ++failures;
+                }
+            });
+        }
+        for (std::thread& t : readers)
+            t.join();
+        EXPECT_EQ(failures, 0) << round;
+    }
+}
+
 } // namespace

@@ -18,10 +18,11 @@ Collection::Collection(const unsigned char* tree, const unsigned char* names,
                        const unsigned char* data, bool checkedAtBuild)
     : m_tree(tree), m_names(names), m_data(data) {
     m_valid = tree && names && data && check(checkedAtBuild);
-    if (m_valid) buildIndex();
 }
 
-void Collection::buildIndex() {
+void Collection::buildIndex() const {
+    std::lock_guard lock(m_indexing);
+    if (m_indexed.load(std::memory_order_relaxed)) return;
     // Folders come before their children, so an entry's folder has its path (and its place
     // among the folders) by the time the entry is reached. Entries are hashed by their whole
     // path, built in one scratch buffer.
@@ -55,6 +56,7 @@ void Collection::buildIndex() {
         m_index[slot] = {std::uint32_t(hash >> 32), i};
     }
     m_parents = {};
+    m_indexed.store(true, std::memory_order_release);
 }
 
 bool Collection::check(bool checkedAtBuild) {

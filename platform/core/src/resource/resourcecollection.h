@@ -3,8 +3,10 @@
 
 #include <orva/core/ovresource.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,7 @@ public:
     std::uint32_t root() const { return 0; }
     // The entry at the clean path `path` whose pathHash is `hash`, or NotFound.
     std::uint32_t find(std::string_view path, std::uint64_t hash) const {
+        if (!m_indexed.load(std::memory_order_acquire)) buildIndex();
         const std::size_t mask = m_index.size() - 1;
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const Slot& s = m_index[slot];
@@ -74,7 +77,9 @@ private:
         return be32(m_names + be32(at(entry)) + 2);
     }
     bool check(bool dataRecordsChecked);
-    void buildIndex();
+    // The path index is built by the first lookup, not at registration: a library registers
+    // every collection it holds when it is loaded, whether or not it reads them.
+    void buildIndex() const;
     // The path of a folder by its place among the folders (the root's is "").
     std::string_view folderPath(std::uint32_t folder) const {
         return std::string_view(m_folderPaths)
@@ -101,13 +106,18 @@ private:
     std::uint64_t m_namesEnd = 0;
     std::uint64_t m_dataEnd = 0;
     bool m_valid = false;
-    std::vector<std::uint32_t> m_parents; // every entry's folder, from the check to the index
-    // Paths are kept for folders only (few); any other entry's path is its folder's and its name.
-    std::vector<std::uint32_t> m_folderOf; // the place among the folders of every entry's folder
-    std::string m_folderPaths;             // every folder's clean path, one after another
-    std::vector<std::uint32_t>
-        m_folderStarts;        // where each folder's path starts; one more at the end
-    std::vector<Slot> m_index; // open addressing by path hash, at most half full
+    // Every entry's folder, from the check to the index.
+    mutable std::vector<std::uint32_t> m_parents;
+    // The index, written once under m_indexing before m_indexed is set. Paths are kept for
+    // folders only (few); any other entry's path is its folder's and its name.
+    mutable std::mutex m_indexing;
+    mutable std::atomic<bool> m_indexed{false};
+    mutable std::vector<std::uint32_t>
+        m_folderOf;                    // the place among the folders of every entry's folder
+    mutable std::string m_folderPaths; // every folder's clean path, one after another
+    mutable std::vector<std::uint32_t>
+        m_folderStarts;                // where each folder's path starts; one more at the end
+    mutable std::vector<Slot> m_index; // open addressing by path hash, at most half full
 };
 
 } // namespace OvResourceDetail
