@@ -177,19 +177,3 @@ int OvMetaType::id() const
     return registerType(d);
 }
 
-void OvMetaType::construct(void* where, const void* copy) const
-{
-    if (!d) return;
-    if (copy) d->copyConstruct(where, copy);
-    else d->defaultConstruct(where);
-}
-
-void OvMetaType::destruct(void* where) const
-{
-    if (d) d->destruct(where);
-}
-
-bool OvMetaType::equals(const void* a, const void* b) const
-{
-    return d && d->equals(a, b);
-}

@@ -8,34 +8,25 @@ namespace {
 
 using C = OvSornControl;
 
-// A padding or inset of one side, read directly from the side's slot.
-struct SideSlot {
-    bool inset;
-    C::Side side;
-};
-constexpr SideSlot sideSlots[2][4] = {
-    {{false, C::Top}, {false, C::Left}, {false, C::Right}, {false, C::Bottom}},
-    {{true, C::Top}, {true, C::Left}, {true, C::Right}, {true, C::Bottom}}};
-
-void readSide(const void* slot, const OvObject* o, void* v) {
-    const auto [inset, side] = *static_cast<const SideSlot*>(slot);
+// A padding or inset of one side.
+template <bool Inset, C::Side Side> void readSide(const void*, const OvObject* o, void* v) {
     auto* c = static_cast<const C*>(o);
-    *static_cast<double*>(v) = inset ? c->inset(side) : c->padding(side);
+    *static_cast<double*>(v) = Inset ? c->inset(Side) : c->padding(Side);
 }
 
-void sideProperty(OvMetaObjectBuilder& b, const char* name, bool inset, C::Side side, int signal) {
+template <bool Inset, C::Side Side>
+void sideProperty(OvMetaObjectBuilder& b, const char* name, int signal) {
     OvMetaObject::PropertyData p;
     p.name = name;
     p.type = &OvMetaType::fromType<double>;
     p.flags |= OvMetaObject::Writable;
     p.notifySignal = signal;
-    p.directRead = &readSide;
-    p.directContext = &sideSlots[inset][side];
-    p.read = [slot = p.directContext](const OvObject* o, void* v) { readSide(slot, o, v); };
-    p.write = [inset, side](OvObject* o, const void* v) {
+    p.directRead = &readSide<Inset, Side>;
+    p.read = [](const OvObject* o, void* v) { readSide<Inset, Side>(nullptr, o, v); };
+    p.write = [](OvObject* o, const void* v) {
         auto* c = static_cast<C*>(o);
         const double d = *static_cast<const double*>(v);
-        inset ? c->setInset(side, d) : c->setPadding(side, d);
+        Inset ? c->setInset(Side, d) : c->setPadding(Side, d);
     };
     b.property(std::move(p));
 }
@@ -66,14 +57,14 @@ const OvMetaObject OvSornControl::staticMetaObject = [] {
         "padding", static_cast<void (C::*)(double)>(&C::setPadding), "basePaddingChanged");
     const int padding = b.localMethodIndex("paddingChanged"),
               inset = b.localMethodIndex("insetChanged");
-    sideProperty(b, "topPadding", false, Top, padding);
-    sideProperty(b, "leftPadding", false, Left, padding);
-    sideProperty(b, "rightPadding", false, Right, padding);
-    sideProperty(b, "bottomPadding", false, Bottom, padding);
-    sideProperty(b, "topInset", true, Top, inset);
-    sideProperty(b, "leftInset", true, Left, inset);
-    sideProperty(b, "rightInset", true, Right, inset);
-    sideProperty(b, "bottomInset", true, Bottom, inset);
+    sideProperty<false, Top>(b, "topPadding", padding);
+    sideProperty<false, Left>(b, "leftPadding", padding);
+    sideProperty<false, Right>(b, "rightPadding", padding);
+    sideProperty<false, Bottom>(b, "bottomPadding", padding);
+    sideProperty<true, Top>(b, "topInset", inset);
+    sideProperty<true, Left>(b, "leftInset", inset);
+    sideProperty<true, Right>(b, "rightInset", inset);
+    sideProperty<true, Bottom>(b, "bottomInset", inset);
     b.property<C, double, &C::availableWidth>("availableWidth", nullptr, "availableSizeChanged");
     b.property<C, double, &C::availableHeight>("availableHeight", nullptr, "availableSizeChanged");
     b.property<C, double, &C::implicitBackgroundWidth>("implicitBackgroundWidth", nullptr,

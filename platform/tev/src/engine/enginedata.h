@@ -75,6 +75,7 @@ public:
         int index = -1;
         int notifySignal = -1;
         Storage storage = Storage::Variant;
+        OvMetaType type; // the property's
         OvTevPropertyAccessor access;
     };
     std::vector<PreparedLookup> preparedLookups;

@@ -61,7 +61,7 @@ PreparedLookup prepareLookup(const OvObject* object, const OvMetaObject* mo,
     if (p.index < 0) return p;
     p.notifySignal = mo->notifySignalIndex(p.index);
     p.access = OvTevPropertyAccessor::find(object, mo, p.index);
-    const OvMetaType type = mo->propertyType(p.index);
+    const OvMetaType type = p.type = mo->propertyType(p.index);
     using S = PreparedLookup::Storage;
     if (type == OvMetaType::fromType<double>())
         p.storage = S::Double;
@@ -88,15 +88,14 @@ bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out
 // A property of a small value type, kept in the language's value.
 [[gnu::noinline]] bool readInline(const OvObject* object, const PreparedLookup& p,
                                   OvTevValue& out) {
-    out = OvTevConversion::readInline(p.metaObject->propertyType(p.index),
-                                      [&](void* data) { p.access.read(object, data); });
+    out = OvTevConversion::readInline(p.type, [&](void* data) { p.access.read(object, data); });
     return true;
 }
 
 // Any other property, through a variant of its type.
 [[gnu::noinline]] bool readThroughVariant(const OvObject* object, const PreparedLookup& p,
                                           OvTevValue& out) {
-    const OvMetaType type = p.metaObject->propertyType(p.index);
+    const OvMetaType type = p.type;
     if (!type.isValid()) return false;
     OvVariant value(type);
     p.access.read(object, value.data());

@@ -91,9 +91,17 @@ public:
     const OvMetaObject* metaObject() const { return d ? d->metaObject : nullptr; }
     const OvMetaTypeInterface* iface() const { return d; }
 
-    void construct(void* where, const void* copy = nullptr) const;
-    void destruct(void* where) const;
-    bool equals(const void* a, const void* b) const;
+    void construct(void* where, const void* copy = nullptr) const {
+        if (!d) return;
+        if (copy)
+            d->copyConstruct(where, copy);
+        else
+            d->defaultConstruct(where);
+    }
+    void destruct(void* where) const {
+        if (d) d->destruct(where);
+    }
+    bool equals(const void* a, const void* b) const { return d && d->equals(a, b); }
 
     // Two handles of one registered type compare equal even when libraries hold copies of its
     // record (types of the same name share one id).
