@@ -325,16 +325,11 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         return false;
     }
     if (!target.member.empty()) {
-        OvVariant whole(type);
-        OvMetaObject::readProperty(object, target.propertyIndex, whole.data());
-        const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
-        if (!support || !support->writeMember ||
-            !support->writeMember(whole, target.member, OvTevConversion::toPlainVariant(value))) {
+        if (!writeMember(object, target, type, OvTevConversion::toPlainVariant(value))) {
             error = "TypeError: Cannot assign " + value.debugString() + " to " + property->name +
                     "." + target.member;
             return false;
         }
-        OvMetaObject::writeProperty(object, target.propertyIndex, whole.data());
         return true;
     }
     if (!(property->flags & OvMetaObject::Writable)) {
@@ -395,13 +390,32 @@ OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject*
     return it == data->interceptors.end() ? nullptr : it->second;
 }
 
+bool OvTevEnginePrivate::writeMember(OvObject* object, const OvTevPropertyTarget& target,
+                                     OvMetaType type, const OvVariant& member) {
+    OvVariant whole(type);
+    OvMetaObject::readProperty(object, target.propertyIndex, whole.data());
+    const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
+    if (!support || !support->writeMember || !support->writeMember(whole, target.member, member))
+        return false;
+    OvMetaObject::writeProperty(object, target.propertyIndex, whole.data());
+    return true;
+}
+
 bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
                                    OvTevWritePlan* keptPlan) {
     OvObject* object = target.object.data();
-    if (!object || !target.member.empty()) return false;
+    if (!object) return false;
     OvTevWritePlan local;
     const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
     const OvMetaType type = value.metaType();
+    if (!target.member.empty()) {
+        // A member is set from the result itself where the language's value would give the
+        // same variant back: a truth value, a number or a value type kept inline (a colour).
+        const bool same = type == OvMetaType::fromType<bool>() ||
+                          type == OvMetaType::fromType<double>() ||
+                          OvTevConversion::keptInline(type);
+        return same && plan.property && writeMember(object, target, plan.type, value);
+    }
     if (!plan.asIs || plan.type != type) return false;
     if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
         const OvObject* o = value.toObject();

@@ -280,9 +280,13 @@ struct OvTevEnginePrivate {
     // A plan the caller keeps for the target spares finding the property and interceptor again.
     bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
                std::string& error, OvVariant* kept = nullptr, OvTevWritePlan* plan = nullptr);
-    // Writes a native result that already has the property's type, where the conversion
-    // through a value of the language would give it back unchanged; false (nothing written)
-    // otherwise.
+    // Sets the member `target` names of a value-type property (`font.weight`) to `member`:
+    // false, with nothing written, when the type has no such member or refuses the value.
+    bool writeMember(OvObject* object, const OvTevPropertyTarget& target, OvMetaType type,
+                     const OvVariant& member);
+    // Writes a native result that already has the property's type (or the type a member
+    // takes), where the conversion through a value of the language would give it back
+    // unchanged; false (nothing written) otherwise.
     bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
                    OvTevWritePlan* plan = nullptr);
     // The plan for writing `target` (whose object is `object`): `kept` when it still holds,
