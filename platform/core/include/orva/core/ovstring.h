@@ -3,6 +3,7 @@
 
 #include <orva/core/ovbytearray.h>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,12 @@ public:
     OvString toLower() const; // ASCII letters only
     void clear() { m_units.clear(); m_null = true; }
 
-    friend bool operator==(const OvString& a, const OvString& b) { return a.m_units == b.m_units; }
+    // Compared as bytes: the units' own comparison goes one unit at a time.
+    friend bool operator==(const OvString& a, const OvString& b) {
+        return a.m_units.size() == b.m_units.size() &&
+               std::memcmp(a.m_units.data(), b.m_units.data(),
+                           a.m_units.size() * sizeof(char16_t)) == 0;
+    }
     friend auto operator<=>(const OvString& a, const OvString& b) { return a.m_units <=> b.m_units; }
     friend OvString operator+(OvString a, const OvString& b) { return a.append(b); }
 
