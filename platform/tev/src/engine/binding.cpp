@@ -170,15 +170,22 @@ void OvTevBinding::splitRecordList() {
     m_recordList = std::move(list);
 }
 
-bool OvTevBinding::begin() {
+void OvTevBinding::report(const std::string& error) {
+    const OvTevCompiledComponent& compiled = *m_context->compiled;
+    m_context->engine->report(compiled.fileName + ":" + std::to_string(m_line) + ":" +
+                              std::to_string(m_column) + ": " + error);
+}
+
+void OvTevBinding::reportLoop() {
+    const OvTevUnit& unit = m_context->compiled->unit;
+    report("Binding loop detected for property \"" +
+           unit.string(unit.functions[m_function].property) + "\"");
+}
+
+inline bool OvTevBinding::begin() {
     if (m_removed || !m_target.object) return false;
     if (m_evaluating) {
-        const OvTevCompiledComponent& compiled = *m_context->compiled;
-        const OvTevUnit::Function& function = compiled.unit.functions[m_function];
-        m_context->engine->report(compiled.fileName + ":" + std::to_string(m_line) + ":" +
-                                  std::to_string(m_column) +
-                                  ": Binding loop detected for property \"" +
-                                  compiled.unit.string(function.property) + "\"");
+        reportLoop();
         return false;
     }
     m_evaluating = true;
@@ -188,19 +195,16 @@ bool OvTevBinding::begin() {
     return true;
 }
 
-void OvTevBinding::end(std::string& error) {
+inline void OvTevBinding::end(std::string& error) {
     OvTevEngine* engine = m_context->engine;
-    OvTevEnginePrivate* d = engine->d_func();
     m_pendingError.clear();
     if (!error.empty()) {
-        const OvTevCompiledComponent& compiled = *m_context->compiled;
-        if (d->settling) {
+        if (engine->d_func()->settling) {
             // The list is what the settling document evaluates again.
             OvTevBinding* owner = m_recordList && m_recordList->list ? m_recordList->list : this;
             owner->m_pendingError = error;
         } else {
-            engine->report(compiled.fileName + ":" + std::to_string(m_line) + ":" +
-                           std::to_string(m_column) + ": " + error);
+            report(error);
         }
     }
     if (engine->hasError()) engine->catchError();

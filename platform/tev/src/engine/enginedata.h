@@ -163,6 +163,8 @@ private:
     struct RecordList;
     bool begin(); // false: the evaluation does not run
     void end(std::string& error);
+    void report(const std::string& error); // at the binding's place in the document
+    void reportLoop();
     void evaluateList();
     void evaluateEntry();
     // Runs the entry's code; its reads are this binding's.

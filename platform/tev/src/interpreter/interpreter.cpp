@@ -152,12 +152,12 @@ bool setsAccumulatorUnread(OvTevOp op) {
 } // namespace
 
 OvTevEvaluation OvTevInterpreter::evaluate(uint32_t index, OvTevResolver& resolver) const {
-    return run(index, resolver, 0, SIZE_MAX);
+    return run<false>(index, resolver, 0, 0);
 }
 
 OvTevEvaluation OvTevInterpreter::evaluate(uint32_t function, const RecordListEntry& entry,
                                            OvTevResolver& resolver) const {
-    return run(function, resolver, entry.start, entry.end);
+    return run<true>(function, resolver, entry.start, entry.end);
 }
 
 OvTevValue OvTevInterpreter::record(uint32_t keys, OvTevValue* values) const {
@@ -187,8 +187,9 @@ OvTevValue OvTevInterpreter::recordList(std::span<const RecordListEntry> entries
     return OvTevValue(std::move(list));
 }
 
-// Runs the function's code from `start` until a return, or until the code reaches `stop`; then
-// the accumulator is the result.
+// Runs the function's code from `start` until a return, or (Ranged) until the code reaches
+// `stop`; then the accumulator is the result.
+template <bool Ranged>
 OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, std::size_t start,
                                       std::size_t stop) const {
     OvTevEvaluation result;
@@ -224,7 +225,7 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
     };
 
     for (;;) {
-        if (pc == stop) {
+        if (Ranged && pc == stop) {
             result.ok = true;
             result.value = std::move(acc);
             return result;

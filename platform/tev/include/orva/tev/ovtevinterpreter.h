@@ -48,6 +48,7 @@ public:
     const OvTevKey& recordKey(const RecordListEntry& entry) const { return m_keys[entry.keys][0]; }
 
 private:
+    template <bool Ranged>
     OvTevEvaluation run(uint32_t function, OvTevResolver& resolver, std::size_t start,
                         std::size_t stop) const;
     OvTevValue record(uint32_t keys, OvTevValue* values) const;
