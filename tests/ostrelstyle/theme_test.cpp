@@ -3,6 +3,7 @@
 #include "ostreltheme.h"
 
 #include <orva/controls/ovsorntheme.h>
+#include <orva/gui/ovfontdatabase.h>
 
 #include <gtest/gtest.h>
 
@@ -105,3 +106,41 @@ TEST(ThemeFont, WithAFontConfigurationThatSeesNoFonts)
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     std::filesystem::remove(conf);
 }
+
+namespace {
+
+struct FamilyCase {
+    const char* name;
+    const char* family;
+    bool installed;
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FontFamily : public testing::TestWithParam<FamilyCase> {};
+
+} // namespace
+
+// Family names are matched whole, ASCII case ignored, against the system's fonts (Open Sans
+// is installed with the build's packages). The answer is the same when asked again.
+TEST_P(FontFamily, FoundOnlyByItsWholeName) {
+    const FamilyCase& c = GetParam();
+    EXPECT_EQ(OvFontDatabase::hasFamily(OvString(c.family)), c.installed) << c.family;
+    EXPECT_EQ(OvFontDatabase::hasFamily(OvString(c.family)), c.installed) << c.family;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FontFamily,
+                         testing::Values(FamilyCase{"exact", "Open Sans", true},
+                                         FamilyCase{"lower_case", "open sans", true},
+                                         FamilyCase{"upper_case", "OPEN SANS", true},
+                                         FamilyCase{"no_blank", "OpenSans", false},
+                                         FamilyCase{"two_blanks", "Open  Sans", false},
+                                         FamilyCase{"longer_name", "Open Sans Nowhere", false},
+                                         FamilyCase{"part_of_the_name", "Open", false},
+                                         FamilyCase{"empty", "", false},
+                                         FamilyCase{"unknown", "No Such Family Anywhere", false}),
+                         [](const testing::TestParamInfo<FamilyCase>& info) {
+                             return std::string(info.param.name);
+                         });

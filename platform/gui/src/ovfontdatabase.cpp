@@ -15,27 +15,27 @@ std::string asciiLower(std::string text)
     return text;
 }
 
-// Whether fontconfig lists a font with a family name equal to `lowerFamily` (ASCII case
-// ignored). Only fonts of that family are listed, from fontconfig's current configuration
-// (FONTCONFIG_FILE and the like are honoured): the one the process's text rendering shares, so
-// a configuration loaded already is not loaded again.
-bool listsFamily(const std::string& family, const std::string& lowerFamily)
-{
-    FcPattern* pattern = FcPatternCreate();
-    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    if (pattern) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcFontSet* fonts = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+// Whether a font of fontconfig's current configuration (FONTCONFIG_FILE and the like are
+// honoured: the configuration the process's text rendering shares, so one loaded already is not
+// loaded again) carries the family name `lowerFamily`, ASCII case ignored. A font may carry
+// several family names (localized and style-specific ones). The configuration's font sets are
+// read in place: no listing of matching fonts is made only to be looked through once.
+bool listsFamily(const std::string& lowerFamily) {
+    FcInitBringUptoDate(); // as a listing does: fonts added or removed since are seen
+    FcConfig* config = FcConfigReference(nullptr);
+    if (!config) return false;
     bool found = false;
-    // fontconfig's match also ignores blanks; a font may carry several family names (localized
-    // and style-specific ones).
-    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
-        FcChar8* name = nullptr;
-        for (int n = 0; !found && FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) == FcResultMatch; ++n)
-            found = asciiLower(reinterpret_cast<const char*>(name)) == lowerFamily;
+    for (FcSetName set : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet* fonts = FcConfigGetFonts(config, set);
+        for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+            FcChar8* name = nullptr;
+            for (int n = 0; !found && FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) ==
+                                          FcResultMatch;
+                 ++n)
+                found = asciiLower(reinterpret_cast<const char*>(name)) == lowerFamily;
+        }
     }
-    if (fonts) FcFontSetDestroy(fonts);
-    if (objects) FcObjectSetDestroy(objects);
-    if (pattern) FcPatternDestroy(pattern);
+    FcConfigDestroy(config); // drops the reference taken above
     return found;
 }
 
@@ -46,10 +46,9 @@ bool OvFontDatabase::hasFamily(const OvString& family)
     if (family.isEmpty()) return false;
     static std::mutex lock;
     static std::unordered_map<std::string, bool> known; // by lower-case name
-    const std::string name = family.toStdString();
-    const std::string lower = asciiLower(name);
+    const std::string lower = asciiLower(family.toStdString());
     std::lock_guard guard(lock);
     auto it = known.find(lower);
-    if (it == known.end()) it = known.emplace(lower, listsFamily(name, lower)).first;
+    if (it == known.end()) it = known.emplace(lower, listsFamily(lower)).first;
     return it->second;
 }

@@ -11,7 +11,10 @@ int tevRegisterModule(const char* uri, int versionMajor, int versionMinor)
 {
     const std::string name = uri ? uri : "";
     OvTevTypeRegistry::registerModule(name, versionMajor, versionMinor);
-    journal("tevRegisterModule " + name + " " + std::to_string(versionMajor) + "." + std::to_string(versionMinor));
+    journalLine([&] {
+        return "tevRegisterModule " + name + " " + std::to_string(versionMajor) + "." +
+               std::to_string(versionMinor);
+    });
     return 0;
 }
 
@@ -23,7 +26,7 @@ OvTevModuleRegistration::OvTevModuleRegistration(const char* uri, void (*registe
         std::lock_guard guard(d.lock);
         d.moduleRegistrations.push_back({this, m_uri, m_registerFunction});
     }
-    journal("OvTevModuleRegistration " + m_uri);
+    journalLine([&] { return "OvTevModuleRegistration " + m_uri; });
 }
 
 OvTevModuleRegistration::~OvTevModuleRegistration()
@@ -33,7 +36,7 @@ OvTevModuleRegistration::~OvTevModuleRegistration()
         std::lock_guard guard(d.lock);
         std::erase_if(d.moduleRegistrations, [this](const ModuleRegistrationEntry& e) { return e.owner == this; });
     }
-    journal("~OvTevModuleRegistration " + m_uri);
+    journalLine([&] { return "~OvTevModuleRegistration " + m_uri; });
 }
 
 ModuleRegistrationFunction OvTevPrivate::moduleRegistrationFunction(std::string_view uri)

@@ -5,6 +5,7 @@
 
 #include <orva/tev/ovtevregistration.h>
 
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -22,7 +23,7 @@ struct RegistrationData {
     std::vector<ModuleRegistrationEntry> moduleRegistrations;
     std::unordered_set<const OvObject*> elements;
 
-    bool journalEnabled = true;
+    std::atomic<bool> journalEnabled{true}; // also read without the lock, before a line is made
     std::vector<std::string> journal;
     void (*journalListener)(const char*) = nullptr;
 };
@@ -32,5 +33,9 @@ RegistrationData& registrationData();
 
 // Appends a journal line; call without holding the lock.
 void journal(std::string line);
+// Appends the line `makeLine()` returns, made only while the journal is kept.
+template <typename MakeLine> void journalLine(MakeLine makeLine) {
+    if (registrationData().journalEnabled.load(std::memory_order_relaxed)) journal(makeLine());
+}
 
 } // namespace OvTevPrivate

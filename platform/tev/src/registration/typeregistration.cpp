@@ -63,8 +63,10 @@ int registerTypeAndRevisions(const RegisterTypeAndRevisions& record)
     if (record.listId.isValid()) record.listId.id();
     const int index = OvTevTypeRegistry::registerType(nativeType(record));
     if (record.typeIdsToFill) record.typeIdsToFill->push_back(index);
-    journal(std::string("tevregister 7 ") + record.metaObject->className() + " " + record.uri + " " +
-            versionText(record.version));
+    journalLine([&] {
+        return std::string("tevregister 7 ") + record.metaObject->className() + " " + record.uri +
+               " " + versionText(record.version);
+    });
     return index;
 }
 
