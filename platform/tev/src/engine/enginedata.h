@@ -136,6 +136,10 @@ public:
             ++m_read;
             return;
         }
+        // Two properties with one notify signal are mostly read one after the other.
+        if (m_read && m_reads[m_read - 1].object == object &&
+            m_reads[m_read - 1].notifySignal == notifySignal)
+            return;
         addOtherDependency(object, notifySignal);
     }
     // The last evaluation's reads in order, for a native run to compare its own with in place;

@@ -88,7 +88,7 @@ bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out
 // A property of a small value type, kept in the language's value.
 [[gnu::noinline]] bool readInline(const OvObject* object, const PreparedLookup& p,
                                   OvTevValue& out) {
-    out = OvTevConversion::readInline(p.type, [&](void* data) { p.access.read(object, data); });
+    OvTevConversion::readInline(out, p.type, [&](void* data) { p.access.read(object, data); });
     return true;
 }
 

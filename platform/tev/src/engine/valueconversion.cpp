@@ -179,11 +179,8 @@ bool OvTevConversion::keptInline(OvMetaType type) {
     return true;
 }
 
-OvTevValue OvTevConversion::defaultInline(OvMetaType type, void*& data) {
-    OvTevValue value = OvTevValue::inlineOpaque<InlineOpaque>(type, nullptr);
-    // The value is the caller's alone until it is filled.
-    data = const_cast<InlineOpaque&>(static_cast<const InlineOpaque&>(value.opaque())).data();
-    return value;
+void* OvTevConversion::defaultInline(OvTevValue& out, OvMetaType type) {
+    return out.emplaceInlineOpaque<InlineOpaque>(type, nullptr).data();
 }
 
 OvTevValue OvTevConversion::toValue(const OvVariant& v) {

@@ -24,8 +24,9 @@ inline OvObject* object(const OvTevValue& value)
 // Whether a value of this type reads as an opaque value kept inside the language's value
 // (a colour, say): readInline makes one without an allocation.
 bool keptInline(OvMetaType type);
-// Such a value, made as the type's default and filled by `read` (given where the value is).
-template <typename Read> OvTevValue readInline(OvMetaType type, Read&& read);
+// Makes `out` such a value, as the type's default, and fills it by `read` (given where the
+// value is).
+template <typename Read> void readInline(OvTevValue& out, OvMetaType type, Read&& read);
 
 // A value of the language converted for a property of type `type`. `baseUrl` resolves relative
 // URLs. On failure returns false and sets `error` ("TypeError: ...").
@@ -43,14 +44,11 @@ void assignPlainVariant(OvVariant& out, const OvTevValue& value);
 // URLs as their text, objects as their type name.
 std::string display(const OvTevValue& value);
 
-// The value kept inline of `readInline`, and where its bytes are.
-OvTevValue defaultInline(OvMetaType type, void*& data);
+// Makes `out` the default value kept inline of `readInline`, and gives where its bytes are.
+void* defaultInline(OvTevValue& out, OvMetaType type);
 
-template <typename Read> OvTevValue readInline(OvMetaType type, Read&& read) {
-    void* data = nullptr;
-    OvTevValue value = defaultInline(type, data);
-    read(data);
-    return value;
+template <typename Read> void readInline(OvTevValue& out, OvMetaType type, Read&& read) {
+    read(defaultInline(out, type));
 }
 
 } // namespace OvTevConversion

@@ -137,6 +137,18 @@ public:
         value.m_opaqueInline = true;
         return value;
     }
+    // The same made in place in this value, which gives up what it held.
+    template <typename T, typename... Args> T& emplaceInlineOpaque(Args&&... args) {
+        static_assert(std::is_base_of_v<OvTevInlineOpaque, T>);
+        static_assert(sizeof(T) <= OvTevInlineOpaque::capacity &&
+                      alignof(T) <= alignof(std::shared_ptr<const OvTevOpaque>));
+        if (isHeavy(m_type)) destroyHeavy();
+        m_type = Type::Undefined;
+        T* made = new (m_heavy.inlineOpaque) T(std::forward<Args>(args)...);
+        m_type = Type::Opaque;
+        m_opaqueInline = true;
+        return *made;
+    }
     OvTevValue(OvTevBuiltin builtin) : m_type(Type::Builtin) { m_small.builtin = builtin; }
 
     // Values without storage of their own (numbers, booleans, objects) copy as plain bytes.
