@@ -16,8 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <malloc.h>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 

@@ -74,10 +74,10 @@ TEST(ImageFolder, UnreadableFoldersListNothing)
     EXPECT_TRUE(OvSornImageFolder::files(":/nonexistent/")->empty());
 }
 
-TEST(ImageFolder, SelectorsOfOneBaseInTwoFoldersWriteTheirOwnFolder)
-{
+TEST(ImageFolder, SelectorsOfOneBaseInTwoFoldersWriteTheirOwnFolder) {
     REQUIRE_IMAGE_SET();
-    const fs::path a = companiontest::freshFolder("same-a"), b = companiontest::freshFolder("same-b");
+    const fs::path a = companiontest::freshFolder("same-a"),
+                   b = companiontest::freshFolder("same-b");
     copyIn(a, {"button-background.9.png", "button-background-pressed.9.png"});
     copyIn(b, {"button-background.9.png", "button-background-pressed.9.png"});
     struct Shown {
@@ -89,13 +89,18 @@ TEST(ImageFolder, SelectorsOfOneBaseInTwoFoldersWriteTheirOwnFolder)
         auto& s = *shown.emplace_back(std::make_unique<Shown>());
         s.selector.setTarget(&s.image, s.image.metaObject()->indexOfProperty("source"));
         s.selector.setStates(companiontest::states({{"pressed", false}}));
-        s.selector.setSource(OvUrl(OvString::fromUtf8(companiontest::folderUrl(*folder) + "button-background")));
+        s.selector.setSource(
+            OvUrl(OvString::fromUtf8(companiontest::folderUrl(*folder) + "button-background")));
     }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::string folder = companiontest::folderUrl(i % 2 ? b : a);
-        EXPECT_EQ(shown[i]->image.source().toString().toStdString(), folder + "button-background.9.png") << i;
+        EXPECT_EQ(shown[i]->image.source().toString().toStdString(),
+                  folder + "button-background.9.png")
+            << i;
         shown[i]->selector.setStates(companiontest::states({{"pressed", true}}));
-        EXPECT_EQ(shown[i]->selector.url().toString().toStdString(), folder + "button-background-pressed.9.png") << i;
+        EXPECT_EQ(shown[i]->selector.url().toString().toStdString(),
+                  folder + "button-background-pressed.9.png")
+            << i;
     }
 }
 

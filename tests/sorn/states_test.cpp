@@ -1,6 +1,7 @@
 // States, transitions and animations of documents that import only OrvaSorn, stepped on the
 // process-wide animation clock.
 
+#include <orva/sorn/ovsornanimation.h>
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsorntransition.h>
@@ -428,3 +429,44 @@ TEST_F(SornStates, TemplatesHandTransitionsTheirTargetAndChanges) {
 }
 
 } // namespace
+
+// A behaviour's animation written to again while it runs goes on from where it is: it stays
+// running (no stop and start in between) and moves once per tick of the clock.
+TEST_F(SornStates, AnAnimationStartedAgainWhileItRunsGoesOnRunning) {
+    ASSERT_TRUE(make("Item {\n"
+                     "    id: root\n"
+                     "    property real goal: 0\n"
+                     "    Item {\n"
+                     "        id: box\n"
+                     "        x: root.goal\n"
+                     "        Behavior on x { NumberAnimation { id: move; duration: 100 } }\n"
+                     "    }\n"
+                     "}\n"));
+    auto* animation = object<OvSornAbstractAnimation>("move");
+    ASSERT_TRUE(animation);
+    int flips = 0, finished = 0;
+    OvObject::connect(animation, animation->metaObject()->indexOfSignal("runningChanged"), nullptr,
+                      [&](void**) { ++flips; });
+    OvObject::connect(animation, animation->metaObject()->indexOfSignal("finished"), nullptr,
+                      [&](void**) { ++finished; });
+    const struct {
+        double goal; // < 0: no write
+        double advance;
+        double x;
+        bool running;
+        int flips, finished;
+    } steps[] = {
+        {100, 0, 0, true, 1, 0},  {-1, 50, 50, true, 1, 0},  {0, 0, 50, true, 1, 0},
+        {-1, 50, 25, true, 1, 0}, {40, 0, 25, true, 1, 0},   {-1, 100, 40, false, 2, 1},
+        {0, 0, 40, true, 3, 1},   {-1, 100, 0, false, 4, 2},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE("goal " + std::to_string(s.goal) + ", advance " + std::to_string(s.advance));
+        if (s.goal >= 0) set("goal", OvTevValue(s.goal));
+        if (s.advance > 0) advance(s.advance);
+        EXPECT_DOUBLE_EQ(number("box.x"), s.x);
+        EXPECT_EQ(animation->isRunning(), s.running);
+        EXPECT_EQ(flips, s.flips);
+        EXPECT_EQ(finished, s.finished);
+    }
+}

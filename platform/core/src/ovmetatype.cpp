@@ -176,4 +176,3 @@ int OvMetaType::id() const
     if (int id = d->typeId.load(std::memory_order_acquire)) return id;
     return registerType(d);
 }
-

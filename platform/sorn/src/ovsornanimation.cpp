@@ -89,18 +89,25 @@ void OvSornAbstractAnimation::begin(const OvSornAnimationScope& scope) {
 }
 
 void OvSornAbstractAnimation::start(const OvSornAnimationScope& scope) {
-    stop();
+    // Started again while it runs, it goes on running: the run in progress is given up, the
+    // clock connection stays, and `running` stays true.
+    if (m_running) cancel();
     begin(scope);
     const unsigned run = m_runs;
     const double left = advance(0);
     if (run != m_runs) return; // started again by what the first step wrote
     if (left >= 0) {
+        if (m_running) finish();
         OvMetaObject::activate(this, &staticMetaObject, Finished, nullptr);
         return;
     }
     OvSornAnimationClock* clock = m_clock ? m_clock : OvSornAnimationClock::instance();
-    m_tick = OvObject::connect(clock, OvObject::staticMetaObject.methodCount(), this,
-                               [this](void** argv) { tick(*static_cast<double*>(argv[1])); });
+    if (!m_tick.isAlive() || m_tickClock != clock) {
+        if (m_tick) OvObject::disconnect(m_tick);
+        m_tick = OvObject::connect(clock, OvObject::staticMetaObject.methodCount(), this,
+                                   [this](void** argv) { tick(*static_cast<double*>(argv[1])); });
+        m_tickClock = clock;
+    }
     setRunning(true);
 }
 
@@ -113,6 +120,7 @@ void OvSornAbstractAnimation::stop() {
 void OvSornAbstractAnimation::finish() {
     if (m_tick) OvObject::disconnect(m_tick);
     m_tick = OvConnection();
+    m_tickClock = nullptr;
     setRunning(false);
 }
 

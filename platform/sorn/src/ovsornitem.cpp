@@ -56,16 +56,16 @@ const OvMetaObject OvSornItem::staticMetaObject = [] {
     geometryProperty(b, "height", OwnHeight, &I::height, &I::setHeight, &I::resetHeight,
                      "heightChanged");
     b.property<I, double, &I::implicitWidth>("implicitWidth", &I::setImplicitWidth,
-                          "implicitWidthChanged");
+                                             "implicitWidthChanged");
     b.property<I, double, &I::implicitHeight>("implicitHeight", &I::setImplicitHeight,
-                          "implicitHeightChanged");
+                                              "implicitHeightChanged");
     b.property<I, bool, &I::isVisible>("visible", &I::setVisible, "visibleChanged");
     b.property<I, double, &I::opacity>("opacity", &I::setOpacity, "opacityChanged");
     b.property<I, double, &I::scale>("scale", &I::setScale, "scaleChanged");
     b.property<I, bool, &I::clip>("clip", &I::setClip, "clipChanged");
     b.property<I, bool, &I::isEnabled>("enabled", &I::setEnabled, "enabledChanged");
     b.property<I, OvList<OvVariant>, &I::transformList>("transform", &I::setTransformList,
-                                     "transformChanged");
+                                                        "transformChanged");
     b.property<I, OvTevListProperty<OvObject>, &I::data>("data");
     b.property<I, OvString, &I::state>("state", &I::setState, "stateChanged");
     b.property<I, OvTevListProperty<OvObject>, &I::stateList>("states");

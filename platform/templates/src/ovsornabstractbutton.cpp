@@ -20,10 +20,13 @@ const OvMetaObject OvSornAbstractButton::staticMetaObject = [] {
     b.property<B, bool, &B::isPressed>("pressed", &B::setPressedInput, "pressedChanged");
     b.property<B, bool, &B::isChecked>("checked", &B::setChecked, "checkedChanged");
     b.property<B, bool, &B::isCheckable>("checkable", &B::setCheckable, "checkableChanged");
-    b.property<B, bool, &B::autoExclusive>("autoExclusive", &B::setAutoExclusive, "autoExclusiveChanged");
+    b.property<B, bool, &B::autoExclusive>("autoExclusive", &B::setAutoExclusive,
+                                           "autoExclusiveChanged");
     b.property<B, OvSornItem*, &B::indicator>("indicator", &B::setIndicator, "indicatorChanged");
-    b.property<B, double, &B::implicitIndicatorWidth>("implicitIndicatorWidth", nullptr, "implicitIndicatorSizeChanged");
-    b.property<B, double, &B::implicitIndicatorHeight>("implicitIndicatorHeight", nullptr, "implicitIndicatorSizeChanged");
+    b.property<B, double, &B::implicitIndicatorWidth>("implicitIndicatorWidth", nullptr,
+                                                      "implicitIndicatorSizeChanged");
+    b.property<B, double, &B::implicitIndicatorHeight>("implicitIndicatorHeight", nullptr,
+                                                       "implicitIndicatorSizeChanged");
     b.property<B, double, &B::pointerX>("pointerX", &B::setPointerX, "pointerChanged");
     b.property<B, double, &B::pointerY>("pointerY", nullptr, "pointerChanged");
     return b.build();

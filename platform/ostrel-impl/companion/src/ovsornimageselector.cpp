@@ -32,8 +32,8 @@ std::shared_ptr<const Choices> sharedChoices(const std::string& folder,
     static std::unordered_map<std::string, Entry> tables;
     static unsigned tablesGeneration = 0;
     constexpr std::size_t mostTables = 1024; // past this the cache starts over
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' +
-                      folder + '\0' + base;
+    std::string key =
+        std::to_string(reinterpret_cast<std::uintptr_t>(files.get())) + '\0' + folder + '\0' + base;
     for (const std::string& w : words)
         key += '\0' + w;
     key += '\1';
@@ -239,7 +239,8 @@ void OvSornImageSelector::choose() {
     m_picked = true;
     m_pickedActive = m_active;
     m_pickedScale = scale;
-    const OvSornImageMatch::File* file = OvSornImageMatch::choose(m_choices->table, m_active, scale);
+    const OvSornImageMatch::File* file =
+        OvSornImageMatch::choose(m_choices->table, m_active, scale);
     const int chosen = file ? int(file - m_choices->table.files.data()) : -1;
     if (chosen == m_chosen && !m_urlStale) return;
     m_chosen = chosen;

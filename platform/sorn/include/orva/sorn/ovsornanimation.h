@@ -64,6 +64,7 @@ private:
     unsigned m_runs = 0;
     OvSornAnimationClock* m_clock = nullptr;
     OvConnection m_tick;
+    OvSornAnimationClock* m_tickClock = nullptr; // what m_tick is connected to
 };
 
 // The properties it acts on: the objects of `target` and `targets` (a list of objects), each
