@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -191,66 +192,54 @@ protected:
         return value;
     }
 
+    struct Step {
+        OvObject* object; // null: the control
+        const char* property;
+        OvTevValue value;
+    };
+    // Makes each change and checks that it changed the colour the binding wrote, to what an
+    // evaluation gives: a read the binding did not record would leave the old colour there.
+    void expectEachChangeWritten(std::initializer_list<Step> steps) {
+        std::string error;
+        OvVariant before = written();
+        for (const Step& step : steps) {
+            ASSERT_TRUE(engine->setProperty(step.object ? step.object : control.get(),
+                                            step.property, step.value, error))
+                << error;
+            const auto expected = run(colour->function);
+            ASSERT_TRUE(expected.ok) << expected.error;
+            EXPECT_FALSE(expected.value == before) << step.property << " changes the colour";
+            EXPECT_TRUE(written() == expected.value) << "after a change of " << step.property;
+            before = expected.value;
+        }
+    }
+
     const OvTevAotTesting::BindingSite* colour = nullptr;
     OvObject* palette = nullptr;
 };
 
 TEST_F(ButtonColourChain, RunsAgainWhenAnythingItReadChanges) {
-    // An evaluation after each change: a read the binding did not record would leave the old
-    // colour there.
-    std::string error;
-    struct Step {
-        OvObject* object; // null: the control
-        const char* property;
-        OvTevValue value;
-    } steps[] = {{nullptr, "highlighted", OvTevValue(true)},
-                 {nullptr, "flat", OvTevValue(true)},
-                 {nullptr, "enabled", OvTevValue(false)},
-                 {nullptr, "flat", OvTevValue(false)},
-                 {nullptr, "enabled", OvTevValue(true)},
-                 {nullptr, "highlighted", OvTevValue(false)},
-                 {nullptr, "down", OvTevValue(true)},
-                 {nullptr, "down", OvTevValue(false)},
-                 {palette, "buttonText", OvTevValue(u"#506070")}};
-    OvVariant before = written();
-    for (const Step& step : steps) {
-        ASSERT_TRUE(engine->setProperty(step.object ? step.object : control.get(), step.property,
-                                        step.value, error))
-            << error;
-        const auto expected = run(colour->function);
-        ASSERT_TRUE(expected.ok) << expected.error;
-        EXPECT_FALSE(expected.value == before) << step.property << " changes the colour";
-        EXPECT_TRUE(written() == expected.value) << "after a change of " << step.property;
-        before = expected.value;
-    }
+    expectEachChangeWritten({{nullptr, "highlighted", OvTevValue(true)},
+                             {nullptr, "flat", OvTevValue(true)},
+                             {nullptr, "enabled", OvTevValue(false)},
+                             {nullptr, "flat", OvTevValue(false)},
+                             {nullptr, "enabled", OvTevValue(true)},
+                             {nullptr, "highlighted", OvTevValue(false)},
+                             {nullptr, "down", OvTevValue(true)},
+                             {nullptr, "down", OvTevValue(false)},
+                             {palette, "buttonText", OvTevValue(u"#506070")}});
 }
 
 // A run that reads just what the last one read takes those reads in place; a connection ended
 // from outside meanwhile is made again by it.
 TEST_F(ButtonColourChain, RunWithTheLastReadsMakesAnEndedConnectionAgain) {
-    std::string error;
     set("down", true);
     const OvMetaObject* mo = control->metaObject();
     ASSERT_TRUE(
         OvObject::disconnect(control.get(), mo->notifySignalIndex(mo->indexOfProperty("enabled"))));
-    struct Step {
-        OvObject* object; // null: the control
-        const char* property;
-        OvTevValue value;
-    } steps[] = {{palette, "brightText", OvTevValue(u"#607080")}, // the same reads again
-                 {nullptr, "enabled", OvTevValue(false)},
-                 {nullptr, "enabled", OvTevValue(true)}};
-    OvVariant before = written();
-    for (const Step& step : steps) {
-        ASSERT_TRUE(engine->setProperty(step.object ? step.object : control.get(), step.property,
-                                        step.value, error))
-            << error;
-        const auto expected = run(colour->function);
-        ASSERT_TRUE(expected.ok) << expected.error;
-        EXPECT_FALSE(expected.value == before) << step.property << " changes the colour";
-        EXPECT_TRUE(written() == expected.value) << "after a change of " << step.property;
-        before = expected.value;
-    }
+    expectEachChangeWritten({{palette, "brightText", OvTevValue(u"#607080")}, // the same reads
+                             {nullptr, "enabled", OvTevValue(false)},
+                             {nullptr, "enabled", OvTevValue(true)}});
 }
 
 TEST(AotNumbers, MaxMinAndToInt32FollowTheLanguage) {
