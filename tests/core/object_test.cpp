@@ -217,6 +217,40 @@ TEST(OvMetaObject, BlockedConnectionsEndLikeOthers) {
     EXPECT_EQ(calls, (std::vector<std::string>{"c", "d"}));
 }
 
+// An object keeps a list only for the signals it has connections of, found by signal index in
+// any order; a slot may connect a signal that had none, and ending one signal's connections
+// leaves the others'.
+TEST(OvMetaObject, SignalsConnectedInAnyOrderCallTheirOwnSlots) {
+    Circle c;
+    const int name = c.metaObject()->indexOfSignal("objectNameChanged");
+    const int width = c.metaObject()->indexOfSignal("widthChanged");
+    const int label = c.metaObject()->indexOfSignal("labelChanged");
+    std::vector<std::string> calls;
+    OvObject::connect(&c, label, nullptr, [&](void**) {
+        calls.push_back("label");
+        if (!c.isSignalConnected(name))
+            OvObject::connect(&c, name, nullptr, [&](void**) { calls.push_back("name"); });
+    });
+    OvObject::connect(&c, width, nullptr, [&](void**) { calls.push_back("width"); });
+    EXPECT_FALSE(c.isSignalConnected(name));
+    c.setObjectName(OvString("a"));
+    c.setWidth(4);
+    c.setLabel(OvString("x")); // connects `name`
+    c.setObjectName(OvString("b"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"width", "label", "name"}));
+
+    calls.clear();
+    EXPECT_TRUE(OvObject::disconnect(&c, width));
+    EXPECT_FALSE(c.isSignalConnected(width));
+    EXPECT_TRUE(c.isSignalConnected(label));
+    c.setWidth(5);
+    c.setLabel(OvString("y"));
+    c.setObjectName(OvString("c"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"label", "name"}));
+    EXPECT_TRUE(OvObject::disconnect(&c, -1));
+    EXPECT_FALSE(c.isSignalConnected(label) || c.isSignalConnected(name));
+}
+
 TEST(OvMetaObject, ConnectionsChangedDuringEmission) {
     Circle c;
     const int signal = c.metaObject()->indexOfSignal("labelChanged");

@@ -13,8 +13,7 @@ struct OvObject::SignalConnections {
 void OvConnection::setBlocked(bool blocked) const {
     if (!d || !d->alive || d->blocked == blocked) return;
     d->blocked = blocked;
-    OvObject::SignalConnections& list =
-        const_cast<OvObject*>(d->sender)->m_signals[std::size_t(d->signal)];
+    OvObject::SignalConnections& list = *d->sender->connectionsOf(d->signal);
     if (blocked)
         ++list.blocked;
     else
@@ -38,15 +37,16 @@ struct OvObject::Emission {
 };
 
 OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const {
-    if (signalIndex < 0 || std::size_t(signalIndex) >= m_signals.size()) return nullptr;
-    return const_cast<SignalConnections*>(&m_signals[std::size_t(signalIndex)]);
+    if (signalIndex < 0 || std::size_t(signalIndex) >= m_signalLists.size()) return nullptr;
+    const std::uint16_t list = m_signalLists[std::size_t(signalIndex)];
+    return list ? const_cast<SignalConnections*>(&m_signals[list - 1u]) : nullptr;
 }
 
 // Ends a live connection of a live sender.
 void OvObject::endConnection(OvMetaObjectConnection& c) {
     c.alive = false;
     auto* s = const_cast<OvObject*>(c.sender);
-    SignalConnections& list = s->m_signals[std::size_t(c.signal)];
+    SignalConnections& list = *s->connectionsOf(c.signal);
     ++list.ended;
     if (c.blocked) --list.blocked;
     s->dropEndedConnections(list);
@@ -92,6 +92,7 @@ OvObject::~OvObject() {
             outermost = e;
         }
         outermost->orphaned = std::move(m_signals);
+        m_signalLists.clear();
         m_emissions = nullptr;
     }
     for (auto& weak : m_incoming)
@@ -200,9 +201,16 @@ OvConnection OvObject::connect(const OvObject* sender, int signalIndex, const Ov
     auto c = std::make_shared<OvMetaObjectConnection>(
         OvMetaObjectConnection{sender, signalIndex, context, std::move(slot)});
     auto* s = const_cast<OvObject*>(sender);
-    if (s->m_signals.size() <= std::size_t(signalIndex))
-        s->m_signals.resize(std::size_t(signalIndex) + 1);
-    s->m_signals[std::size_t(signalIndex)].list.push_back(c);
+    SignalConnections* list = s->connectionsOf(signalIndex);
+    if (!list) {
+        if (s->m_signals.size() >= UINT16_MAX) return handle;
+        if (s->m_signalLists.size() <= std::size_t(signalIndex))
+            s->m_signalLists.resize(std::size_t(signalIndex) + 1);
+        s->m_signals.emplace_back();
+        s->m_signalLists[std::size_t(signalIndex)] = std::uint16_t(s->m_signals.size());
+        list = &s->m_signals.back();
+    }
+    list->list.push_back(c);
     if (context) {
         auto* r = const_cast<OvObject*>(context);
         // Ended entries are dropped whenever the list has doubled since the last time.
@@ -242,8 +250,8 @@ bool OvObject::disconnect(const OvObject* sender, int signalIndex) {
     auto* s = const_cast<OvObject*>(sender);
     bool any = false;
     for (std::size_t i = 0; i < s->m_signals.size(); ++i) {
-        if (signalIndex >= 0 && std::size_t(signalIndex) != i) continue;
         SignalConnections& list = s->m_signals[i];
+        if (signalIndex >= 0 && &list != s->connectionsOf(signalIndex)) continue;
         for (auto& c : list.list) {
             if (!c->alive) continue;
             c->alive = false;
@@ -268,20 +276,20 @@ void OvObject::destroyed(OvObject* object) {
 
 void OvObject::emitSignal(int absoluteIndex, void** argv) {
     // A signal without a connection to call costs only this test.
-    if (absoluteIndex < 0 || std::size_t(absoluteIndex) >= m_signals.size() ||
-        m_signals[std::size_t(absoluteIndex)].callsNone())
-        return;
-    callConnections(std::size_t(absoluteIndex), argv);
+    if (absoluteIndex < 0 || std::size_t(absoluteIndex) >= m_signalLists.size()) return;
+    const std::uint16_t list = m_signalLists[std::size_t(absoluteIndex)];
+    if (!list || m_signals[list - 1u].callsNone()) return;
+    callConnections(list - 1u, argv);
 }
 
-void OvObject::callConnections(std::size_t signal, void** argv) {
+void OvObject::callConnections(std::size_t list, void** argv) {
     // Connections made during the emission are not called by it; the list may grow meanwhile,
     // so each entry is found again by index.
-    const std::size_t count = m_signals[signal].list.size();
+    const std::size_t count = m_signals[list].list.size();
     {
         Emission emission(this);
         for (std::size_t i = 0; i < count; ++i) {
-            OvMetaObjectConnection& c = *m_signals[signal].list[i];
+            OvMetaObjectConnection& c = *m_signals[list].list[i];
             if (!c.alive || c.blocked) continue;
             c.slot(argv);
             if (emission.senderDestroyed) return;

@@ -5,6 +5,7 @@
 #include <orva/core/ovmetaobject.h>
 #include <orva/core/ovstring.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -143,7 +144,8 @@ private:
     friend class OvConnection;
     void removeChild(OvObject* child);
     void emitSignal(int absoluteIndex, void** argv);
-    [[gnu::noinline]] void callConnections(std::size_t signal, void** argv);
+    // Calls the connections of list `list` of m_signals.
+    [[gnu::noinline]] void callConnections(std::size_t list, void** argv);
     // The connections of one signal, in the order they were made; dead ones are dropped once
     // they are the majority and no emission runs.
     struct SignalConnections;
@@ -158,7 +160,11 @@ private:
     OvString m_objectName;
     std::unique_ptr<OvDynamicMetaObjectData> m_dynamic;
     std::shared_ptr<OvObjectLife> m_life;
-    std::vector<SignalConnections> m_signals; // by absolute signal index, as far as connected
+    // The lists of the signals connected so far, in the order of their first connection, and by
+    // absolute signal index (up to the highest connected) one plus the position of its list, or
+    // zero: a class with many signals costs an object two bytes for each, not a list.
+    std::vector<SignalConnections> m_signals;
+    std::vector<std::uint16_t> m_signalLists;
     std::vector<std::weak_ptr<OvMetaObjectConnection>> m_incoming; // made with this as context
     std::size_t m_incomingCheckAt = 16; // the size at which ended ones are next dropped
     Emission* m_emissions = nullptr;
