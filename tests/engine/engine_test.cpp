@@ -301,6 +301,43 @@ TEST_F(Engine, AttachedObjectsAreMadeOnceAndOwned)
     EXPECT_EQ(FixtureTag::made, 2);
 }
 
+// Each engine keeps its own data for an object (one in the object's slot, another beside it),
+// and either may go first: the object's or the engine's end drops what was kept.
+TEST_F(Engine, ObjectsTouchedByTwoEnginesWhicheverEndsFirst)
+{
+    const OvMetaObject* tag = &FixtureTag::staticMetaObject;
+    for (const bool otherEngineEndsFirst : {true, false}) {
+        auto other = std::make_unique<OvTevEngine>();
+        other->setMessageHandler([](const std::string&) {});
+        std::string error;
+        std::unique_ptr<OvObject> theirs(other->createFromSource(
+            "import Test.Fixture\nNode { Tag.name: \"theirs\"; label: Tag.name }", OvUrl("file:///fixture/other.tev"), error));
+        ASSERT_TRUE(theirs) << error;
+        FixtureNode* ours = make("Node { Tag.name: \"ours\"; label: Tag.name }");
+        FixtureTag::made = 0;
+        auto* ourTagOfTheirs = static_cast<FixtureTag*>(engine.attachedObject(theirs.get(), tag));
+        auto* theirTagOfOurs = static_cast<FixtureTag*>(other->attachedObject(ours, tag));
+        ASSERT_TRUE(ourTagOfTheirs && theirTagOfOurs);
+        EXPECT_EQ(FixtureTag::made, 2) << "an attached object per engine";
+        EXPECT_EQ(engine.attachedObject(theirs.get(), tag), ourTagOfTheirs);
+        EXPECT_NE(other->attachedObject(theirs.get(), tag), ourTagOfTheirs);
+        ourTagOfTheirs->setName(OvString("changed"));
+        EXPECT_EQ(static_cast<FixtureNode*>(theirs.get())->label().toStdString(), "theirs");
+        if (otherEngineEndsFirst) {
+            other.reset();
+            ASSERT_TRUE(engine.setProperty(ours, "Tag.name", OvTevValue(u"again"), error)) << error;
+            EXPECT_EQ(ours->label().toStdString(), "again");
+            EXPECT_EQ(engine.attachedObject(theirs.get(), tag, false), ourTagOfTheirs);
+            theirs.reset();
+        } else {
+            theirs.reset();
+            owned.reset();
+            EXPECT_TRUE(other->attachedObject(make("Node {}"), tag));
+            other.reset();
+        }
+    }
+}
+
 TEST_F(Engine, DeclaredPropertiesNotify)
 {
     FixtureNode* root = make(R"(Node {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 struct OvObject::SignalConnections {
     std::vector<std::shared_ptr<OvMetaObjectConnection>> list;
@@ -80,6 +81,8 @@ OvObject::~OvObject() {
     OvObject* self = this;
     void* argv[] = {nullptr, &self};
     emitSignal(0, argv);
+    if (OvObjectExtension* extension = std::exchange(m_extension, nullptr))
+        extension->objectDestroyed(this);
     m_life->object = nullptr;
 
     for (SignalConnections& signal : m_signals)

@@ -72,23 +72,58 @@ OvTevComponent::create(OvObject* parent, std::string& error,
 
 OvTevEnginePrivate::OvTevEnginePrivate(OvTevEngine* engine) : q(engine) {}
 
-OvTevObjectData* OvTevEnginePrivate::findData(const OvObject* object) {
-    auto it = objects.find(object);
-    return it == objects.end() ? nullptr : &it->second;
+OvTevObjectData::OvTevObjectData(OvTevEnginePrivate* engine) : OvObjectExtension(engine) {}
+
+void OvTevObjectData::objectDestroyed(OvObject*) {
+    auto* engine = static_cast<OvTevEnginePrivate*>(const_cast<void*>(owner()));
+    (previous ? previous->next : engine->slotData) = next;
+    if (next) next->previous = previous;
+    delete this; // out of the list first: destroying contexts may look objects up
 }
 
+OvTevObjectData* OvTevEnginePrivate::findOtherData(const OvObject* object) {
+    auto it = otherData.find(object);
+    return it == otherData.end() ? nullptr : it->second.get();
+}
+
+// The object's slot holds the data, so that finding it is no lookup and the object's
+// destruction deletes it; objects whose slot is taken keep theirs in a table.
 OvTevObjectData& OvTevEnginePrivate::data(const OvObject* object) {
-    auto [it, added] = objects.try_emplace(object);
-    if (added) {
-        OvObject::connect(object, 0, q, [this, object](void**) {
-            auto found = objects.find(object);
-            if (found == objects.end()) return;
-            // Move out first: destroying contexts may touch the table.
-            OvTevObjectData gone = std::move(found->second);
-            objects.erase(found);
-        });
+    if (OvTevObjectData* found = findData(object)) return *found;
+    auto made = std::make_unique<OvTevObjectData>(this);
+    auto* o = const_cast<OvObject*>(object);
+    if (o && !o->extension() && o->setExtension(made.get())) {
+        made->object = o;
+        made->next = slotData;
+        if (slotData) slotData->previous = made.get();
+        slotData = made.get();
+        return *made.release();
     }
-    return it->second;
+    OvTevObjectData& added = *(otherData[object] = std::move(made));
+    OvObject::connect(object, 0, q, [this, object](void**) {
+        auto found = otherData.find(object);
+        if (found == otherData.end()) return;
+        // Out of the table first: destroying contexts may look objects up.
+        std::unique_ptr<OvTevObjectData> gone = std::move(found->second);
+        otherData.erase(found);
+    });
+    return added;
+}
+
+void OvTevEnginePrivate::dropAllData() {
+    // Contexts go before the objects they watch stop being watched; what their destruction
+    // adds is dropped in the next round.
+    while (slotData || !otherData.empty()) {
+        std::vector<std::unique_ptr<OvTevObjectData>> gone;
+        for (OvTevObjectData* e = std::exchange(slotData, nullptr); e; e = e->next) {
+            e->object->setExtension(nullptr);
+            gone.emplace_back(e);
+        }
+        auto others = std::move(otherData);
+        otherData.clear();
+        gone.clear();
+        others.clear();
+    }
 }
 
 bool OvTevEnginePrivate::resourceExists(const OvUrl& url) {

@@ -18,9 +18,7 @@ OvTevEngine::OvTevEngine(OvObject* parent) : OvObject(parent), d(std::make_uniqu
 
 OvTevEngine::~OvTevEngine()
 {
-    // Contexts go before the objects they watch stop being watched.
-    auto objects = std::move(d->objects);
-    objects.clear();
+    d->dropAllData();
 }
 
 OvTevImportPaths& OvTevEngine::importPaths()

@@ -21,6 +21,21 @@
 
 struct OvTevAotUnitState;
 
+// The property a lookup site's name found on objects of one static meta-object (index -1:
+// none), so that the interpreter looks each name up once per site and shape of object rather
+// than on every evaluation.
+struct OvTevPreparedLookup {
+    // How the property's value is read: scalars and object pointers on the stack, small value
+    // types into the language's value, any other type through a variant.
+    enum class Storage : uint8_t { Variant, Bool, Int, Double, Object, Inline };
+    const OvMetaObject* metaObject = nullptr;
+    int index = -1;
+    int notifySignal = -1;
+    Storage storage = Storage::Variant;
+    OvMetaType type; // the property's
+    OvTevPropertyAccessor access;
+};
+
 struct OvTevCompiledComponent {
     OvUrl url;
     std::string fileName; // for messages
@@ -28,6 +43,8 @@ struct OvTevCompiledComponent {
     std::unique_ptr<OvTevInterpreter> interpreter;
     const void* nativeTable = nullptr;      // the compiled-unit cache's binding table, if any
     std::shared_ptr<OvTevAotUnitState> aot; // with a table: its entries and prepared lookups
+    // By lookup site of the unit, for every document made from it.
+    std::vector<OvTevPreparedLookup> preparedLookups;
 };
 
 // What a type name of a document stands for.
@@ -64,21 +81,7 @@ public:
     OvPointer<OvObject> contextObject; // its properties are names of the context
     std::vector<std::unique_ptr<OvTevBinding>> bindings;
     std::map<std::string, OvTevResolvedType, std::less<>> typeCache;
-    // By lookup site of the unit: the property its name found on objects of one static
-    // meta-object (index -1: none), so that the interpreter looks each name up once per site
-    // and shape of object rather than on every evaluation.
-    struct PreparedLookup {
-        // How the property's value is read: scalars and object pointers on the stack, small
-        // value types into the language's value, any other type through a variant.
-        enum class Storage : uint8_t { Variant, Bool, Int, Double, Object, Inline };
-        const OvMetaObject* metaObject = nullptr;
-        int index = -1;
-        int notifySignal = -1;
-        Storage storage = Storage::Variant;
-        OvMetaType type; // the property's
-        OvTevPropertyAccessor access;
-    };
-    std::vector<PreparedLookup> preparedLookups;
+    using PreparedLookup = OvTevPreparedLookup;
     // By id slot of the unit's native lookups: the entry of `ids` (here or in an outer
     // context) its name found, or null until found. Entries are never erased, so they stay.
     std::vector<const OvPointer<OvObject>*> aotIds;
@@ -212,13 +215,26 @@ private:
     bool m_removed = false;
 };
 
-struct OvTevObjectData {
+struct OvTevEnginePrivate;
+
+// What the engine keeps for an object: in the object's extension slot (see
+// OvTevEnginePrivate::data) and deleted when the object is destroyed.
+struct OvTevObjectData final : OvObjectExtension {
+    explicit OvTevObjectData(OvTevEnginePrivate* engine);
+    OvTevObjectData(const OvTevObjectData&) = delete;
+    OvTevObjectData& operator=(const OvTevObjectData&) = delete;
+    void objectDestroyed(OvObject* object) override;
+
     std::vector<std::unique_ptr<OvTevContext>> ownedContexts; // for a document's root
     OvTevContext* context = nullptr;      // the innermost document the object belongs to
     OvTevContext* outerContext = nullptr; // the document that instantiated it, if another
     std::map<const OvMetaObject*, OvPointer<OvObject>> attached;
     std::map<int, OvTevPropertyValueInterceptor*> interceptors;
     std::map<std::pair<int, std::string>, OvTevBinding*> bindings;
+    // The engine's list of the data it keeps in objects' slots.
+    OvObject* object = nullptr;
+    OvTevObjectData* previous = nullptr;
+    OvTevObjectData* next = nullptr;
 };
 
 struct OvTevEnginePrivate {
@@ -229,7 +245,9 @@ struct OvTevEnginePrivate {
     std::map<std::string, std::optional<OvTevModuleDescription>, std::less<>>
         modules; // tevdir modules read
     std::map<std::string, std::shared_ptr<OvTevCompiledComponent>> components; // by URL text
-    std::unordered_map<const OvObject*, OvTevObjectData> objects;
+    OvTevObjectData* slotData = nullptr; // first of the data kept in objects' slots
+    // Data of objects whose slot holds another's (or that were being destroyed).
+    std::unordered_map<const OvObject*, std::unique_ptr<OvTevObjectData>> otherData;
     std::vector<std::string> messages;
     std::function<void(const std::string&)> messageHandler;
     bool unitCacheEnabled = true;
@@ -239,7 +257,14 @@ struct OvTevEnginePrivate {
         creating; // documents whose objects are being made, outermost first
 
     OvTevObjectData& data(const OvObject* object);
-    OvTevObjectData* findData(const OvObject* object);
+    OvTevObjectData* findData(const OvObject* object) {
+        if (OvObjectExtension* e = object ? object->extension() : nullptr; e && e->owner() == this)
+            return static_cast<OvTevObjectData*>(e);
+        return otherData.empty() ? nullptr : findOtherData(object);
+    }
+    OvTevObjectData* findOtherData(const OvObject* object);
+    // Deletes the data of every object, the object's slot left empty.
+    void dropAllData();
 
     // Makes sure a module is available: registered by native code, or described by a tevdir
     // (whose plugin is loaded). False with `error` when it is not installed.

@@ -134,7 +134,7 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
                                     const OvTevLookupSite& site) {
     // A dynamic meta-object may go away with its object and another take its address.
     if (object->dynamicMetaObject()) return nullptr;
-    auto& prepared = m_context->preparedLookups;
+    auto& prepared = m_context->compiled->preparedLookups;
     if (site.index >= prepared.size())
         prepared.resize(
             std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
@@ -147,7 +147,7 @@ bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, 
 {
     const OvMetaObject* mo = object->metaObject();
     if (site && !object->dynamicMetaObject()) {
-        const auto& prepared = m_context->preparedLookups;
+        const auto& prepared = m_context->compiled->preparedLookups;
         if (site->index < prepared.size() && prepared[site->index].metaObject == mo) [[likely]] {
             const PreparedLookup& p = prepared[site->index];
             if (p.index < 0 || !readPrepared(object, p, out)) return false;

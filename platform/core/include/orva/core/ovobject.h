@@ -54,6 +54,23 @@ public:
     virtual int metaCall(OvObject* object, OvMetaObject::Call call, int id, void** argv) = 0;
 };
 
+// What a higher layer keeps for an object in the object's one slot for it: found without a
+// lookup, and told when the object is destroyed (once its destroyed signal has been emitted).
+// The owner tells whose it is; the object does not own it.
+class OvObjectExtension {
+public:
+    explicit OvObjectExtension(const void* owner) : m_owner(owner) {}
+    const void* owner() const { return m_owner; }
+    // The object is being destroyed and has already left the slot empty.
+    virtual void objectDestroyed(OvObject* object) = 0;
+
+protected:
+    ~OvObjectExtension() = default;
+
+private:
+    const void* m_owner;
+};
+
 // One connection's record, shared by the sender's list and the handles to it.
 class OvMetaObjectConnection {
 public:
@@ -133,6 +150,15 @@ public:
     static bool disconnect(const OvObject* sender, int signalIndex);
     bool isSignalConnected(int signalIndex) const;
 
+    // The slot for a higher layer's data; null while free. An object being destroyed takes
+    // none (false).
+    OvObjectExtension* extension() const { return m_extension; }
+    bool setExtension(OvObjectExtension* extension) {
+        if (m_beingDestroyed && extension) return false;
+        m_extension = extension;
+        return true;
+    }
+
     // Shared life marker that weak pointers hold; cleared when the object dies.
     std::shared_ptr<OvObjectLife> lifeMarker() const { return m_life; }
 
@@ -159,6 +185,7 @@ private:
     std::vector<OvObject*> m_children;
     OvString m_objectName;
     std::unique_ptr<OvDynamicMetaObjectData> m_dynamic;
+    OvObjectExtension* m_extension = nullptr;
     std::shared_ptr<OvObjectLife> m_life;
     // The lists of the signals connected so far, in the order of their first connection, and by
     // absolute signal index (up to the highest connected) one plus the position of its list, or
