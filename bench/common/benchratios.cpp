@@ -18,7 +18,10 @@ public:
             if (auto p = r.counters.find("per"); p != r.counters.end() && p->second.value > 0)
                 per = p->second.value;
             const Times time{r.GetAdjustedRealTime() / per, r.GetAdjustedCPUTime() / per};
-            const std::string name = r.run_name.str();
+            // Named without a repetition count set in code ("/repeats:5"), as the ratios are.
+            benchmark::BenchmarkName key = r.run_name;
+            key.repetitions.clear();
+            const std::string name = key.str();
             if (r.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = time;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
                 times[name] = time;

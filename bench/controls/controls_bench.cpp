@@ -20,6 +20,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,7 +79,15 @@ void BM_Create(benchmark::State& state) {
     state.counters["per"] = count;
     state.counters["heap"] = heap / double(state.iterations()) / count;
 }
-BENCHMARK(BM_Create)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Each size several times, the median reported: one iteration of N=10,000 is a whole
+// repetition, and one alone would decide the ratio.
+BENCHMARK(BM_Create)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 struct StateFixture {
     StateFixture() {
@@ -162,8 +171,14 @@ BENCHMARK(BM_ItemDelegateHighlighted);
 } // namespace
 
 int main(int argc, char** argv) {
+    // Repetitions of the benchmarks run interleaved, so that a change of the machine's load while
+    // one size runs does not decide the ratios (a later flag on the command line overrides it).
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleaved);
+    int count = int(args.size());
     return benchRatioMain(
-        argc, argv,
+        count, args.data(),
         {{"creation per control, N=1000 / N=100", "BM_Create/1000", "BM_Create/100", 1.25},
          {"creation per control, N=10000 / N=100", "BM_Create/10000", "BM_Create/100", 1.25},
          {"Button down / x", "BM_ButtonDown", "BM_ButtonX", 4},
