@@ -139,6 +139,7 @@ TEST_F(TevInterpreter, Expressions)
         {"Math.max(1, nan, 2)", "number NaN"},
         {"Math.min(nan, 1)", "number NaN"},
         {"Math.max(\"4\", 3)", "number 4"},
+        {"Math.min(2, \"1\")", "number 1"}, // a string after numbers
         {"1 / Math.max(-0, 0)", "number Infinity"},
         {"1 / Math.max(0, -0)", "number Infinity"},
         {"1 / Math.max(-0, -0)", "number -Infinity"},

@@ -104,7 +104,8 @@ bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out
 }
 
 // What OvTevConversion::toValue gives for the property's variant, without making the variant.
-bool readPrepared(const OvObject* object, const PreparedLookup& p, OvTevValue& out) {
+[[gnu::always_inline]] inline bool readPrepared(const OvObject* object, const PreparedLookup& p,
+                                                OvTevValue& out) {
     using S = PreparedLookup::Storage;
     switch (p.storage) {
     case S::Double:
@@ -143,19 +144,25 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
     return &p;
 }
 
-bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site)
-{
+[[gnu::always_inline]] inline bool
+OvTevObjectResolver::readSite(OvObject* object, const OvTevLookupSite& site, OvTevValue& out) {
     const OvMetaObject* mo = object->metaObject();
-    if (site && !object->dynamicMetaObject()) {
-        const auto& prepared = m_context->compiled->preparedLookups;
-        if (site->index < prepared.size() && prepared[site->index].metaObject == mo) [[likely]] {
-            const PreparedLookup& p = prepared[site->index];
+    const auto& prepared = m_context->compiled->preparedLookups;
+    if (site.index < prepared.size() && !object->dynamicMetaObject()) [[likely]] {
+        const PreparedLookup& p = prepared[site.index];
+        if (p.metaObject == mo) [[likely]] {
             if (p.index < 0 || !readPrepared(object, p, out)) return false;
             if (m_binding) m_binding->addDependency(object, p.notifySignal);
             return true;
         }
     }
-    return readPropertyUnprepared(object, mo, name, out, site);
+    return readPropertyUnprepared(object, mo, site.name, out, &site);
+}
+
+bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, OvTevValue& out,
+                                       const OvTevLookupSite* site) {
+    if (site) return readSite(object, *site, out);
+    return readPropertyUnprepared(object, object->metaObject(), name, out, nullptr);
 }
 
 [[gnu::noinline]] bool OvTevObjectResolver::readPropertyUnprepared(OvObject* object,
@@ -205,7 +212,7 @@ bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, s
 
 bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
 {
-    if (m_scope && readProperty(m_scope, site.name, out, &site)) return true;
+    if (m_scope && readSite(m_scope, site, out)) return true;
     // Then ids, and the properties of each enclosing document's root.
     if (OvObject* o = m_context->idObject(site)) {
         out = OvTevValue(OvTevConversion::objectRef(o));
@@ -266,7 +273,7 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
 bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string&)
 {
     auto* object = static_cast<OvObject*>(owner.object);
-    if (!readProperty(object, site.name, out, &site)) out = OvTevValue(); // a missing member reads as undefined
+    if (!readSite(object, site, out)) out = OvTevValue(); // a missing member reads as undefined
     return true;
 }
 

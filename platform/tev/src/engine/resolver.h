@@ -38,6 +38,8 @@ public:
     bool readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site = nullptr);
 
 private:
+    // readProperty of a site: inline where the site was prepared for the object's class.
+    bool readSite(OvObject* object, const OvTevLookupSite& site, OvTevValue& out);
     // What loadId and readProperty do past their usual case (an id found before, a site
     // prepared for the object's type), kept out of it so that it stays small.
     bool loadIdFirst(const OvTevLookupSite& site, OvTevValue& out, std::string& error);

@@ -1,11 +1,13 @@
 #include <orva/tev/ovtevbytecode.h>
 #include <orva/tev/ovtevinterpreter.h>
+#include <orva/tev/ovtevnumbers.h>
 #include <orva/tev/ovtevtext.h>
 #include <orva/tev/ovtevunitformat.h>
 
 #include "operators.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -34,6 +36,8 @@ OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
     for (uint32_t i = 0; i < unit.lookups.size(); ++i) {
         const OvTevUnit::Lookup &l = unit.lookups[i];
         m_sites.push_back({i, l.kind, unit.string(l.name), l.function});
+        const std::string_view name = unit.string(l.name);
+        m_siteFolds.push_back(name == "max" ? Fold::Max : name == "min" ? Fold::Min : Fold::None);
         m_siteNames.push_back(ovTevUtf16(unit.string(l.name)));
     }
 }
@@ -110,19 +114,27 @@ private:
     uint32_t m_count;
 };
 
-// Whether copying the value copies storage of its own (a string, a list, ...), not plain bytes.
-bool ownsStorage(const OvTevValue& v) {
-    using T = OvTevValue::Type;
-    const T t = v.type();
-    return t == T::String || t == T::Url || t == T::List || t == T::Record || t == T::Opaque;
-}
-
 // The elements of a list or record are the registers the code stored them in for it alone:
 // they are taken, not copied, and the register is left undefined.
 OvTevValue take(OvTevValue& reg) {
     OvTevValue value = std::move(reg);
     reg = OvTevValue();
     return value;
+}
+
+// `Math.max` or `Math.min` of numbers only, folded as ovTevCallBuiltin folds them: from the
+// left, starting at the identity. False for arguments of other types.
+bool foldNumbers(OvTevInterpreter::Fold fold, std::span<const OvTevValue> arguments,
+                 OvTevValue& out) {
+    const bool max = fold == OvTevInterpreter::Fold::Max;
+    double result =
+        max ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    for (const OvTevValue& v : arguments) {
+        if (!v.isNumber()) return false;
+        result = max ? ovTevMax(result, v.number()) : ovTevMin(result, v.number());
+    }
+    out = OvTevValue(result);
+    return true;
 }
 
 // Whether the instruction replaces the accumulator without reading it first.
@@ -253,29 +265,28 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             // A function never ends in a store, so an instruction follows.
             const uint8_t next = code[pc] == uint8_t(OvTevOp::Wide) ? code[pc + 1] : code[pc];
             // Plain bytes are copied: only a value with storage of its own is worth moving.
-            if (ownsStorage(acc) && setsAccumulatorUnread(OvTevOp(next)))
+            if (acc.ownsStorage() && setsAccumulatorUnread(OvTevOp(next)))
                 reg = take(acc);
             else
                 reg = acc;
             break;
         }
+        // The usual loads go straight into the accumulator, which they replace.
         case OvTevOp::LoadId:
+            if (!resolver.loadId(m_sites[unsignedOperand()], acc, error))
+                return fail(std::move(error));
+            break;
         case OvTevOp::LoadName:
+            if (!resolver.loadName(m_sites[unsignedOperand()], acc, error))
+                return fail(std::move(error));
+            break;
         case OvTevOp::LoadType:
         case OvTevOp::LoadAttached:
         case OvTevOp::LoadGlobal: {
-            const OvTevLookupSite &site = m_sites[unsignedOperand()];
-            if (op == OvTevOp::LoadId) { // the usual load: straight into the accumulator
-                if (!resolver.loadId(site, acc, error)) return fail(std::move(error));
-                break;
-            }
+            const OvTevLookupSite& site = m_sites[unsignedOperand()];
             OvTevValue out;
             bool ok = true;
-            if (op == OvTevOp::LoadId)
-                ok = resolver.loadId(site, out, error);
-            else if (op == OvTevOp::LoadName)
-                ok = resolver.loadName(site, out, error);
-            else if (op == OvTevOp::LoadType)
+            if (op == OvTevOp::LoadType)
                 ok = resolver.loadType(site, out, error);
             else if (op == OvTevOp::LoadAttached)
                 ok = resolver.loadAttached(site, nullptr, out, error);
@@ -380,6 +391,9 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             const std::span<const OvTevValue> arguments(regs + argv, argc);
             OvTevValue out;
             if (base.type() == OvTevValue::Type::Builtin) {
+                if (m_siteFolds[lookup] != Fold::None && base.builtin() == OvTevBuiltin::Math &&
+                    foldNumbers(m_siteFolds[lookup], arguments, acc))
+                    break;
                 if (!ovTevCallBuiltin(base.builtin(), site.name, arguments, out, error))
                     return fail(std::move(error));
             } else if (base.isObject()) {

@@ -47,6 +47,9 @@ public:
                           std::span<OvTevValue> values) const;
     const OvTevKey& recordKey(const RecordListEntry& entry) const { return m_keys[entry.keys][0]; }
 
+    // What a call through a site folds when made on `Math`: its name, found once.
+    enum class Fold : uint8_t { None, Max, Min };
+
 private:
     template <bool Ranged>
     OvTevEvaluation run(uint32_t function, OvTevResolver& resolver, std::size_t start,
@@ -60,4 +63,5 @@ private:
         m_keys; // per constant: object-literal keys, shared by its records
     std::vector<OvTevLookupSite> m_sites;
     std::vector<std::u16string> m_siteNames; // the sites' names as the language's strings
+    std::vector<Fold> m_siteFolds;
 };

@@ -187,6 +187,8 @@ public:
     bool isNumber() const { return type() == Type::Number; }
     bool isString() const { return type() == Type::String; }
     bool isObject() const { return type() == Type::Object; }
+    // Whether copying the value copies storage of its own (a string, a list, ...), not bytes.
+    bool ownsStorage() const { return isHeavy(m_type); }
 
     // Accessors for the value's own type; the caller checks type() first (another type throws
     // std::bad_variant_access).
@@ -220,10 +222,10 @@ public:
     std::string debugString() const;
 
 private:
-    static bool isHeavy(Type t) {
-        return t == Type::String || t == Type::Url || t == Type::List || t == Type::Record ||
-               t == Type::Opaque;
-    }
+    static bool isHeavy(Type t) { return (heavyTypes >> unsigned(t)) & 1u; }
+    static constexpr unsigned heavyTypes =
+        1u << unsigned(Type::String) | 1u << unsigned(Type::Url) | 1u << unsigned(Type::List) |
+        1u << unsigned(Type::Record) | 1u << unsigned(Type::Opaque);
     const OvTevValue& expect(Type t) const {
         if (m_type != t) [[unlikely]]
             throw std::bad_variant_access();
