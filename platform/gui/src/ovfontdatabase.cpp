@@ -15,6 +15,16 @@ std::string asciiLower(std::string text)
     return text;
 }
 
+// Whether `lower` is `name` with its ASCII letters made lower case.
+bool isLowerCaseOf(const std::string& lower, const char* name) {
+    std::size_t i = 0;
+    for (; name[i] && i < lower.size(); ++i) {
+        const char c = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] - 'A' + 'a') : name[i];
+        if (c != lower[i]) return false;
+    }
+    return !name[i] && i == lower.size();
+}
+
 // Whether a font of fontconfig's current configuration (FONTCONFIG_FILE and the like are
 // honoured: the configuration the process's text rendering shares, so one loaded already is not
 // loaded again) carries the family name `lowerFamily`, ASCII case ignored. A font may carry
@@ -32,7 +42,7 @@ bool listsFamily(const std::string& lowerFamily) {
             for (int n = 0; !found && FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &name) ==
                                           FcResultMatch;
                  ++n)
-                found = asciiLower(reinterpret_cast<const char*>(name)) == lowerFamily;
+                found = isLowerCaseOf(lowerFamily, reinterpret_cast<const char*>(name));
         }
     }
     FcConfigDestroy(config); // drops the reference taken above
