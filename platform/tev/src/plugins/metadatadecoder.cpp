@@ -186,17 +186,15 @@ void Decoder::take(const Event& e, Role role) {
             refuse("the metadata has the key \"uri\" twice");
         return;
     case Role::IidValue:
+    case Role::ClassValue: {
+        const bool iid = role == Role::IidValue;
         if (text)
-            m_out.iid.assign(e.bytes);
+            (iid ? m_out.iid : m_out.className).assign(e.bytes);
         else
-            refuse("the metadata's key 2 (interface identifier) is not a text string");
+            refuse(iid ? "the metadata's key 2 (interface identifier) is not a text string"
+                       : "the metadata's key 3 (class name) is not a text string");
         return;
-    case Role::ClassValue:
-        if (text)
-            m_out.className.assign(e.bytes);
-        else
-            refuse("the metadata's key 3 (class name) is not a text string");
-        return;
+    }
     case Role::UriValue:
         if (e.kind != Event::Array && e.kind != Event::ArrayStart)
             refuse("the metadata's \"uri\" is not an array");
