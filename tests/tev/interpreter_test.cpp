@@ -248,6 +248,33 @@ TEST_F(TevInterpreter, AnEngineErrorStopsTheEvaluation)
     EXPECT_EQ(result.offset, unit.lookups[1].codeOffset);
 }
 
+// An id and its member are read as one step: an error of either stops there, at its own place.
+TEST_F(TevInterpreter, AnErrorReadingAnIdOrItsMemberStopsThere) {
+    struct Case {
+        const char* expression;
+        uint32_t failAt;
+        std::vector<uint32_t> reads;
+    };
+    const Case cases[] = {
+        {"root.a + b", 0, {0}},             // the id
+        {"root.a + b", 1, {0, 1}},          // its member
+        {"b + root.o.width", 2, {0, 1, 2}}, // a member of its member
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.expression) + " failing at " + std::to_string(c.failAt));
+        resolver.failAt = c.failAt;
+        const OvTevEvaluation result = evaluate(c.expression);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "Error: lookup " + std::to_string(c.failAt) + " failed");
+        EXPECT_TRUE(result.value.isUndefined());
+        EXPECT_EQ(resolver.reads, c.reads);
+        EXPECT_EQ(result.offset, unit.lookups[c.failAt].codeOffset);
+    }
+    resolver.failAt.reset();
+    EXPECT_EQ(evaluate("b + root.o.width").value.debugString(), "number 8");
+    EXPECT_EQ(evaluate("root.n.width").error, "TypeError: Cannot read property 'width' of null");
+}
+
 TEST_F(TevInterpreter, RefusesAnUnverifiedUnit)
 {
     OvTevUnit broken = compileDocument(expressionDocument("a + b"));

@@ -78,7 +78,8 @@ PreparedLookup prepareLookup(const OvObject* object, const OvMetaObject* mo,
 }
 
 template <typename T>
-bool readScalar(const OvObject* object, const PreparedLookup& p, OvTevValue& out) {
+[[gnu::always_inline]] inline bool readScalar(const OvObject* object, const PreparedLookup& p,
+                                              OvTevValue& out) {
     T value{};
     p.access.read(object, &value);
     out = OvTevValue(value);

@@ -219,7 +219,8 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
     RegisterFile registerFile(function.registerCount);
     OvTevValue* regs = registerFile.values();
 
-    OvTevValue acc;
+    // The accumulator is the result's value: what the code leaves in it is returned as it is.
+    OvTevValue& acc = result.value;
     std::string error;
     size_t pc = start;
     bool wide = false;
@@ -231,6 +232,7 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
     };
     auto fail = [&](std::string message) {
         result.ok = false;
+        acc = OvTevValue();
         result.error = std::move(message);
         result.offset = uint32_t(pc);
         return result;
@@ -239,7 +241,6 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
     for (;;) {
         if (Ranged && pc == stop) {
             result.ok = true;
-            result.value = std::move(acc);
             return result;
         }
         uint8_t byte = code[pc++];
@@ -250,7 +251,6 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         switch (op) {
         case OvTevOp::Ret:
             result.ok = true;
-            result.value = std::move(acc);
             return result;
         case OvTevOp::LoadUndefined: acc = OvTevValue(); break;
         case OvTevOp::LoadNull: acc = OvTevValue::null(); break;
@@ -275,6 +275,14 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         case OvTevOp::LoadId:
             if (!resolver.loadId(m_sites[unsignedOperand()], acc, error))
                 return fail(std::move(error));
+            // The usual use of an id, a member of it (`control.enabled`), read at once.
+            if ((!Ranged || pc != stop) && code[pc] == uint8_t(OvTevOp::GetMember) &&
+                acc.isObject()) {
+                const OvTevLookupSite& member = m_sites[code[pc + 1]];
+                pc += 2;
+                if (!resolver.getMember(member, acc.object(), acc, error))
+                    return fail(std::move(error));
+            }
             break;
         case OvTevOp::LoadName:
             if (!resolver.loadName(m_sites[unsignedOperand()], acc, error))
