@@ -348,7 +348,7 @@ private:
                                      ? ownerMeta
                                      : "(" + owner + " ? " + owner + "->metaObject() : nullptr)";
         m_body += m_indent + "if (const auto& p = c->lookups[" + L +
-                  "]; p.read && p.owner == " + meta + ") {\n";
+                  "]; p.read && p.owner == " + meta + ") [[likely]] {\n";
         m_body += m_indent + "    p.read(p.readData, " + object + ", &" + v + ");\n";
         m_body += m_indent + "    if (c->recording) c->record(" + object + ", p.notifySignal);\n";
         m_body += m_indent + "} else {\n";
@@ -639,7 +639,7 @@ private:
                 const std::string outer = m_indent;
                 m_indent += "    ";
                 m_body += m_indent + "if (const auto& p = c->lookups[" + L +
-                          "]; p.idSlot < c->ids->size() && (*c->ids)[p.idSlot]) {\n";
+                          "]; p.idSlot < c->ids->size() && (*c->ids)[p.idSlot]) [[likely]] {\n";
                 m_body += m_indent + "    " + id.object + " = (*c->ids)[p.idSlot]->data();\n";
                 m_body += m_indent + "} else {\n";
                 m_indent += "    ";
