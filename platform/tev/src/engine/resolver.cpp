@@ -278,6 +278,20 @@ bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef 
     return true;
 }
 
+bool OvTevObjectResolver::loadIdMember(const OvTevLookupSite& id, const OvTevLookupSite& member,
+                                       OvTevValue& out, bool& memberRead, std::string& error) {
+    // An id this site found before, holding an object: its member, as getMember reads it.
+    const auto& found = m_context->idEntries;
+    if (id.index < found.size() && found[id.index]) [[likely]] {
+        if (OvObject* o = found[id.index]->data()) [[likely]] {
+            memberRead = true;
+            if (!readSite(o, member, out)) out = OvTevValue();
+            return true;
+        }
+    }
+    return OvTevResolver::loadIdMember(id, member, out, memberRead, error);
+}
+
 bool OvTevObjectResolver::getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string&)
 {
     auto* object = static_cast<OvObject*>(owner.object);

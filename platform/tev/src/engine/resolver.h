@@ -26,6 +26,8 @@ public:
     bool loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner, OvTevValue& out,
                       std::string& error) override;
     bool getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string& error) override;
+    bool loadIdMember(const OvTevLookupSite& id, const OvTevLookupSite& member, OvTevValue& out,
+                      bool& memberRead, std::string& error) override;
     bool getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error) override;
     bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string& error) override;
     bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error) override;

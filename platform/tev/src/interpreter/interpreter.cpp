@@ -272,18 +272,20 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             break;
         }
         // The usual loads go straight into the accumulator, which they replace.
-        case OvTevOp::LoadId:
-            if (!resolver.loadId(m_sites[unsignedOperand()], acc, error))
-                return fail(std::move(error));
+        case OvTevOp::LoadId: {
+            const OvTevLookupSite& id = m_sites[unsignedOperand()];
             // The usual use of an id, a member of it (`control.enabled`), read at once.
-            if ((!Ranged || pc != stop) && code[pc] == uint8_t(OvTevOp::GetMember) &&
-                acc.isObject()) {
-                const OvTevLookupSite& member = m_sites[code[pc + 1]];
-                pc += 2;
-                if (!resolver.getMember(member, acc.object(), acc, error))
-                    return fail(std::move(error));
+            if ((!Ranged || pc != stop) && code[pc] == uint8_t(OvTevOp::GetMember)) {
+                bool memberRead = false;
+                const bool ok =
+                    resolver.loadIdMember(id, m_sites[code[pc + 1]], acc, memberRead, error);
+                if (memberRead) pc += 2; // else the member is read on its own, of a null id
+                if (!ok) return fail(std::move(error));
+                break;
             }
+            if (!resolver.loadId(id, acc, error)) return fail(std::move(error));
             break;
+        }
         case OvTevOp::LoadName:
             if (!resolver.loadName(m_sites[unsignedOperand()], acc, error))
                 return fail(std::move(error));

@@ -2,6 +2,15 @@
 
 OvTevResolver::~OvTevResolver() = default;
 
+bool OvTevResolver::loadIdMember(const OvTevLookupSite& id, const OvTevLookupSite& member,
+                                 OvTevValue& out, bool& memberRead, std::string& error) {
+    memberRead = false;
+    if (!loadId(id, out, error)) return false;
+    if (!out.isObject()) return true;
+    memberRead = true;
+    return getMember(member, out.object(), out, error);
+}
+
 bool OvTevResolver::getDynamicMember(OvTevObjectRef, std::u16string_view, OvTevValue &, std::string &error)
 {
     error = "TypeError: properties cannot be read by a computed name here";

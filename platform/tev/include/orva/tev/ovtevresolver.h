@@ -40,6 +40,11 @@ public:
     // An enumeration key of a type from loadType, or of the global `Orva` (a Builtin value).
     virtual bool getEnum(const OvTevLookupSite &site, const OvTevValue &owner, OvTevValue &out, std::string &error) = 0;
 
+    // An id's member (`control.enabled`), the usual read: loadId, then, when the id holds an
+    // object, getMember of it. `memberRead` tells whether getMember ran: on success, false
+    // leaves the id's value in `out`; on an error, it tells which of the two raised it.
+    virtual bool loadIdMember(const OvTevLookupSite& id, const OvTevLookupSite& member,
+                              OvTevValue& out, bool& memberRead, std::string& error);
     // A property named at run time (`model[role]`). By default an error.
     virtual bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue &out, std::string &error);
     // Whether an object is of the type named by the site (`x as T.Popup`). By default false.
