@@ -72,7 +72,11 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
     c.recording = binding != nullptr;
     if (binding) c.expected = binding->lastReads(c.expectedCount);
     entry->functionPtr(&c, storage, nullptr);
-    if (c.readCount || c.matched) c.flushReads();
+    // Most runs read just what the last one read.
+    if (c.readCount)
+        c.flushReads();
+    else if (c.matched)
+        binding->keepLastReads(c.matched);
     undefined = data.undefined;
     if (context->engine->hasError()) {
         error = context->engine->catchError().toString();

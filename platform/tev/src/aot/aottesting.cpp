@@ -156,6 +156,6 @@ OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, 
     result.ok = run.ok;
     result.undefined = run.undefined;
     result.value = std::move(run.value);
-    result.error = std::move(run.error);
+    if (!run.ok) result.error = std::move(run.error);
     return result;
 }
