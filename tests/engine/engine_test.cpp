@@ -303,15 +303,15 @@ TEST_F(Engine, AttachedObjectsAreMadeOnceAndOwned)
 
 // Each engine keeps its own data for an object (one in the object's slot, another beside it),
 // and either may go first: the object's or the engine's end drops what was kept.
-TEST_F(Engine, ObjectsTouchedByTwoEnginesWhicheverEndsFirst)
-{
+TEST_F(Engine, ObjectsTouchedByTwoEnginesWhicheverEndsFirst) {
     const OvMetaObject* tag = &FixtureTag::staticMetaObject;
     for (const bool otherEngineEndsFirst : {true, false}) {
         auto other = std::make_unique<OvTevEngine>();
         other->setMessageHandler([](const std::string&) {});
         std::string error;
         std::unique_ptr<OvObject> theirs(other->createFromSource(
-            "import Test.Fixture\nNode { Tag.name: \"theirs\"; label: Tag.name }", OvUrl("file:///fixture/other.tev"), error));
+            "import Test.Fixture\nNode { Tag.name: \"theirs\"; label: Tag.name }",
+            OvUrl("file:///fixture/other.tev"), error));
         ASSERT_TRUE(theirs) << error;
         FixtureNode* ours = make("Node { Tag.name: \"ours\"; label: Tag.name }");
         FixtureTag::made = 0;
