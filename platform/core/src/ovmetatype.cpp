@@ -18,24 +18,27 @@ struct Registry {
     int nextId = OvMetaType::FirstUserType;
 };
 
-Registry& registry()
-{
+Registry& registry() {
     static Registry* r = new Registry; // outlives every static that unregisters nothing
     return *r;
 }
 
-template <typename T>
-OvMetaTypeInterface builtinInterface(int id, const char* name)
-{
+template <typename T> OvMetaTypeInterface builtinInterface(int id, const char* name) {
     auto iface = OvMetaTypePrivate::makeInterface<T>(name, 0, nullptr);
     iface.typeId.store(id);
     return iface;
 }
 
-OvMetaTypeInterface voidInterface()
-{
-    return OvMetaTypeInterface{OvMetaType::Void, "void", 0, 1, 0, nullptr,
-                               [](void*) {}, [](void*, const void*) {}, [](void*) {},
+OvMetaTypeInterface voidInterface() {
+    return OvMetaTypeInterface{OvMetaType::Void,
+                               "void",
+                               0,
+                               1,
+                               0,
+                               nullptr,
+                               [](void*) {},
+                               [](void*, const void*) {},
+                               [](void*) {},
                                [](const void*, const void*) { return true; }};
 }
 
@@ -44,13 +47,16 @@ struct Builtins {
     OvMetaTypeInterface boolType = builtinInterface<bool>(OvMetaType::Bool, "bool");
     OvMetaTypeInterface intType = builtinInterface<int>(OvMetaType::Int, "int");
     OvMetaTypeInterface doubleType = builtinInterface<double>(OvMetaType::Double, "double");
-    OvMetaTypeInterface stringType = builtinInterface<OvString>(OvMetaType::OvStringType, "OvString");
-    OvMetaTypeInterface bytesType = builtinInterface<OvByteArray>(OvMetaType::OvByteArrayType, "OvByteArray");
+    OvMetaTypeInterface stringType =
+        builtinInterface<OvString>(OvMetaType::OvStringType, "OvString");
+    OvMetaTypeInterface bytesType =
+        builtinInterface<OvByteArray>(OvMetaType::OvByteArrayType, "OvByteArray");
     OvMetaTypeInterface urlType = builtinInterface<OvUrl>(OvMetaType::OvUrlType, "OvUrl");
-    OvMetaTypeInterface variantType = builtinInterface<OvVariant>(OvMetaType::OvVariantType, "OvVariant");
+    OvMetaTypeInterface variantType =
+        builtinInterface<OvVariant>(OvMetaType::OvVariantType, "OvVariant");
     OvMetaTypeInterface objectType = [] {
-        auto iface = OvMetaTypePrivate::makeInterface<OvObject*>("OvObject*", OvMetaTypeInterface::PointerToOvObject,
-                                                                 &OvObject::staticMetaObject);
+        auto iface = OvMetaTypePrivate::makeInterface<OvObject*>(
+            "OvObject*", OvMetaTypeInterface::PointerToOvObject, &OvObject::staticMetaObject);
         iface.typeId.store(OvMetaType::OvObjectStar);
         return iface;
     }();
@@ -60,16 +66,17 @@ struct Builtins {
         return iface;
     }();
     OvMetaTypeInterface listType = [] {
-        auto iface = OvMetaTypePrivate::makeInterface<OvList<OvVariant>>("OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr);
+        auto iface = OvMetaTypePrivate::makeInterface<OvList<OvVariant>>(
+            "OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr);
         iface.typeId.store(OvMetaType::OvVariantList);
         return iface;
     }();
 
-    Builtins()
-    {
+    Builtins() {
         auto& r = registry();
-        for (const OvMetaTypeInterface* i : {&voidType, &boolType, &intType, &doubleType, &stringType, &bytesType,
-                                             &urlType, &variantType, &objectType, &listType, &mapType}) {
+        for (const OvMetaTypeInterface* i :
+             {&voidType, &boolType, &intType, &doubleType, &stringType, &bytesType, &urlType,
+              &variantType, &objectType, &listType, &mapType}) {
             r.byName.emplace(i->name, i);
             r.byId.emplace(i->typeId.load(), i);
         }
@@ -77,40 +84,48 @@ struct Builtins {
     }
 };
 
-Builtins& builtins()
-{
+Builtins& builtins() {
     static Builtins* b = new Builtins;
     return *b;
 }
 
 } // namespace
 
-const OvMetaTypeInterface* OvMetaTypePrivate::builtin(int id)
-{
+const OvMetaTypeInterface* OvMetaTypePrivate::builtin(int id) {
     Builtins& b = builtins();
     switch (id) {
-    case OvMetaType::Void: return &b.voidType;
-    case OvMetaType::Bool: return &b.boolType;
-    case OvMetaType::Int: return &b.intType;
-    case OvMetaType::Double: return &b.doubleType;
-    case OvMetaType::OvStringType: return &b.stringType;
-    case OvMetaType::OvByteArrayType: return &b.bytesType;
-    case OvMetaType::OvUrlType: return &b.urlType;
-    case OvMetaType::OvVariantType: return &b.variantType;
-    case OvMetaType::OvObjectStar: return &b.objectType;
-    case OvMetaType::OvVariantList: return &b.listType;
-    case OvMetaType::OvVariantMapType: return &b.mapType;
-    default: return nullptr;
+    case OvMetaType::Void:
+        return &b.voidType;
+    case OvMetaType::Bool:
+        return &b.boolType;
+    case OvMetaType::Int:
+        return &b.intType;
+    case OvMetaType::Double:
+        return &b.doubleType;
+    case OvMetaType::OvStringType:
+        return &b.stringType;
+    case OvMetaType::OvByteArrayType:
+        return &b.bytesType;
+    case OvMetaType::OvUrlType:
+        return &b.urlType;
+    case OvMetaType::OvVariantType:
+        return &b.variantType;
+    case OvMetaType::OvObjectStar:
+        return &b.objectType;
+    case OvMetaType::OvVariantList:
+        return &b.listType;
+    case OvMetaType::OvVariantMapType:
+        return &b.mapType;
+    default:
+        return nullptr;
     }
 }
 
-std::string OvMetaTypePrivate::objectPointerName(const OvMetaObject* metaObject)
-{
+std::string OvMetaTypePrivate::objectPointerName(const OvMetaObject* metaObject) {
     return std::string(metaObject->className()) + "*";
 }
 
-OvMetaType::OvMetaType(int id)
-{
+OvMetaType::OvMetaType(int id) {
     builtins();
     Registry& r = registry();
     std::shared_lock guard(r.lock);
@@ -118,8 +133,7 @@ OvMetaType::OvMetaType(int id)
     if (it != r.byId.end()) d = it->second;
 }
 
-OvMetaType OvMetaType::fromName(OvByteArrayView name)
-{
+OvMetaType OvMetaType::fromName(OvByteArrayView name) {
     builtins();
     Registry& r = registry();
     std::shared_lock guard(r.lock);
@@ -127,8 +141,7 @@ OvMetaType OvMetaType::fromName(OvByteArrayView name)
     return it == r.byName.end() ? OvMetaType() : OvMetaType(it->second);
 }
 
-int OvMetaType::registerType(const OvMetaTypeInterface* iface)
-{
+int OvMetaType::registerType(const OvMetaTypeInterface* iface) {
     if (!iface) return 0;
     builtins();
     if (int id = iface->typeId.load(std::memory_order_acquire)) return id;
@@ -149,8 +162,7 @@ int OvMetaType::registerType(const OvMetaTypeInterface* iface)
     return id;
 }
 
-OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject)
-{
+OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject) {
     const std::string name = OvMetaTypePrivate::objectPointerName(metaObject);
     if (OvMetaType existing = fromName(std::string_view(name)); existing.isValid()) return existing;
     auto* iface = new OvMetaTypeInterface(OvMetaTypePrivate::makeInterface<OvObject*>(
@@ -159,8 +171,7 @@ OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject)
     return fromName(std::string_view(name));
 }
 
-OvMetaTypeInterface::~OvMetaTypeInterface()
-{
+OvMetaTypeInterface::~OvMetaTypeInterface() {
     if (typeId.load() == 0) return;
     Registry& r = registry();
     std::unique_lock guard(r.lock);
@@ -170,8 +181,7 @@ OvMetaTypeInterface::~OvMetaTypeInterface()
     if (numbered != r.byId.end() && numbered->second == this) r.byId.erase(numbered);
 }
 
-int OvMetaType::id() const
-{
+int OvMetaType::id() const {
     if (!d) return 0;
     if (int id = d->typeId.load(std::memory_order_acquire)) return id;
     return registerType(d);

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::string asciiLower(std::string text)
-{
+std::string asciiLower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return text;
@@ -51,8 +50,7 @@ bool listsFamily(const std::string& lowerFamily) {
 
 } // namespace
 
-bool OvFontDatabase::hasFamily(const OvString& family)
-{
+bool OvFontDatabase::hasFamily(const OvString& family) {
     if (family.isEmpty()) return false;
     static std::mutex lock;
     static std::unordered_map<std::string, bool> known; // by lower-case name

@@ -7,11 +7,14 @@ using B = OvSornAbstractButton;
 const OvMetaObject OvSornAbstractButton::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornAbstractButton", &OvSornControl::staticMetaObject);
     b.classInfo("TEV.Element", "AbstractButton");
-    b.enumerator("Display", {{"IconOnly", IconOnly}, {"TextOnly", TextOnly}, {"TextBesideIcon", TextBesideIcon},
+    b.enumerator("Display", {{"IconOnly", IconOnly},
+                             {"TextOnly", TextOnly},
+                             {"TextBesideIcon", TextBesideIcon},
                              {"TextUnderIcon", TextUnderIcon}});
-    for (const char* s : {"textChanged", "displayChanged", "iconChanged", "downChanged", "pressedChanged",
-                          "checkedChanged", "checkableChanged", "autoExclusiveChanged", "indicatorChanged",
-                          "implicitIndicatorSizeChanged", "pointerChanged", "clicked", "toggled"})
+    for (const char* s :
+         {"textChanged", "displayChanged", "iconChanged", "downChanged", "pressedChanged",
+          "checkedChanged", "checkableChanged", "autoExclusiveChanged", "indicatorChanged",
+          "implicitIndicatorSizeChanged", "pointerChanged", "clicked", "toggled"})
         b.signal(s);
     b.property<B, OvString, &B::text>("text", &B::setText, "textChanged");
     b.property<B, int, &B::display>("display", &B::setDisplay, "displayChanged");
@@ -33,54 +36,47 @@ const OvMetaObject OvSornAbstractButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornAbstractButton, OvSornControl)
 
-OvSornAbstractButton::OvSornAbstractButton(OvSornItem* parent) : OvSornControl(parent)
-{
+OvSornAbstractButton::OvSornAbstractButton(OvSornItem* parent) : OvSornControl(parent) {
     applyTheme();
 }
 
-OvSornAbstractButton::~OvSornAbstractButton()
-{
-    for (OvConnection& c : m_indicatorWatch) OvObject::disconnect(c);
+OvSornAbstractButton::~OvSornAbstractButton() {
+    for (OvConnection& c : m_indicatorWatch)
+        OvObject::disconnect(c);
 }
 
-void OvSornAbstractButton::setText(const OvString& text)
-{
+void OvSornAbstractButton::setText(const OvString& text) {
     if (text == m_text) return;
     m_text = text;
     notifyButton(TextChanged);
 }
 
-void OvSornAbstractButton::setDisplay(int display)
-{
+void OvSornAbstractButton::setDisplay(int display) {
     if (display == m_display) return;
     m_display = display;
     notifyButton(DisplayChanged);
 }
 
-void OvSornAbstractButton::setIcon(const OvSornIcon& icon)
-{
+void OvSornAbstractButton::setIcon(const OvSornIcon& icon) {
     if (icon == m_icon) return;
     m_icon = icon;
     notifyButton(IconChanged);
 }
 
-void OvSornAbstractButton::setDown(bool down)
-{
+void OvSornAbstractButton::setDown(bool down) {
     const bool was = isDown();
     m_downSet = true;
     m_down = down;
     if (was != isDown()) notifyButton(DownChanged);
 }
 
-void OvSornAbstractButton::resetDown()
-{
+void OvSornAbstractButton::resetDown() {
     const bool was = isDown();
     m_downSet = false;
     if (was != isDown()) notifyButton(DownChanged);
 }
 
-void OvSornAbstractButton::setPressed(bool pressed)
-{
+void OvSornAbstractButton::setPressed(bool pressed) {
     if (pressed == m_pressed) return;
     const bool wasDown = isDown();
     m_pressed = pressed;
@@ -88,14 +84,14 @@ void OvSornAbstractButton::setPressed(bool pressed)
     if (wasDown != isDown()) notifyButton(DownChanged);
 }
 
-void OvSornAbstractButton::setPressedInput(bool pressed)
-{
-    if (pressed) press(width() / 2, height() / 2);
-    else release();
+void OvSornAbstractButton::setPressedInput(bool pressed) {
+    if (pressed)
+        press(width() / 2, height() / 2);
+    else
+        release();
 }
 
-void OvSornAbstractButton::setChecked(bool checked)
-{
+void OvSornAbstractButton::setChecked(bool checked) {
     if (checked == m_checked) return;
     m_checked = checked;
     if (checked && m_autoExclusive) uncheckSiblings();
@@ -105,33 +101,30 @@ void OvSornAbstractButton::setChecked(bool checked)
 
 void OvSornAbstractButton::checkedChanged() {}
 
-void OvSornAbstractButton::setCheckable(bool checkable)
-{
+void OvSornAbstractButton::setCheckable(bool checkable) {
     if (checkable == m_checkable) return;
     m_checkable = checkable;
     notifyButton(CheckableChanged);
 }
 
-void OvSornAbstractButton::setAutoExclusive(bool exclusive)
-{
+void OvSornAbstractButton::setAutoExclusive(bool exclusive) {
     if (exclusive == m_autoExclusive) return;
     m_autoExclusive = exclusive;
     notifyButton(AutoExclusiveChanged);
 }
 
-void OvSornAbstractButton::uncheckSiblings()
-{
+void OvSornAbstractButton::uncheckSiblings() {
     // Exclusive buttons share their parent item: checking one unchecks the others.
     OvSornItem* parent = parentItem();
     if (!parent) return;
     for (OvSornItem* sibling : parent->childItems()) {
         auto* other = ovobject_cast<OvSornAbstractButton*>(sibling);
-        if (other && other != this && other->m_autoExclusive && other->m_checked) other->setChecked(false);
+        if (other && other != this && other->m_autoExclusive && other->m_checked)
+            other->setChecked(false);
     }
 }
 
-void OvSornAbstractButton::setIndicator(OvSornItem* item)
-{
+void OvSornAbstractButton::setIndicator(OvSornItem* item) {
     if (item == m_indicator.data()) return;
     releaseItem(m_indicator.data(), m_indicatorWatch);
     m_indicator = item;
@@ -140,8 +133,7 @@ void OvSornAbstractButton::setIndicator(OvSornItem* item)
     notifyButton(ImplicitIndicatorSizeChanged);
 }
 
-void OvSornAbstractButton::press(double x, double y)
-{
+void OvSornAbstractButton::press(double x, double y) {
     if (!isEnabled() || m_pressed) return;
     m_pointerX = x;
     m_pointerY = y;
@@ -151,8 +143,7 @@ void OvSornAbstractButton::press(double x, double y)
     pressed();
 }
 
-void OvSornAbstractButton::moveTo(double x, double y)
-{
+void OvSornAbstractButton::moveTo(double x, double y) {
     if (x == m_pointerX && y == m_pointerY) return;
     m_pointerX = x;
     m_pointerY = y;
@@ -161,8 +152,7 @@ void OvSornAbstractButton::moveTo(double x, double y)
     moved();
 }
 
-void OvSornAbstractButton::release()
-{
+void OvSornAbstractButton::release() {
     if (!m_pressed) return;
     const bool inside = contains(m_pointerX, m_pointerY) && !m_clickSuppressed;
     setPressed(false);
@@ -184,8 +174,7 @@ void OvSornAbstractButton::pointerReleaseEvent(const OvSornPointerEvent& event) 
     release();
 }
 
-void OvSornAbstractButton::cancelPress()
-{
+void OvSornAbstractButton::cancelPress() {
     if (!m_pressed) return;
     setPressed(false);
     released(false);
@@ -194,13 +183,11 @@ void OvSornAbstractButton::cancelPress()
 void OvSornAbstractButton::pressed() {}
 void OvSornAbstractButton::moved() {}
 
-void OvSornAbstractButton::released(bool inside)
-{
+void OvSornAbstractButton::released(bool inside) {
     if (inside && m_checkable) nextCheckState();
 }
 
-void OvSornAbstractButton::nextCheckState()
-{
+void OvSornAbstractButton::nextCheckState() {
     // An exclusive button is unchecked only by checking another.
     if (m_autoExclusive && m_checked) return;
     setChecked(!m_checked);

@@ -14,20 +14,17 @@ const OvMetaObject OvSornButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornButton, OvSornAbstractButton)
 
-OvSornButton::OvSornButton(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornButton::OvSornButton(OvSornItem* parent) : OvSornAbstractButton(parent) {
     applyTheme();
 }
 
-void OvSornButton::setHighlighted(bool highlighted)
-{
+void OvSornButton::setHighlighted(bool highlighted) {
     if (highlighted == m_highlighted) return;
     m_highlighted = highlighted;
     OvMetaObject::activate(this, &staticMetaObject, HighlightedChanged, nullptr);
 }
 
-void OvSornButton::setFlat(bool flat)
-{
+void OvSornButton::setFlat(bool flat) {
     if (flat == m_flat) return;
     m_flat = flat;
     OvMetaObject::activate(this, &staticMetaObject, FlatChanged, nullptr);
@@ -43,29 +40,27 @@ const OvMetaObject OvSornRoundButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornRoundButton, OvSornButton)
 
-OvSornRoundButton::OvSornRoundButton(OvSornItem* parent) : OvSornButton(parent)
-{
+OvSornRoundButton::OvSornRoundButton(OvSornItem* parent) : OvSornButton(parent) {
     setSpacing(6);
     for (OvSornItem::Signal s : {WidthChanged, HeightChanged})
-        OvObject::connect(this, OvSornItem::staticMetaObject.methodOffset() + s, this, [this](void**) {
-            if (m_radius < 0) OvMetaObject::activate(this, &staticMetaObject, RadiusChanged, nullptr);
-        });
+        OvObject::connect(
+            this, OvSornItem::staticMetaObject.methodOffset() + s, this, [this](void**) {
+                if (m_radius < 0)
+                    OvMetaObject::activate(this, &staticMetaObject, RadiusChanged, nullptr);
+            });
 }
 
-double OvSornRoundButton::radius() const
-{
+double OvSornRoundButton::radius() const {
     return m_radius >= 0 ? m_radius : std::min(width(), height()) / 2;
 }
 
-void OvSornRoundButton::setRadius(double radius)
-{
+void OvSornRoundButton::setRadius(double radius) {
     if (radius == m_radius) return;
     m_radius = std::max(0.0, radius);
     OvMetaObject::activate(this, &staticMetaObject, RadiusChanged, nullptr);
 }
 
-void OvSornRoundButton::resetRadius()
-{
+void OvSornRoundButton::resetRadius() {
     m_radius = -1;
     OvMetaObject::activate(this, &staticMetaObject, RadiusChanged, nullptr);
 }
@@ -77,8 +72,7 @@ const OvMetaObject OvSornToolButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornToolButton, OvSornButton)
 
-OvSornToolButton::OvSornToolButton(OvSornItem* parent) : OvSornButton(parent)
-{
+OvSornToolButton::OvSornToolButton(OvSornItem* parent) : OvSornButton(parent) {
     applyTheme();
 }
 
@@ -89,8 +83,7 @@ const OvMetaObject OvSornTabButton::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornTabButton, OvSornAbstractButton)
 
-OvSornTabButton::OvSornTabButton(OvSornItem* parent) : OvSornAbstractButton(parent)
-{
+OvSornTabButton::OvSornTabButton(OvSornItem* parent) : OvSornAbstractButton(parent) {
     setCheckable(true);
     setAutoExclusive(true);
     applyTheme();

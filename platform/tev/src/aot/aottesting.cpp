@@ -18,17 +18,18 @@ std::mutex logLock;
 std::vector<int> offsets;
 constexpr std::size_t maxOffsets = 4096;
 
-OvTevContext* contextOf(OvTevEngine* engine, OvObject* object)
-{
+OvTevContext* contextOf(OvTevEngine* engine, OvObject* object) {
     OvTevObjectData* data = engine->d_func()->findData(object);
     return data ? data->context : nullptr;
 }
 
-void collect(OvTevEngine* engine, OvTevContext* context, std::vector<OvTevAotTesting::BindingSite>& out)
-{
+void collect(OvTevEngine* engine, OvTevContext* context,
+             std::vector<OvTevAotTesting::BindingSite>& out) {
     const OvTevAotUnitState* state = context->compiled->aot.get();
     for (const auto& binding : context->bindings) {
-        if (!state || binding->function() >= state->entries.size() || !state->entries[binding->function()]) continue;
+        if (!state || binding->function() >= state->entries.size() ||
+            !state->entries[binding->function()])
+            continue;
         const OvTevUnit& unit = context->compiled->unit;
         out.push_back({binding->scope(), binding->target().object.data(), binding->function(),
                        unit.string(unit.functions[binding->function()].property)});
@@ -38,11 +39,14 @@ void collect(OvTevEngine* engine, OvTevContext* context, std::vector<OvTevAotTes
 
 } // namespace
 
-void OvTevAotTesting::setForgetLookups(bool on) { forget = on; }
-void OvTevAotTesting::injectErrorAtPreparation(int k) { injectAt = k; }
+void OvTevAotTesting::setForgetLookups(bool on) {
+    forget = on;
+}
+void OvTevAotTesting::injectErrorAtPreparation(int k) {
+    injectAt = k;
+}
 
-void OvTevAotTesting::reset()
-{
+void OvTevAotTesting::reset() {
     forget = false;
     injectAt = 0;
     preparationCount = 0;
@@ -51,17 +55,19 @@ void OvTevAotTesting::reset()
     offsets.clear();
 }
 
-int OvTevAotTesting::preparations() { return preparationCount; }
-int OvTevAotTesting::undefinedReports() { return undefinedCount; }
+int OvTevAotTesting::preparations() {
+    return preparationCount;
+}
+int OvTevAotTesting::undefinedReports() {
+    return undefinedCount;
+}
 
-std::vector<int> OvTevAotTesting::instructionPointers()
-{
+std::vector<int> OvTevAotTesting::instructionPointers() {
     std::lock_guard guard(logLock);
     return offsets;
 }
 
-bool OvTevAotTesting::Internal::notePreparation()
-{
+bool OvTevAotTesting::Internal::notePreparation() {
     const int n = ++preparationCount;
     const int k = injectAt.load();
     if (k <= 0 || n < k) return false;
@@ -69,17 +75,20 @@ bool OvTevAotTesting::Internal::notePreparation()
     return true;
 }
 
-void OvTevAotTesting::Internal::noteInstructionPointer(int offset)
-{
+void OvTevAotTesting::Internal::noteInstructionPointer(int offset) {
     std::lock_guard guard(logLock);
     if (offsets.size() < maxOffsets) offsets.push_back(offset);
 }
 
-void OvTevAotTesting::Internal::noteUndefined() { ++undefinedCount; }
-bool OvTevAotTesting::Internal::forgetLookups() { return forget; }
+void OvTevAotTesting::Internal::noteUndefined() {
+    ++undefinedCount;
+}
+bool OvTevAotTesting::Internal::forgetLookups() {
+    return forget;
+}
 
-std::vector<OvTevAotTesting::BindingSite> OvTevAotTesting::nativeBindings(OvTevEngine* engine, OvObject* root)
-{
+std::vector<OvTevAotTesting::BindingSite> OvTevAotTesting::nativeBindings(OvTevEngine* engine,
+                                                                          OvObject* root) {
     std::vector<BindingSite> out;
     OvTevObjectData* data = engine->d_func()->findData(root);
     if (!data) return out;
@@ -89,16 +98,17 @@ std::vector<OvTevAotTesting::BindingSite> OvTevAotTesting::nativeBindings(OvTevE
     return out;
 }
 
-OvMetaType OvTevAotTesting::returnType(OvTevEngine* engine, const BindingSite& site)
-{
+OvMetaType OvTevAotTesting::returnType(OvTevEngine* engine, const BindingSite& site) {
     OvTevContext* context = contextOf(engine, site.scope);
     if (!context || !context->compiled->aot) return {};
     const auto& entries = context->compiled->aot->entries;
-    return site.function < entries.size() && entries[site.function] ? entries[site.function]->returnType : OvMetaType();
+    return site.function < entries.size() && entries[site.function]
+               ? entries[site.function]->returnType
+               : OvMetaType();
 }
 
-OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine, const BindingSite& site)
-{
+OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine,
+                                                       const BindingSite& site) {
     PreparedSite prepared{engine, nullptr, site, returnType(engine, site)};
     OvTevContext* context = contextOf(engine, site.scope);
     if (!context || !prepared.type.isValid()) return prepared;
@@ -116,15 +126,14 @@ OvTevAotTesting::PreparedSite OvTevAotTesting::prepare(OvTevEngine* engine, cons
     return prepared;
 }
 
-OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site, Mode mode)
-{
+OvTevAotTesting::Result OvTevAotTesting::evaluate(OvTevEngine* engine, const BindingSite& site,
+                                                  Mode mode) {
     PreparedSite prepared = prepare(engine, site);
     prepared.binding = nullptr; // a single evaluation leaves the binding's record as it is
     return evaluate(prepared, mode);
 }
 
-OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, Mode mode)
-{
+OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, Mode mode) {
     Result result;
     OvTevContext* context = prepared.context;
     const BindingSite& site = prepared.site;
@@ -143,8 +152,10 @@ OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, 
         if (!e.ok) return result;
         result.undefined = e.value.isUndefined();
         if (prepared.type == OvMetaType::fromType<OvVariant>()) {
-            result.value = result.undefined ? OvVariant() : OvTevConversion::toPlainVariant(e.value);
-        } else if (!OvTevConversion::toVariant(e.value, prepared.type, context->compiled->url, result.value, result.error)) {
+            result.value =
+                result.undefined ? OvVariant() : OvTevConversion::toPlainVariant(e.value);
+        } else if (!OvTevConversion::toVariant(e.value, prepared.type, context->compiled->url,
+                                               result.value, result.error)) {
             result.ok = false;
         }
         return result;

@@ -9,38 +9,39 @@
 
 namespace {
 
-std::string text(const OvTevUnit& unit, uint32_t index)
-{
+std::string text(const OvTevUnit& unit, uint32_t index) {
     return index == OvTevUnit::none ? std::string() : unit.string(index);
 }
 
-OvTevValue constantValue(const OvTevUnit& unit, uint32_t index)
-{
+OvTevValue constantValue(const OvTevUnit& unit, uint32_t index) {
     const OvTevUnit::Constant& c = unit.constants[index];
     switch (c.kind) {
-    case OvTevUnit::ConstantKind::Number: return OvTevValue(c.number);
-    case OvTevUnit::ConstantKind::String: return OvTevValue(std::u16string(OvString::fromUtf8(unit.string(c.string)).view()));
-    case OvTevUnit::ConstantKind::True: return OvTevValue(true);
-    case OvTevUnit::ConstantKind::False: return OvTevValue(false);
-    case OvTevUnit::ConstantKind::Null: return OvTevValue::null();
-    case OvTevUnit::ConstantKind::Keys: return OvTevValue();
+    case OvTevUnit::ConstantKind::Number:
+        return OvTevValue(c.number);
+    case OvTevUnit::ConstantKind::String:
+        return OvTevValue(std::u16string(OvString::fromUtf8(unit.string(c.string)).view()));
+    case OvTevUnit::ConstantKind::True:
+        return OvTevValue(true);
+    case OvTevUnit::ConstantKind::False:
+        return OvTevValue(false);
+    case OvTevUnit::ConstantKind::Null:
+        return OvTevValue::null();
+    case OvTevUnit::ConstantKind::Keys:
+        return OvTevValue();
     }
     return OvTevValue();
 }
 
-std::string where(const OvTevCompiledComponent& compiled, uint32_t line, uint32_t column)
-{
+std::string where(const OvTevCompiledComponent& compiled, uint32_t line, uint32_t column) {
     return compiled.fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
 }
 
-const OvMetaType listPropertyType()
-{
+const OvMetaType listPropertyType() {
     return OvMetaType::fromType<OvTevListProperty<OvObject>>();
 }
 
 // Puts `child` into the list or object property `index` of `object`.
-bool assignObject(OvObject* object, int index, OvObject* child, std::string& error)
-{
+bool assignObject(OvObject* object, int index, OvObject* child, std::string& error) {
     const OvMetaObject* mo = object->metaObject();
     const OvMetaType type = mo->propertyType(index);
     if (type == listPropertyType()) {
@@ -55,7 +56,8 @@ bool assignObject(OvObject* object, int index, OvObject* child, std::string& err
     }
     if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {
         if (!child->metaObject()->inherits(type.metaObject())) {
-            error = std::string("Cannot assign object of type ") + child->metaObject()->className() + " to property \"" +
+            error = std::string("Cannot assign object of type ") +
+                    child->metaObject()->className() + " to property \"" +
                     mo->property(index)->name + "\" of type " + type.name();
             return false;
         }
@@ -74,15 +76,15 @@ bool assignObject(OvObject* object, int index, OvObject* child, std::string& err
         OvMetaObject::writeProperty(object, index, &list);
         return true;
     }
-    error = std::string("Cannot assign an object to property \"") + mo->property(index)->name + "\"";
+    error =
+        std::string("Cannot assign an object to property \"") + mo->property(index)->name + "\"";
     return false;
 }
 
 } // namespace
 
 // The metatype of a declared property's type name.
-static OvMetaType declaredType(OvTevContext* context, const std::string& name)
-{
+static OvMetaType declaredType(OvTevContext* context, const std::string& name) {
     if (name == "int") return OvMetaType::fromType<int>();
     if (name == "real" || name == "double") return OvMetaType::fromType<double>();
     if (name == "bool") return OvMetaType::fromType<bool>();
@@ -99,10 +101,10 @@ static OvMetaType declaredType(OvTevContext* context, const std::string& name)
     return OvMetaType::fromType<OvObject*>();
 }
 
-OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index, OvObject* parent, std::string& error,
-                                           std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
-                                           bool componentRoot)
-{
+OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index, OvObject* parent,
+                                           std::string& error,
+                                           std::vector<OvTevBinding*>& newBindings,
+                                           std::vector<OvObject*>& completed, bool componentRoot) {
     const std::shared_ptr<OvTevCompiledComponent> compiled = context->compiled;
     const OvTevUnit& unit = compiled->unit;
     const OvTevUnit::Object& spec = unit.objects[index];
@@ -126,7 +128,9 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
     if (type.kind == OvTevResolvedType::Native) {
         if (!type.native->create) {
             return fail(typeName + " cannot be created" +
-                        (type.native->noCreationReason.empty() ? std::string() : ": " + type.native->noCreationReason));
+                        (type.native->noCreationReason.empty()
+                             ? std::string()
+                             : ": " + type.native->noCreationReason));
         }
         object = type.native->create();
         if (parent) object->setParent(parent);
@@ -136,9 +140,11 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         std::shared_ptr<OvTevCompiledComponent> inner = load(type.url, why);
         if (!inner) return fail(typeName + ": " + why);
         // A document made again while its own objects are being made would never end.
-        if (auto first = std::find(creating.begin(), creating.end(), inner.get()); first != creating.end()) {
+        if (auto first = std::find(creating.begin(), creating.end(), inner.get());
+            first != creating.end()) {
             std::string cycle;
-            for (auto it = first; it != creating.end(); ++it) cycle += (*it)->fileName + " -> ";
+            for (auto it = first; it != creating.end(); ++it)
+                cycle += (*it)->fileName + " -> ";
             return fail(typeName + ": a component cycle: " + cycle + inner->fileName);
         }
         object = createDocument(inner, 0, nullptr, parent, error, newBindings, completed, nullptr);
@@ -163,17 +169,21 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
                                     (p.flags & OvTevUnit::Readonly) != 0,
                                     (p.flags & OvTevUnit::Required) != 0});
         const std::string className =
-            index == 0 && compiled->url.isValid() ? compiled->url.fileName().toStdString() : std::string(object->metaObject()->className()) + "_decl";
+            index == 0 && compiled->url.isValid()
+                ? compiled->url.fileName().toStdString()
+                : std::string(object->metaObject()->className()) + "_decl";
         OvTevDeclaredProperties::install(object, className, declarations);
     }
 
     // Interceptors first, so that they see the first value written to their property.
     for (uint32_t sourceIndex : spec.valueSources) {
-        OvObject* source = createObject(context, sourceIndex, object, error, newBindings, completed);
+        OvObject* source =
+            createObject(context, sourceIndex, object, error, newBindings, completed);
         if (!source) return nullptr;
         OvTevPropertyTarget target;
         std::string why;
-        if (!resolveTarget(context, object, text(unit, unit.objects[sourceIndex].onProperty), target, why))
+        if (!resolveTarget(context, object, text(unit, unit.objects[sourceIndex].onProperty),
+                           target, why))
             return fail(why);
         if (auto* interceptor = dynamic_cast<OvTevPropertyValueInterceptor*>(source)) {
             interceptor->setTarget(target.object.data(), target.propertyIndex);
@@ -182,16 +192,19 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         } else if (auto* valueSource = dynamic_cast<OvTevPropertyValueSource*>(source)) {
             valueSource->setTarget(target.object.data(), target.propertyIndex);
         } else {
-            return fail(std::string(source->metaObject()->className()) + " is neither a value source nor an interceptor");
+            return fail(std::string(source->metaObject()->className()) +
+                        " is neither a value source nor an interceptor");
         }
     }
 
     if (!spec.children.empty()) {
         const char* defaultName = object->metaObject()->classInfoValue("DefaultProperty");
-        const int defaultIndex = defaultName ? object->metaObject()->indexOfProperty(defaultName) : -1;
+        const int defaultIndex =
+            defaultName ? object->metaObject()->indexOfProperty(defaultName) : -1;
         if (defaultIndex < 0) return fail("Cannot assign to non-existent default property");
         for (uint32_t childIndex : spec.children) {
-            OvObject* child = createObject(context, childIndex, object, error, newBindings, completed);
+            OvObject* child =
+                createObject(context, childIndex, object, error, newBindings, completed);
             if (!child) return nullptr;
             std::string why;
             if (!assignObject(object, defaultIndex, child, why)) return fail(why);
@@ -210,12 +223,15 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         removeBinding(target); // this document's value replaces an inner document's binding
         switch (a.kind) {
         case OvTevUnit::ValueKind::Constant:
-            if (!write(target, constantValue(unit, a.value), compiled->url, why)) return failAt(why);
+            if (!write(target, constantValue(unit, a.value), compiled->url, why))
+                return failAt(why);
             break;
         case OvTevUnit::ValueKind::Function: {
-            auto binding = std::make_unique<OvTevBinding>(context, a.value, object, target, a.line, a.column);
+            auto binding =
+                std::make_unique<OvTevBinding>(context, a.value, object, target, a.line, a.column);
             binding->splitRecordList();
-            data(target.object.data()).bindings[std::make_pair(target.propertyIndex, target.member)] = binding.get();
+            data(target.object.data())
+                .bindings[std::make_pair(target.propertyIndex, target.member)] = binding.get();
             newBindings.push_back(binding.get());
             context->bindings.push_back(std::move(binding));
             break;
@@ -223,9 +239,11 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         case OvTevUnit::ValueKind::Object:
         case OvTevUnit::ValueKind::ObjectList: {
             OvObject* holder = target.object.data();
-            const OvMetaType propertyType = holder->metaObject()->propertyType(target.propertyIndex);
+            const OvMetaType propertyType =
+                holder->metaObject()->propertyType(target.propertyIndex);
             const bool wantsComponent = propertyType == OvMetaType::fromType<OvTevComponent*>();
-            if (a.kind == OvTevUnit::ValueKind::ObjectList && propertyType == OvMetaType::fromType<OvList<OvVariant>>()) {
+            if (a.kind == OvTevUnit::ValueKind::ObjectList &&
+                propertyType == OvMetaType::fromType<OvList<OvVariant>>()) {
                 OvList<OvVariant> list; // a fresh list replaces what the property held
                 OvMetaObject::writeProperty(holder, target.propertyIndex, &list);
             }
@@ -234,7 +252,8 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
                 if (wantsComponent && !(unit.objects[valueIndex].flags & OvTevUnit::Component)) {
                     value = new OvTevComponent(q, compiled, valueIndex, context, object);
                 } else {
-                    value = createObject(context, valueIndex, object, error, newBindings, completed);
+                    value =
+                        createObject(context, valueIndex, object, error, newBindings, completed);
                 }
                 if (!value) return nullptr;
                 if (!assignObject(holder, target.propertyIndex, value, why)) return failAt(why);
@@ -249,11 +268,12 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
     return object;
 }
 
-OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
-                                             OvTevContext* outer, OvObject* parent, std::string& error,
-                                             std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed,
-                                             OvTevContext** contextOut)
-{
+OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledComponent> compiled,
+                                             uint32_t rootIndex, OvTevContext* outer,
+                                             OvObject* parent, std::string& error,
+                                             std::vector<OvTevBinding*>& newBindings,
+                                             std::vector<OvObject*>& completed,
+                                             OvTevContext** contextOut) {
     // Documents imported by this one are made available first (their plugins load now).
     for (const OvTevUnit::Import& import : compiled->unit.imports) {
         const std::string uri = compiled->unit.string(import.uri);
@@ -262,10 +282,13 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
             error = compiled->fileName + ": " + why;
             return nullptr;
         }
-        const std::string versionText = import.version == OvTevUnit::none ? std::string() : compiled->unit.string(import.version);
+        const std::string versionText = import.version == OvTevUnit::none
+                                            ? std::string()
+                                            : compiled->unit.string(import.version);
         const std::optional<OvTevVersion> version = OvTevVersion::parse(versionText);
         if (!version || !hasModuleVersion(uri, *version)) {
-            error = compiled->fileName + ": module \"" + uri + "\" version " + versionText + " is not installed";
+            error = compiled->fileName + ": module \"" + uri + "\" version " + versionText +
+                    " is not installed";
             return nullptr;
         }
     }
@@ -275,7 +298,8 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
         ~Pop() { stack.pop_back(); }
     } pop{creating};
     auto context = std::make_unique<OvTevContext>(q, compiled, outer);
-    OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed, true);
+    OvObject* root =
+        createObject(context.get(), rootIndex, parent, error, newBindings, completed, true);
     if (!root) {
         // Bindings of a failed document must not run.
         std::erase_if(newBindings, [&](OvTevBinding* b) {
@@ -293,10 +317,11 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
     return root;
 }
 
-void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed)
-{
+void OvTevEnginePrivate::finish(std::vector<OvTevBinding*>& newBindings,
+                                std::vector<OvObject*>& completed) {
     ++settling;
-    for (OvTevBinding* binding : newBindings) binding->evaluate();
+    for (OvTevBinding* binding : newBindings)
+        binding->evaluate();
     --settling;
     // A binding that failed while others were still unset gets one more evaluation, which
     // reports what still fails.
@@ -314,7 +339,8 @@ OvObject* OvTevEnginePrivate::instantiate(
     std::vector<OvTevBinding*> newBindings;
     std::vector<OvObject*> completed;
     OvTevContext* context = nullptr;
-    OvObject* root = createDocument(compiled, rootIndex, outer, parent, error, newBindings, completed, &context);
+    OvObject* root =
+        createDocument(compiled, rootIndex, outer, parent, error, newBindings, completed, &context);
     if (!root) return nullptr;
     if (contextOut) *contextOut = context;
     std::vector<std::pair<std::string, OvTevValue>> initial = initialProperties;
@@ -339,10 +365,13 @@ OvObject* OvTevEnginePrivate::instantiate(
         if (!(p.flags & OvTevUnit::Required)) continue;
         const std::string name = unit.string(p.name);
         bool given = false;
-        for (const auto& v : initial) given = given || v.first == name;
-        for (const OvTevUnit::Assignment& a : spec.assignments) given = given || unit.string(a.property) == name;
+        for (const auto& v : initial)
+            given = given || v.first == name;
+        for (const OvTevUnit::Assignment& a : spec.assignments)
+            given = given || unit.string(a.property) == name;
         if (!given) {
-            error = where(*compiled, p.line, p.column) + "Required property " + name + " was not initialized";
+            error = where(*compiled, p.line, p.column) + "Required property " + name +
+                    " was not initialized";
             delete root;
             return nullptr;
         }
@@ -350,7 +379,8 @@ OvObject* OvTevEnginePrivate::instantiate(
     for (const auto& [name, value] : initial) {
         OvTevPropertyTarget target;
         std::string why;
-        if (!resolveTarget(context, root, name, target, why) || !write(target, value, compiled->url, why)) {
+        if (!resolveTarget(context, root, name, target, why) ||
+            !write(target, value, compiled->url, why)) {
             error = compiled->fileName + ": " + why;
             delete root;
             return nullptr;

@@ -10,24 +10,23 @@
 #define OSTREL_DEFAULT_IMPORT_DIR ""
 #endif
 
-OvTevEngine::OvTevEngine(OvObject* parent) : OvObject(parent), d(std::make_unique<OvTevEnginePrivate>(this))
-{
+OvTevEngine::OvTevEngine(OvObject* parent)
+    : OvObject(parent), d(std::make_unique<OvTevEnginePrivate>(this)) {
     d->importPaths = OvTevImportPaths::fromEnvironment(OSTREL_DEFAULT_IMPORT_DIR);
-    d->messageHandler = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
+    d->messageHandler = [](const std::string& message) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    };
 }
 
-OvTevEngine::~OvTevEngine()
-{
+OvTevEngine::~OvTevEngine() {
     d->dropAllData();
 }
 
-OvTevImportPaths& OvTevEngine::importPaths()
-{
+OvTevImportPaths& OvTevEngine::importPaths() {
     return d->importPaths;
 }
 
-OvObject* OvTevEngine::create(const OvUrl& url, std::string& error, OvObject* parent)
-{
+OvObject* OvTevEngine::create(const OvUrl& url, std::string& error, OvObject* parent) {
     OvTevComponent* c = component(url, error);
     if (!c) return nullptr;
     OvObject* root = c->create(parent, error);
@@ -35,22 +34,20 @@ OvObject* OvTevEngine::create(const OvUrl& url, std::string& error, OvObject* pa
     return root;
 }
 
-OvObject* OvTevEngine::createFromSource(std::string_view source, const OvUrl& url, std::string& error, OvObject* parent)
-{
+OvObject* OvTevEngine::createFromSource(std::string_view source, const OvUrl& url,
+                                        std::string& error, OvObject* parent) {
     std::shared_ptr<OvTevCompiledComponent> compiled = d->compile(source, url, error);
     if (!compiled) return nullptr;
     return d->instantiate(compiled, 0, nullptr, parent, error, nullptr, {});
 }
 
-OvTevComponent* OvTevEngine::component(const OvUrl& url, std::string& error)
-{
+OvTevComponent* OvTevEngine::component(const OvUrl& url, std::string& error) {
     std::shared_ptr<OvTevCompiledComponent> compiled = d->load(url, error);
     if (!compiled) return nullptr;
     return new OvTevComponent(this, compiled, 0, nullptr);
 }
 
-static OvTevContext* contextOf(OvTevEnginePrivate* d, OvObject* object)
-{
+static OvTevContext* contextOf(OvTevEnginePrivate* d, OvObject* object) {
     // The document the object was written in: for a document's root made from another
     // document, the outer one.
     for (OvObject* o = object; o; o = o->parent()) {
@@ -62,8 +59,8 @@ static OvTevContext* contextOf(OvTevEnginePrivate* d, OvObject* object)
     return nullptr;
 }
 
-bool OvTevEngine::setProperty(OvObject* object, std::string_view path, const OvTevValue& value, std::string& error)
-{
+bool OvTevEngine::setProperty(OvObject* object, std::string_view path, const OvTevValue& value,
+                              std::string& error) {
     OvTevContext* context = contextOf(d.get(), object);
     if (!context) {
         error = "the object was not made by this engine";
@@ -75,8 +72,8 @@ bool OvTevEngine::setProperty(OvObject* object, std::string_view path, const OvT
     return d->write(target, value, context->compiled->url, error);
 }
 
-bool OvTevEngine::evaluate(OvObject* scope, std::string_view expression, OvTevValue& out, std::string& error)
-{
+bool OvTevEngine::evaluate(OvObject* scope, std::string_view expression, OvTevValue& out,
+                           std::string& error) {
     OvTevContext* context = contextOf(d.get(), scope);
     if (!context) {
         error = "the object was not made by this engine";
@@ -102,13 +99,22 @@ bool OvTevEngine::evaluate(OvObject* scope, std::string_view expression, OvTevVa
         const auto& assignment = compiled.unit->objects[0].assignments[0];
         const auto& c = compiled.unit->constants[assignment.value];
         switch (c.kind) {
-        case OvTevUnit::ConstantKind::Number: out = OvTevValue(c.number); break;
-        case OvTevUnit::ConstantKind::String:
-            out = OvTevValue(std::u16string(OvString::fromUtf8(compiled.unit->string(c.string)).view()));
+        case OvTevUnit::ConstantKind::Number:
+            out = OvTevValue(c.number);
             break;
-        case OvTevUnit::ConstantKind::True: out = OvTevValue(true); break;
-        case OvTevUnit::ConstantKind::False: out = OvTevValue(false); break;
-        default: out = OvTevValue::null(); break;
+        case OvTevUnit::ConstantKind::String:
+            out = OvTevValue(
+                std::u16string(OvString::fromUtf8(compiled.unit->string(c.string)).view()));
+            break;
+        case OvTevUnit::ConstantKind::True:
+            out = OvTevValue(true);
+            break;
+        case OvTevUnit::ConstantKind::False:
+            out = OvTevValue(false);
+            break;
+        default:
+            out = OvTevValue::null();
+            break;
         }
         return true;
     }
@@ -128,14 +134,13 @@ bool OvTevEngine::evaluate(OvObject* scope, std::string_view expression, OvTevVa
     return true;
 }
 
-OvObject* OvTevEngine::objectById(OvObject* anyObject, std::string_view id) const
-{
+OvObject* OvTevEngine::objectById(OvObject* anyObject, std::string_view id) const {
     OvTevContext* context = contextOf(d.get(), anyObject);
     return context ? context->idObject(id) : nullptr;
 }
 
-OvObject* OvTevEngine::attachedObject(OvObject* owner, const OvMetaObject* attachedType, bool create)
-{
+OvObject* OvTevEngine::attachedObject(OvObject* owner, const OvMetaObject* attachedType,
+                                      bool create) {
     if (!owner || !attachedType) return nullptr;
     OvTevObjectData& data = d->data(owner);
     auto it = data.attached.find(attachedType);
@@ -149,29 +154,24 @@ OvObject* OvTevEngine::attachedObject(OvObject* owner, const OvMetaObject* attac
     return attached;
 }
 
-void OvTevEngine::setMessageHandler(std::function<void(const std::string&)> handler)
-{
+void OvTevEngine::setMessageHandler(std::function<void(const std::string&)> handler) {
     d->messageHandler = std::move(handler);
 }
 
-const std::vector<std::string>& OvTevEngine::messages() const
-{
+const std::vector<std::string>& OvTevEngine::messages() const {
     return d->messages;
 }
 
-void OvTevEngine::report(const std::string& message)
-{
+void OvTevEngine::report(const std::string& message) {
     d->messages.push_back(message);
     if (d->messageHandler) d->messageHandler(message);
 }
 
-void OvTevEngine::setUnitCacheEnabled(bool enabled)
-{
+void OvTevEngine::setUnitCacheEnabled(bool enabled) {
     d->unitCacheEnabled = enabled;
 }
 
-bool OvTevEngine::unitCacheEnabled() const
-{
+bool OvTevEngine::unitCacheEnabled() const {
     return d->unitCacheEnabled;
 }
 

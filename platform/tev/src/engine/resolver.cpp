@@ -8,8 +8,7 @@
 
 namespace {
 
-bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, OvVariant& out)
-{
+bool readPropertyAt(const OvObject* object, const OvMetaObject* mo, int index, OvVariant& out) {
     OvMetaType type = mo->propertyType(index);
     out = OvVariant(type);
     if (!type.isValid()) return false;
@@ -35,14 +34,14 @@ const OvTevNativeType* ovTevRootNativeType(OvTevContext* context, OvUrl url) {
 }
 
 const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type) {
-    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native     ? type.native
-                                    : type.kind == OvTevResolvedType::Document ? ovTevRootNativeType(context, type.url)
-                                                                               : nullptr;
+    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native ? type.native
+                                    : type.kind == OvTevResolvedType::Document
+                                        ? ovTevRootNativeType(context, type.url)
+                                        : nullptr;
     return native && native->attachedProperties ? native : nullptr;
 }
 
-bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out)
-{
+bool ovTevReadProperty(const OvObject* object, std::string_view name, OvVariant& out) {
     if (!object) return false;
     const OvMetaObject* mo = object->metaObject();
     const int index = mo->indexOfProperty(std::string(name).c_str());
@@ -185,8 +184,7 @@ bool OvTevObjectResolver::readProperty(OvObject* object, std::string_view name, 
     return true;
 }
 
-bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
-{
+bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error) {
     // An id this site found before, read where the context keeps it.
     const auto& found = m_context->idEntries;
     if (site.index < found.size() && found[site.index]) {
@@ -211,8 +209,8 @@ bool OvTevObjectResolver::loadId(const OvTevLookupSite& site, OvTevValue& out, s
     return false;
 }
 
-bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
-{
+bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out,
+                                   std::string& error) {
     if (m_scope && readSite(m_scope, site, out)) return true;
     // Then ids, and the properties of each enclosing document's root.
     if (OvObject* o = m_context->idObject(site)) {
@@ -222,14 +220,15 @@ bool OvTevObjectResolver::loadName(const OvTevLookupSite& site, OvTevValue& out,
     for (OvTevContext* c = m_context; c; c = c->outer) {
         if (OvObject* entry = c->contextObject.data(); entry && readProperty(entry, site.name, out))
             return true;
-        if (OvObject* root = c->root.data(); root && root != m_scope && readProperty(root, site.name, out)) return true;
+        if (OvObject* root = c->root.data();
+            root && root != m_scope && readProperty(root, site.name, out))
+            return true;
     }
     error = "ReferenceError: " + std::string(site.name) + " is not defined";
     return false;
 }
 
-const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, std::string& error)
-{
+const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, std::string& error) {
     const OvTevResolvedType& type = m_context->resolveType(name);
     if (type.kind == OvTevResolvedType::Native) return type.native->metaObject;
     if (type.kind != OvTevResolvedType::Document) {
@@ -237,28 +236,29 @@ const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, s
         return nullptr;
     }
     // A document's enumerations are those of the native type its root derives from.
-    if (const OvTevNativeType* root = ovTevRootNativeType(m_context, type.url)) return root->metaObject;
+    if (const OvTevNativeType* root = ovTevRootNativeType(m_context, type.url))
+        return root->metaObject;
     error = "TypeError: " + std::string(name) + " has no enumerations of its own";
     return nullptr;
 }
 
-bool OvTevObjectResolver::loadType(const OvTevLookupSite& site, OvTevValue& out, std::string& error)
-{
+bool OvTevObjectResolver::loadType(const OvTevLookupSite& site, OvTevValue& out,
+                                   std::string& error) {
     const OvMetaObject* mo = typeMetaObject(site.name, error);
     if (!mo) return false;
     out = OvTevValue(OvTevTypeRef{mo});
     return true;
 }
 
-bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner, OvTevValue& out,
-                                       std::string& error)
-{
+bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner,
+                                       OvTevValue& out, std::string& error) {
     OvObject* target = owner ? static_cast<OvObject*>(owner->object) : m_scope;
     const OvTevResolvedType& type = m_context->resolveType(site.name);
     const OvTevNativeType* native = ovTevAttachingType(m_context, type);
     if (!native || !native->attachedProperties) {
-        error = type.kind == OvTevResolvedType::None ? "ReferenceError: " + type.error
-                                                     : "TypeError: " + std::string(site.name) + " has no attached properties";
+        error = type.kind == OvTevResolvedType::None
+                    ? "ReferenceError: " + type.error
+                    : "TypeError: " + std::string(site.name) + " has no attached properties";
         return false;
     }
     if (!target) {
@@ -271,8 +271,8 @@ bool OvTevObjectResolver::loadAttached(const OvTevLookupSite& site, const OvTevO
     return true;
 }
 
-bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string&)
-{
+bool OvTevObjectResolver::getMember(const OvTevLookupSite& site, OvTevObjectRef owner,
+                                    OvTevValue& out, std::string&) {
     auto* object = static_cast<OvObject*>(owner.object);
     if (!readSite(object, site, out)) out = OvTevValue(); // a missing member reads as undefined
     return true;
@@ -292,16 +292,17 @@ bool OvTevObjectResolver::loadIdMember(const OvTevLookupSite& id, const OvTevLoo
     return OvTevResolver::loadIdMember(id, member, out, memberRead, error);
 }
 
-bool OvTevObjectResolver::getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string&)
-{
+bool OvTevObjectResolver::getDynamicMember(OvTevObjectRef owner, std::u16string_view name,
+                                           OvTevValue& out, std::string&) {
     auto* object = static_cast<OvObject*>(owner.object);
-    if (!readProperty(object, OvString(std::u16string(name)).toStdString(), out)) out = OvTevValue();
+    if (!readProperty(object, OvString(std::u16string(name)).toStdString(), out))
+        out = OvTevValue();
     return true;
 }
 
 bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef owner,
-                                     std::span<const OvTevValue> arguments, OvTevValue& out, std::string& error)
-{
+                                     std::span<const OvTevValue> arguments, OvTevValue& out,
+                                     std::string& error) {
     auto* object = static_cast<OvObject*>(owner.object);
     const OvMetaObject* mo = object->metaObject();
     const std::string name(site.name);
@@ -321,15 +322,16 @@ bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef
         return false;
     }
     if (arguments.size() != method->parameterTypes.size()) {
-        error = "TypeError: " + name + " takes " + std::to_string(method->parameterTypes.size()) + " arguments, not "
-            + std::to_string(arguments.size());
+        error = "TypeError: " + name + " takes " + std::to_string(method->parameterTypes.size()) +
+                " arguments, not " + std::to_string(arguments.size());
         return false;
     }
     const OvUrl baseUrl = m_context && m_context->compiled ? m_context->compiled->url : OvUrl();
     std::vector<OvVariant> values(arguments.size());
     std::vector<void*> argv(arguments.size() + 1, nullptr);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (!OvTevConversion::toVariant(arguments[i], method->parameterTypes[i](), baseUrl, values[i], error))
+        if (!OvTevConversion::toVariant(arguments[i], method->parameterTypes[i](), baseUrl,
+                                        values[i], error))
             return false;
         argv[i + 1] = values[i].data();
     }
@@ -346,8 +348,8 @@ bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef
     return true;
 }
 
-bool OvTevObjectResolver::getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error)
-{
+bool OvTevObjectResolver::getEnum(const OvTevLookupSite& site, const OvTevValue& owner,
+                                  OvTevValue& out, std::string& error) {
     const OvMetaObject* mo = nullptr;
     std::string ownerName;
     if (owner.type() == OvTevValue::Type::Type) {
@@ -371,8 +373,8 @@ bool OvTevObjectResolver::getEnum(const OvTevLookupSite& site, const OvTevValue&
     return true;
 }
 
-bool OvTevObjectResolver::isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error)
-{
+bool OvTevObjectResolver::isInstance(const OvTevLookupSite& site, OvTevObjectRef object,
+                                     bool& result, std::string& error) {
     const OvMetaObject* mo = typeMetaObject(site.name, error);
     if (!mo) return false;
     auto* o = static_cast<OvObject*>(object.object);

@@ -16,28 +16,32 @@ const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevReso
 class OvTevObjectResolver : public OvTevResolver {
 public:
     OvTevObjectResolver(OvTevContext* context, OvObject* scope, OvTevBinding* binding)
-        : m_context(context), m_scope(scope), m_binding(binding)
-    {
-    }
+        : m_context(context), m_scope(scope), m_binding(binding) {}
 
     bool loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
     bool loadName(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
     bool loadType(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
     bool loadAttached(const OvTevLookupSite& site, const OvTevObjectRef* owner, OvTevValue& out,
                       std::string& error) override;
-    bool getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out, std::string& error) override;
+    bool getMember(const OvTevLookupSite& site, OvTevObjectRef owner, OvTevValue& out,
+                   std::string& error) override;
     bool loadIdMember(const OvTevLookupSite& id, const OvTevLookupSite& member, OvTevValue& out,
                       bool& memberRead, std::string& error) override;
-    bool getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out, std::string& error) override;
-    bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out, std::string& error) override;
-    bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result, std::string& error) override;
+    bool getEnum(const OvTevLookupSite& site, const OvTevValue& owner, OvTevValue& out,
+                 std::string& error) override;
+    bool getDynamicMember(OvTevObjectRef owner, std::u16string_view name, OvTevValue& out,
+                          std::string& error) override;
+    bool isInstance(const OvTevLookupSite& site, OvTevObjectRef object, bool& result,
+                    std::string& error) override;
     // A method of the object's class, its arguments converted to the parameter types.
-    bool callMethod(const OvTevLookupSite& site, OvTevObjectRef owner, std::span<const OvTevValue> arguments,
-                    OvTevValue& out, std::string& error) override;
+    bool callMethod(const OvTevLookupSite& site, OvTevObjectRef owner,
+                    std::span<const OvTevValue> arguments, OvTevValue& out,
+                    std::string& error) override;
 
     // Reads a property by name, recording the dependency; false when there is no such property.
     // With a site, the name is looked up once per site and meta-object.
-    bool readProperty(OvObject* object, std::string_view name, OvTevValue& out, const OvTevLookupSite* site = nullptr);
+    bool readProperty(OvObject* object, std::string_view name, OvTevValue& out,
+                      const OvTevLookupSite* site = nullptr);
 
 private:
     // readProperty of a site: inline where the site was prepared for the object's class.

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::u16string units(const OvString& s) { return std::u16string(s.view()); }
+std::u16string units(const OvString& s) {
+    return std::u16string(s.view());
+}
 
 // A value of a registered type as the value types' support shows it, wherever it is kept.
 std::string heldTypeName(OvMetaType type) {
@@ -141,7 +143,8 @@ OvTevValue convert(const OvVariant& v, OvVariant* owned) {
     if (type.flags() & OvMetaTypeInterface::IsEnumeration) return OvTevValue(v.toDouble());
     if (auto p = v.get<OvList<OvVariant>>()) {
         OvTevValue::List list;
-        for (const OvVariant& e : *p) list.push_back(toValue(e));
+        for (const OvVariant& e : *p)
+            list.push_back(toValue(e));
         return OvTevValue(std::move(list));
     }
     if (auto p = v.get<OvTevObjectList>()) {
@@ -152,7 +155,8 @@ OvTevValue convert(const OvVariant& v, OvVariant* owned) {
     }
     if (auto p = v.get<OvVariantMap>()) {
         OvTevValue::Record record;
-        for (const auto& [k, e] : *p) record.emplace_back(units(k), toValue(e));
+        for (const auto& [k, e] : *p)
+            record.emplace_back(units(k), toValue(e));
         return OvTevValue(std::move(record));
     }
     if (OvTevConversion::keptInline(type))
@@ -191,23 +195,30 @@ OvTevValue OvTevConversion::toValue(OvVariant&& v) {
     return convert(v, &v);
 }
 
-OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
-{
+OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value) {
     using T = OvTevValue::Type;
     switch (value.type()) {
-    case T::Undefined: return OvVariant();
-    case T::Null: return OvVariant(static_cast<OvObject*>(nullptr));
-    case T::Bool: return OvVariant(value.boolean());
-    case T::Number: return OvVariant(value.number());
-    case T::String: return OvVariant(OvString(value.string()));
-    case T::Url: return OvVariant(OvUrl(OvString(value.url().text)));
-    case T::Object: return OvVariant(object(value));
+    case T::Undefined:
+        return OvVariant();
+    case T::Null:
+        return OvVariant(static_cast<OvObject*>(nullptr));
+    case T::Bool:
+        return OvVariant(value.boolean());
+    case T::Number:
+        return OvVariant(value.number());
+    case T::String:
+        return OvVariant(OvString(value.string()));
+    case T::Url:
+        return OvVariant(OvUrl(OvString(value.url().text)));
+    case T::Object:
+        return OvVariant(object(value));
     // Lists and maps are filled where the variant holds them, not copied in.
     case T::List: {
         OvVariant out(OvMetaType::fromType<OvList<OvVariant>>());
         auto& list = *static_cast<OvList<OvVariant>*>(out.data());
         list.reserve(value.list().size());
-        for (const OvTevValue& e : value.list()) list.push_back(toPlainVariant(e));
+        for (const OvTevValue& e : value.list())
+            list.push_back(toPlainVariant(e));
         return out;
     }
     case T::Record: {
@@ -221,7 +232,8 @@ OvVariant OvTevConversion::toPlainVariant(const OvTevValue& value)
         if (const Held h = held(value.opaque()); h.data) return OvVariant(h.type, h.data);
         return OvVariant();
     case T::Type:
-    case T::Builtin: return OvVariant();
+    case T::Builtin:
+        return OvVariant();
     }
     return OvVariant();
 }
@@ -279,12 +291,12 @@ void OvTevConversion::assignPlainVariant(OvVariant& out, const OvTevValue& value
     out = toPlainVariant(value);
 }
 
-bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out,
-                                std::string& error)
-{
+bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl,
+                                OvVariant& out, std::string& error) {
     using T = OvTevValue::Type;
     auto refuse = [&] {
-        error = std::string("TypeError: Cannot assign ") + value.debugString() + " to " + (type.name() ? type.name() : "?");
+        error = std::string("TypeError: Cannot assign ") + value.debugString() + " to " +
+                (type.name() ? type.name() : "?");
         return false;
     };
     if (!type.isValid() || type == OvMetaType::fromType<OvVariant>()) {
@@ -314,7 +326,8 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         return true;
     }
     if (type == OvMetaType::fromType<OvString>()) {
-        if (value.isUndefined() || value.type() == T::List || value.type() == T::Record) return refuse();
+        if (value.isUndefined() || value.type() == T::List || value.type() == T::Record)
+            return refuse();
         out = OvVariant(OvString(value.toString()));
         return true;
     }
@@ -379,7 +392,8 @@ bool OvTevConversion::toVariant(const OvTevValue& value, OvMetaType type, const 
         return true;
     }
     if (value.type() == T::Record) {
-        // An object literal fills a value type member by member ({x: 0, y: 0, width: 4, height: 2}).
+        // An object literal fills a value type member by member ({x: 0, y: 0, width: 4, height:
+        // 2}).
         if (auto* s = OvTevValueTypes::support(type); s && s->writeMember) {
             OvVariant filled(type);
             for (const auto& [key, member] : value.record()) {
@@ -429,13 +443,15 @@ std::optional<std::vector<std::string>> listPropertyItems(const OvTevOpaque& opa
 
 } // namespace
 
-std::string OvTevConversion::display(const OvTevValue& value)
-{
+std::string OvTevConversion::display(const OvTevValue& value) {
     using T = OvTevValue::Type;
     switch (value.type()) {
-    case T::Undefined: return "undefined";
-    case T::Null: return "null";
-    case T::Bool: return value.boolean() ? "true" : "false";
+    case T::Undefined:
+        return "undefined";
+    case T::Null:
+        return "null";
+    case T::Bool:
+        return value.boolean() ? "true" : "false";
     case T::List: {
         std::vector<std::string> items;
         for (const OvTevValue& item : value.list())
@@ -443,9 +459,12 @@ std::string OvTevConversion::display(const OvTevValue& value)
         return displayList(items);
     }
     case T::Number:
-    case T::Record: return OvString(value.toString()).toStdString();
-    case T::String: return "\"" + OvString(value.string()).toStdString() + "\"";
-    case T::Url: return OvString(value.url().text).toStdString();
+    case T::Record:
+        return OvString(value.toString()).toStdString();
+    case T::String:
+        return "\"" + OvString(value.string()).toStdString() + "\"";
+    case T::Url:
+        return OvString(value.url().text).toStdString();
     case T::Object: {
         OvObject* o = object(value);
         return o ? o->metaObject()->className() : "null";
@@ -453,13 +472,14 @@ std::string OvTevConversion::display(const OvTevValue& value)
     case T::Opaque:
         if (auto items = listPropertyItems(value.opaque())) return displayList(*items);
         return OvString(value.opaque().toString()).toStdString();
-    case T::Type: return "[type]";
-    case T::Builtin: return value.builtin() == OvTevBuiltin::Math ? "[object Math]" : "[object Orva]";
+    case T::Type:
+        return "[type]";
+    case T::Builtin:
+        return value.builtin() == OvTevBuiltin::Math ? "[object Math]" : "[object Orva]";
     }
     return "undefined";
 }
 
-std::string ovTevDisplayValue(const OvTevValue& value)
-{
+std::string ovTevDisplayValue(const OvTevValue& value) {
     return OvTevConversion::display(value);
 }

@@ -15,9 +15,10 @@ namespace OvTevConversion {
 OvTevValue toValue(const OvVariant& variant);
 OvTevValue toValue(OvVariant&& variant); // takes a value carried unchanged over
 
-inline OvTevObjectRef objectRef(OvObject* object) { return OvTevObjectRef{object}; }
-inline OvObject* object(const OvTevValue& value)
-{
+inline OvTevObjectRef objectRef(OvObject* object) {
+    return OvTevObjectRef{object};
+}
+inline OvObject* object(const OvTevValue& value) {
     return value.isObject() ? static_cast<OvObject*>(value.object().object) : nullptr;
 }
 
@@ -30,7 +31,8 @@ template <typename Read> void readInline(OvTevValue& out, OvMetaType type, Read&
 
 // A value of the language converted for a property of type `type`. `baseUrl` resolves relative
 // URLs. On failure returns false and sets `error` ("TypeError: ...").
-bool toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out, std::string& error);
+bool toVariant(const OvTevValue& value, OvMetaType type, const OvUrl& baseUrl, OvVariant& out,
+               std::string& error);
 
 // The language's plain variant for a value (`var` properties and list elements).
 OvVariant toPlainVariant(const OvTevValue& value);

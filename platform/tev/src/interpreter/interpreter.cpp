@@ -11,8 +11,7 @@
 #include <memory>
 #include <new>
 
-OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
-{
+OvTevInterpreter::OvTevInterpreter(const OvTevUnit& unit) : m_unit(unit) {
     if (auto fault = ovTevVerifyUnit(unit)) {
         m_unitError = "invalid unit: " + *fault;
         return;
@@ -20,13 +19,23 @@ OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
     m_constants.resize(unit.constants.size());
     m_keys.resize(unit.constants.size());
     for (size_t i = 0; i < unit.constants.size(); ++i) {
-        const OvTevUnit::Constant &c = unit.constants[i];
+        const OvTevUnit::Constant& c = unit.constants[i];
         switch (c.kind) {
-        case OvTevUnit::ConstantKind::Number: m_constants[i] = OvTevValue(c.number); break;
-        case OvTevUnit::ConstantKind::String: m_constants[i] = OvTevValue(ovTevUtf16(unit.string(c.string))); break;
-        case OvTevUnit::ConstantKind::True: m_constants[i] = OvTevValue(true); break;
-        case OvTevUnit::ConstantKind::False: m_constants[i] = OvTevValue(false); break;
-        case OvTevUnit::ConstantKind::Null: m_constants[i] = OvTevValue::null(); break;
+        case OvTevUnit::ConstantKind::Number:
+            m_constants[i] = OvTevValue(c.number);
+            break;
+        case OvTevUnit::ConstantKind::String:
+            m_constants[i] = OvTevValue(ovTevUtf16(unit.string(c.string)));
+            break;
+        case OvTevUnit::ConstantKind::True:
+            m_constants[i] = OvTevValue(true);
+            break;
+        case OvTevUnit::ConstantKind::False:
+            m_constants[i] = OvTevValue(false);
+            break;
+        case OvTevUnit::ConstantKind::Null:
+            m_constants[i] = OvTevValue::null();
+            break;
         case OvTevUnit::ConstantKind::Keys:
             for (uint32_t key : c.keys)
                 m_keys[i].push_back(ovTevUtf16(unit.string(key)));
@@ -34,7 +43,7 @@ OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
         }
     }
     for (uint32_t i = 0; i < unit.lookups.size(); ++i) {
-        const OvTevUnit::Lookup &l = unit.lookups[i];
+        const OvTevUnit::Lookup& l = unit.lookups[i];
         m_sites.push_back({i, l.kind, unit.string(l.name), l.function});
         const std::string_view name = unit.string(l.name);
         m_siteFolds.push_back(name == "max" ? Fold::Max : name == "min" ? Fold::Min : Fold::None);
@@ -44,26 +53,24 @@ OvTevInterpreter::OvTevInterpreter(const OvTevUnit &unit) : m_unit(unit)
 
 namespace {
 
-std::string typeErrorOfNullish(const OvTevValue &v, std::string_view name)
-{
-    return "TypeError: Cannot read property '" + std::string(name) + "' of " + (v.isNull() ? "null" : "undefined");
+std::string typeErrorOfNullish(const OvTevValue& v, std::string_view name) {
+    return "TypeError: Cannot read property '" + std::string(name) + "' of " +
+           (v.isNull() ? "null" : "undefined");
 }
 
-bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16string_view name16, OvTevValue &out)
-{
+bool memberOfValue(const OvTevValue& owner, std::string_view name, std::u16string_view name16,
+                   OvTevValue& out) {
     using T = OvTevValue::Type;
     out = OvTevValue();
     switch (owner.type()) {
     case T::String:
-        if (name == "length")
-            out = OvTevValue(double(owner.string().size()));
+        if (name == "length") out = OvTevValue(double(owner.string().size()));
         return true;
     case T::List:
-        if (name == "length")
-            out = OvTevValue(double(owner.list().size()));
+        if (name == "length") out = OvTevValue(double(owner.list().size()));
         return true;
     case T::Record:
-        for (const auto &[key, value] : owner.record()) {
+        for (const auto& [key, value] : owner.record()) {
             if (key == name16) {
                 out = value;
                 break;
@@ -71,20 +78,20 @@ bool memberOfValue(const OvTevValue &owner, std::string_view name, std::u16strin
         }
         return true;
     case T::Opaque:
-        if (!owner.opaque().member(name, out))
-            out = OvTevValue();
+        if (!owner.opaque().member(name, out)) out = OvTevValue();
         return true;
-    case T::Builtin: out = ovTevBuiltinMember(owner.builtin(), name); return true;
-    default: return true; // numbers, booleans, URLs and types have no members here
+    case T::Builtin:
+        out = ovTevBuiltinMember(owner.builtin(), name);
+        return true;
+    default:
+        return true; // numbers, booleans, URLs and types have no members here
     }
 }
 
-[[gnu::always_inline]] inline uint32_t readUnsigned(const uint8_t *code, size_t &pc, bool wide)
-{
-    if (!wide)
-        return code[pc++];
-    const uint32_t v = uint32_t(code[pc]) | uint32_t(code[pc + 1]) << 8 | uint32_t(code[pc + 2]) << 16
-        | uint32_t(code[pc + 3]) << 24;
+[[gnu::always_inline]] inline uint32_t readUnsigned(const uint8_t* code, size_t& pc, bool wide) {
+    if (!wide) return code[pc++];
+    const uint32_t v = uint32_t(code[pc]) | uint32_t(code[pc + 1]) << 8 |
+                       uint32_t(code[pc + 2]) << 16 | uint32_t(code[pc + 3]) << 24;
     pc += 4;
     return v;
 }
@@ -213,8 +220,8 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         result.error = "no function " + std::to_string(index) + " in the unit";
         return result;
     }
-    const OvTevUnit::Function &function = m_unit.functions[index];
-    const uint8_t *code = m_unit.code.data() + function.codeOffset;
+    const OvTevUnit::Function& function = m_unit.functions[index];
+    const uint8_t* code = m_unit.code.data() + function.codeOffset;
 
     RegisterFile registerFile(function.registerCount);
     OvTevValue* regs = registerFile.values();
@@ -245,21 +252,36 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         }
         uint8_t byte = code[pc++];
         wide = byte == uint8_t(OvTevOp::Wide);
-        if (wide)
-            byte = code[pc++];
+        if (wide) byte = code[pc++];
         const OvTevOp op = OvTevOp(byte);
         switch (op) {
         case OvTevOp::Ret:
             result.ok = true;
             return result;
-        case OvTevOp::LoadUndefined: acc = OvTevValue(); break;
-        case OvTevOp::LoadNull: acc = OvTevValue::null(); break;
-        case OvTevOp::LoadTrue: acc = OvTevValue(true); break;
-        case OvTevOp::LoadFalse: acc = OvTevValue(false); break;
-        case OvTevOp::LoadZero: acc = OvTevValue(0.0); break;
-        case OvTevOp::LoadInt: acc = OvTevValue(double(signedOperand())); break;
-        case OvTevOp::LoadConst: acc = m_constants[unsignedOperand()]; break;
-        case OvTevOp::LoadReg: acc = regs[unsignedOperand()]; break;
+        case OvTevOp::LoadUndefined:
+            acc = OvTevValue();
+            break;
+        case OvTevOp::LoadNull:
+            acc = OvTevValue::null();
+            break;
+        case OvTevOp::LoadTrue:
+            acc = OvTevValue(true);
+            break;
+        case OvTevOp::LoadFalse:
+            acc = OvTevValue(false);
+            break;
+        case OvTevOp::LoadZero:
+            acc = OvTevValue(0.0);
+            break;
+        case OvTevOp::LoadInt:
+            acc = OvTevValue(double(signedOperand()));
+            break;
+        case OvTevOp::LoadConst:
+            acc = m_constants[unsignedOperand()];
+            break;
+        case OvTevOp::LoadReg:
+            acc = regs[unsignedOperand()];
+            break;
         case OvTevOp::StoreReg: {
             OvTevValue& reg = regs[unsignedOperand()];
             // A function never ends in a store, so an instruction follows.
@@ -302,8 +324,7 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
                 ok = resolver.loadAttached(site, nullptr, out, error);
             else if (!ovTevLoadBuiltinGlobal(site.name, out))
                 ok = resolver.loadGlobal(site, out, error);
-            if (!ok)
-                return fail(std::move(error));
+            if (!ok) return fail(std::move(error));
             acc = std::move(out);
             break;
         }
@@ -326,22 +347,21 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             break;
         }
         case OvTevOp::GetAttached: {
-            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            const OvTevLookupSite& site = m_sites[unsignedOperand()];
             if (!acc.isObject())
                 return fail(acc.isNullish() ? typeErrorOfNullish(acc, site.name)
-                                            : "TypeError: " + std::string(site.name) + " cannot be attached to a value");
+                                            : "TypeError: " + std::string(site.name) +
+                                                  " cannot be attached to a value");
             const OvTevObjectRef owner = acc.object();
             OvTevValue out;
-            if (!resolver.loadAttached(site, &owner, out, error))
-                return fail(std::move(error));
+            if (!resolver.loadAttached(site, &owner, out, error)) return fail(std::move(error));
             acc = std::move(out);
             break;
         }
         case OvTevOp::GetEnum: {
-            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            const OvTevLookupSite& site = m_sites[unsignedOperand()];
             OvTevValue out;
-            if (acc.isNullish())
-                return fail(typeErrorOfNullish(acc, site.name));
+            if (acc.isNullish()) return fail(typeErrorOfNullish(acc, site.name));
             if (acc.type() == OvTevValue::Type::Builtin && acc.builtin() == OvTevBuiltin::Math) {
                 out = ovTevBuiltinMember(OvTevBuiltin::Math, site.name);
             } else if (!resolver.getEnum(site, acc, out, error)) {
@@ -351,7 +371,7 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             break;
         }
         case OvTevOp::AsType: {
-            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            const OvTevLookupSite& site = m_sites[unsignedOperand()];
             if (!acc.isObject()) {
                 acc = OvTevValue::null();
                 break;
@@ -359,19 +379,19 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             bool instance = false;
             if (!resolver.isInstance(site, acc.object(), instance, error))
                 return fail(std::move(error));
-            if (!instance)
-                acc = OvTevValue::null();
+            if (!instance) acc = OvTevValue::null();
             break;
         }
         case OvTevOp::GetIndex: {
-            const OvTevValue &base = regs[unsignedOperand()];
+            const OvTevValue& base = regs[unsignedOperand()];
             OvTevValue out;
             using T = OvTevValue::Type;
             if (base.isNullish()) {
                 return fail(typeErrorOfNullish(base, ovTevUtf8(acc.toString())));
             } else if (base.type() == T::List || base.type() == T::String) {
                 const double i = acc.toNumber();
-                const size_t size = base.type() == T::List ? base.list().size() : base.string().size();
+                const size_t size =
+                    base.type() == T::List ? base.list().size() : base.string().size();
                 if (acc.isNumber() && i >= 0 && i == std::floor(i) && i < double(size)) {
                     if (base.type() == T::List)
                         out = base.list()[size_t(i)];
@@ -394,10 +414,10 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         }
         case OvTevOp::CallMember: {
             const uint32_t lookup = unsignedOperand();
-            const OvTevValue &base = regs[unsignedOperand()];
+            const OvTevValue& base = regs[unsignedOperand()];
             const uint32_t argc = unsignedOperand();
             const uint32_t argv = unsignedOperand();
-            const OvTevLookupSite &site = m_sites[lookup];
+            const OvTevLookupSite& site = m_sites[lookup];
             const std::span<const OvTevValue> arguments(regs + argv, argc);
             OvTevValue out;
             if (base.type() == OvTevValue::Type::Builtin) {
@@ -418,11 +438,12 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
             break;
         }
         case OvTevOp::CallName: {
-            const OvTevLookupSite &site = m_sites[unsignedOperand()];
+            const OvTevLookupSite& site = m_sites[unsignedOperand()];
             const uint32_t argc = unsignedOperand();
             const uint32_t argv = unsignedOperand();
             OvTevValue out;
-            if (!ovTevCallGlobalFunction(site.name, std::span<const OvTevValue>(regs + argv, argc), out, error))
+            if (!ovTevCallGlobalFunction(site.name, std::span<const OvTevValue>(regs + argv, argc),
+                                         out, error))
                 return fail(std::move(error));
             acc = std::move(out);
             break;
@@ -459,16 +480,22 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
         case OvTevOp::BitOr:
         case OvTevOp::BitAnd:
         case OvTevOp::BitXor: {
-            const OvTevValue &left = regs[unsignedOperand()];
+            const OvTevValue& left = regs[unsignedOperand()];
             if (op == OvTevOp::Add && left.isNumber() && acc.isNumber())
                 acc = OvTevValue(left.number() + acc.number());
             else
                 acc = ovTevBinary(op, left, acc);
             break;
         }
-        case OvTevOp::Not: acc = OvTevValue(!acc.toBoolean()); break;
-        case OvTevOp::Negate: acc = OvTevValue(-acc.toNumber()); break;
-        case OvTevOp::ToNumber: acc = OvTevValue(acc.toNumber()); break;
+        case OvTevOp::Not:
+            acc = OvTevValue(!acc.toBoolean());
+            break;
+        case OvTevOp::Negate:
+            acc = OvTevValue(-acc.toNumber());
+            break;
+        case OvTevOp::ToNumber:
+            acc = OvTevValue(acc.toNumber());
+            break;
         case OvTevOp::Jump:
         case OvTevOp::JumpTrue:
         case OvTevOp::JumpFalse:
@@ -484,11 +511,9 @@ OvTevEvaluation OvTevInterpreter::run(uint32_t index, OvTevResolver& resolver, s
                 taken = !acc.isNullish();
             else if (op == OvTevOp::JumpNullish) {
                 taken = acc.isNullish();
-                if (taken)
-                    acc = OvTevValue();
+                if (taken) acc = OvTevValue();
             }
-            if (taken)
-                pc += size_t(distance);
+            if (taken) pc += size_t(distance);
             break;
         }
         case OvTevOp::Wide:

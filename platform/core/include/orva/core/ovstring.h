@@ -17,10 +17,14 @@ public:
     explicit OvString(char16_t unit) : m_null(false), m_units(1, unit) {}
 
     static OvString fromLatin1(const char* text, ovsizetype size = -1);
-    static OvString fromLatin1(std::string_view text) { return fromLatin1(text.data(), static_cast<ovsizetype>(text.size())); }
+    static OvString fromLatin1(std::string_view text) {
+        return fromLatin1(text.data(), static_cast<ovsizetype>(text.size()));
+    }
     // Invalid byte sequences become U+FFFD, one per maximal ill-formed subsequence.
     static OvString fromUtf8(const char* text, ovsizetype size = -1);
-    static OvString fromUtf8(std::string_view text) { return fromUtf8(text.data(), static_cast<ovsizetype>(text.size())); }
+    static OvString fromUtf8(std::string_view text) {
+        return fromUtf8(text.data(), static_cast<ovsizetype>(text.size()));
+    }
     static OvString fromUtf8(const OvByteArray& bytes);
 
     // Unpaired surrogates become U+FFFD.
@@ -58,7 +62,10 @@ public:
     OvString mid(ovsizetype position, ovsizetype n = -1) const;
     OvString left(ovsizetype n) const { return mid(0, n); }
     OvString toLower() const; // ASCII letters only
-    void clear() { m_units.clear(); m_null = true; }
+    void clear() {
+        m_units.clear();
+        m_null = true;
+    }
 
     // Compared as bytes: the units' own comparison goes one unit at a time.
     friend bool operator==(const OvString& a, const OvString& b) {
@@ -66,7 +73,9 @@ public:
                std::memcmp(a.m_units.data(), b.m_units.data(),
                            a.m_units.size() * sizeof(char16_t)) == 0;
     }
-    friend auto operator<=>(const OvString& a, const OvString& b) { return a.m_units <=> b.m_units; }
+    friend auto operator<=>(const OvString& a, const OvString& b) {
+        return a.m_units <=> b.m_units;
+    }
     friend OvString operator+(OvString a, const OvString& b) { return a.append(b); }
 
 private:
@@ -76,5 +85,7 @@ private:
 
 namespace OrvaPrivate {
 // Same length and the same code units.
-inline bool equalStrings(const OvString& a, const OvString& b) { return a.view() == b.view(); }
+inline bool equalStrings(const OvString& a, const OvString& b) {
+    return a.view() == b.view();
 }
+} // namespace OrvaPrivate
