@@ -1,7 +1,7 @@
 // Colours a document reads, compares, keeps in lists and records and converts, on a Button
 // whose palette holds them: each read is a value of its own, equal to the palette's colour.
 
-#include "support.h"
+#include "buttonfixture.h"
 
 #include <orva/gui/ovcolor.h>
 #include <orva/templates/ovsornbutton.h>
@@ -19,14 +19,8 @@ struct Expression {
     const char* shown; // the value's text ("" + value)
 };
 
-class ButtonColours : public ::testing::TestWithParam<Expression> {
+class ButtonColours : public AotButtonFixture<::testing::TestWithParam<Expression>> {
 protected:
-    void SetUp() override {
-        engine = aotMakeEngine();
-        std::string error;
-        control.reset(aotMakeControl(*engine, "Button", error));
-        ASSERT_NE(control, nullptr) << error;
-    }
     std::string shown(const std::string& expression) {
         OvTevValue value;
         std::string error;
@@ -34,9 +28,6 @@ protected:
             << error;
         return value.isString() ? OvString(value.string()).toStdString() : value.debugString();
     }
-
-    std::unique_ptr<OvTevEngine> engine;
-    std::unique_ptr<OvObject> control;
 };
 
 TEST_P(ButtonColours, ShowsWhatThePaletteHolds) {

@@ -1,7 +1,7 @@
 // Native binding functions on Button's unit with the engine's test switches: lookups made
 // unready again, errors injected at a chosen preparation, and null result locations.
 
-#include "support.h"
+#include "buttonfixture.h"
 
 #include <orva/core/ovmetaobject.h>
 #include <orva/tev/ovtevaotcontext.h>
@@ -18,13 +18,11 @@ namespace {
 
 using OvTevAotTesting::Mode;
 
-class ButtonNative : public ::testing::Test {
+class ButtonNative : public AotButtonFixture<> {
 protected:
     void SetUp() override {
-        engine = aotMakeEngine();
-        std::string error;
-        control.reset(aotMakeControl(*engine, "Button", error));
-        ASSERT_NE(control, nullptr) << error;
+        AotButtonFixture::SetUp();
+        if (HasFatalFailure()) return;
         for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), control.get()))
             sites[site.function] = site;
         ASSERT_EQ(sites.size(), 11u);
@@ -50,8 +48,6 @@ protected:
             << error;
     }
 
-    std::unique_ptr<OvTevEngine> engine;
-    std::unique_ptr<OvObject> control;
     std::map<uint32_t, OvTevAotTesting::BindingSite> sites;
 };
 

@@ -1,6 +1,6 @@
 // The compiled-unit registry through the engine's cache hook.
 
-#include "support.h"
+#include "buttonfixture.h"
 
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevregistration.h>
@@ -17,18 +17,7 @@ const OvTevPrivate::CachedTevUnit* lookup(const char* url)
     return OvTevPrivate::findCachedTevUnit(OvUrl(url));
 }
 
-class Registry : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        engine = aotMakeEngine();
-        std::string error;
-        control.reset(aotMakeControl(*engine, "Button", error));
-        ASSERT_NE(control, nullptr) << error;
-    }
-    std::unique_ptr<OvTevEngine> engine;
-    std::unique_ptr<OvObject> control;
-};
+using Registry = AotButtonFixture<>;
 
 TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
 {
