@@ -45,18 +45,21 @@ void OvTevEngine::afterBindings(const OvObject* context, std::function<void()> w
     if (state.depth == 0) runAfterBindings(state);
 }
 
-// A list binding split into its entries, or one of the entries.
-struct OvTevBinding::RecordList {
-    OvTevRecordListTarget* target = nullptr; // the target object's, alive while it is
-    // Of the list: its entries' code and bindings, in the list's order.
-    std::vector<OvTevInterpreter::RecordListEntry> code;
-    std::vector<std::unique_ptr<OvTevBinding>> entries;
-    // Of an entry: its list, place, code and key, and the last value handed over.
+// One entry of a split list: the reads of its code and its place in the list.
+class OvTevBinding::Entry final : public OvTevReadTracker {
+public:
+    void evaluate() override { list->evaluateEntry(*this); }
+    void stop() { OvTevReadTracker::stop(); }
+
     OvTevBinding* list = nullptr;
     std::size_t index = 0;
-    OvTevInterpreter::RecordListEntry entry;
-    OvString key;
-    OvVariant value;
+};
+
+// A list binding split into its entries.
+struct OvTevBinding::RecordList {
+    OvTevRecordListTarget* target = nullptr; // the target object's, alive while it is
+    std::shared_ptr<const OvTevRecordListShape> shape;
+    std::unique_ptr<Entry[]> entries; // one per entry of the shape, in the list's order
 };
 
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
@@ -65,19 +68,15 @@ OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* s
       m_line(line), m_column(column) {}
 
 OvTevBinding::~OvTevBinding() {
-    clearDependencies();
     removeFromTarget();
 }
 
 void OvTevBinding::removeFromTarget() {
     if (m_removed) return;
-    m_removed = true;
-    clearDependencies();
-    if (m_recordList) {
-        for (const auto& entry : m_recordList->entries)
-            entry->removeFromTarget();
-        if (m_recordList->list) return; // an entry is not the target's binding
-    }
+    stop();
+    if (m_recordList)
+        for (std::size_t i = 0; i < m_recordList->shape->code.size(); ++i)
+            m_recordList->entries[i].stop();
     OvTevEnginePrivate* d = m_context->engine->d_func();
     if (OvTevObjectData* data = d->findData(m_target.object.data())) {
         auto key = std::make_pair(m_target.propertyIndex, m_target.member);
@@ -86,7 +85,7 @@ void OvTevBinding::removeFromTarget() {
     }
 }
 
-void OvTevBinding::clearDependencies() {
+void OvTevReadTracker::clearDependencies() {
     for (const Link& link : m_links)
         OvObject::disconnect(link.connection);
     m_reads.clear();
@@ -94,7 +93,7 @@ void OvTevBinding::clearDependencies() {
     m_read = 0;
 }
 
-void OvTevBinding::dropUnread() {
+void OvTevReadTracker::dropUnread() {
     // A few reads of earlier runs stay connected but blocked, so that a condition that goes
     // back finds its connection made; the rest are ended.
     constexpr std::size_t kept = 8;
@@ -109,7 +108,7 @@ void OvTevBinding::dropUnread() {
     m_links.resize(end);
 }
 
-void OvTevBinding::connectDependency(std::size_t index) {
+void OvTevReadTracker::connectDependency(std::size_t index) {
     Link& link = m_links[index];
     // A sender destroyed since (another may have its address) or a connection ended from
     // outside is connected anew.
@@ -121,7 +120,7 @@ void OvTevBinding::connectDependency(std::size_t index) {
     link.blocked = false;
 }
 
-void OvTevBinding::addOtherDependency(const OvObject* object, int notifySignal) {
+void OvTevReadTracker::addOtherDependency(const OvObject* object, int notifySignal) {
     if (notifySignal < 0 || m_removed) return;
     auto is = [&](const OvTevPrivate::AOTCompiledContext::Read& r) {
         return r.object == object && r.notifySignal == notifySignal;
@@ -146,27 +145,28 @@ void OvTevBinding::splitRecordList() {
     if (!target || target->recordListProperty() != m_target.propertyIndex) return;
     if (m_context->engine->d_func()->interceptorOf(object, m_target.propertyIndex)) return;
     // A function with a native entry runs natively, whole.
-    if (const OvTevAotUnitState* aot = m_context->compiled->aot.get();
+    OvTevCompiledComponent& compiled = *m_context->compiled;
+    if (const OvTevAotUnitState* aot = compiled.aot.get();
         aot && m_function < aot->entries.size() && aot->entries[m_function])
         return;
-    const OvTevInterpreter& interpreter = *m_context->compiled->interpreter;
-    std::vector<OvTevInterpreter::RecordListEntry> code = interpreter.recordListEntries(m_function);
-    if (code.empty()) return;
+    auto [known, made] = compiled.recordLists.try_emplace(m_function);
+    if (made) {
+        const OvTevInterpreter& interpreter = *compiled.interpreter;
+        auto shape = std::make_shared<OvTevRecordListShape>();
+        shape->code = interpreter.recordListEntries(m_function);
+        for (const OvTevInterpreter::RecordListEntry& entry : shape->code)
+            shape->keys.emplace_back(interpreter.recordKey(entry).text());
+        if (!shape->code.empty()) known->second = std::move(shape);
+    }
+    if (!known->second) return;
     auto list = std::make_unique<RecordList>();
     list->target = target;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        auto entry = std::make_unique<OvTevBinding>(m_context, m_function, m_scope.data(), m_target,
-                                                    m_line, m_column);
-        entry->m_recordList = std::make_unique<RecordList>();
-        RecordList& part = *entry->m_recordList;
-        part.target = target;
-        part.list = this;
-        part.index = i;
-        part.entry = code[i];
-        part.key = OvString(interpreter.recordKey(code[i]).text());
-        list->entries.push_back(std::move(entry));
+    list->shape = known->second;
+    list->entries = std::make_unique<Entry[]>(list->shape->code.size());
+    for (std::size_t i = 0; i < list->shape->code.size(); ++i) {
+        list->entries[i].list = this;
+        list->entries[i].index = i;
     }
-    list->code = std::move(code);
     m_recordList = std::move(list);
 }
 
@@ -182,46 +182,38 @@ void OvTevBinding::reportLoop() {
            unit.string(unit.functions[m_function].property) + "\"");
 }
 
-inline bool OvTevBinding::begin() {
-    if (m_removed || !m_target.object) return false;
-    if (m_evaluating) {
+inline bool OvTevBinding::begin(OvTevReadTracker& runner) {
+    if (runner.m_removed || !m_target.object) return false;
+    if (runner.m_evaluating) {
         reportLoop();
         return false;
     }
-    m_evaluating = true;
+    runner.m_evaluating = true;
     ++bindingDepth.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
-    m_read = 0;
+    runner.m_read = 0;
     return true;
 }
 
-inline void OvTevBinding::end(std::string& error) {
+inline void OvTevBinding::end(OvTevReadTracker& runner, std::string& error) {
     OvTevEngine* engine = m_context->engine;
-    m_pendingError.clear();
+    if (&runner == this) m_pendingError.clear();
     if (!error.empty()) {
-        if (engine->d_func()->settling) {
-            // The list is what the settling document evaluates again.
-            OvTevBinding* owner = m_recordList && m_recordList->list ? m_recordList->list : this;
-            owner->m_pendingError = error;
-        } else {
+        // While settling, the list is what the document evaluates again.
+        if (engine->d_func()->settling)
+            m_pendingError = error;
+        else
             report(error);
-        }
     }
     if (engine->hasError()) engine->catchError();
-    m_evaluating = false;
+    runner.m_evaluating = false;
     BindingDepth& depth = bindingDepth;
     if (--depth.depth == 0) runAfterBindings(depth);
 }
 
 void OvTevBinding::evaluate() {
-    if (m_recordList) {
-        if (m_recordList->list)
-            evaluateEntry();
-        else
-            evaluateList();
-        return;
-    }
-    if (!begin()) return;
+    if (m_recordList) return evaluateList();
+    if (!begin(*this)) return;
     const OvTevCompiledComponent& compiled = *m_context->compiled;
     OvTevEnginePrivate* d = m_context->engine->d_func();
     OvObject* scope = m_scope.data();
@@ -245,15 +237,15 @@ void OvTevBinding::evaluate() {
         else if (m_target.object)
             d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
     }
-    end(error);
+    end(*this, error);
 }
 
-bool OvTevBinding::evaluateEntryValue(OvTevValue& value, std::string& error) {
-    m_read = 0;
-    OvTevObjectResolver resolver(m_context, m_scope.data(), this);
-    OvTevEvaluation result =
-        m_context->compiled->interpreter->evaluate(m_function, m_recordList->entry, resolver);
-    dropUnreadDependencies();
+bool OvTevBinding::evaluateEntryValue(Entry& entry, OvTevValue& value, std::string& error) {
+    entry.m_read = 0;
+    OvTevObjectResolver resolver(m_context, m_scope.data(), &entry);
+    OvTevEvaluation result = m_context->compiled->interpreter->evaluate(
+        m_function, m_recordList->shape->code[entry.index], resolver);
+    entry.dropUnreadDependencies();
     if (!result.ok) {
         error = std::move(result.error);
         return false;
@@ -265,40 +257,42 @@ bool OvTevBinding::evaluateEntryValue(OvTevValue& value, std::string& error) {
 // The whole list: every entry evaluated (each recording its own reads), up to the first that
 // fails, and the list written as the function would have made it.
 void OvTevBinding::evaluateList() {
-    if (!begin()) return;
+    if (!begin(*this)) return;
     const OvTevCompiledComponent& compiled = *m_context->compiled;
+    const OvTevRecordListShape& shape = *m_recordList->shape;
     std::string error;
-    std::vector<OvTevValue> values(m_recordList->entries.size());
+    std::vector<OvTevValue> values(shape.code.size());
     bool ok = true;
     for (std::size_t i = 0; ok && i < values.size(); ++i) {
-        OvTevBinding& entry = *m_recordList->entries[i];
-        if (entry.m_removed || entry.m_evaluating) return end(error); // ended, or evaluating now
+        Entry& entry = m_recordList->entries[i];
+        if (entry.m_removed || entry.m_evaluating) return end(*this, error); // ended, or running
         entry.m_evaluating = true;
-        ok = entry.evaluateEntryValue(values[i], error);
+        ok = evaluateEntryValue(entry, values[i], error);
         entry.m_evaluating = false;
     }
     if (ok && m_target.object) {
-        const OvTevValue list = compiled.interpreter->recordList(m_recordList->code, values);
+        const OvTevValue list = compiled.interpreter->recordList(shape.code, values);
         m_context->engine->d_func()->write(m_target, list, compiled.url, error, &m_written,
                                            &m_plan);
     }
-    end(error);
+    end(*this, error);
 }
 
 // One entry: its value handed to the target alone, or the whole list written when the target
 // holds another list.
-void OvTevBinding::evaluateEntry() {
-    if (!begin()) return;
+void OvTevBinding::evaluateEntry(Entry& entry) {
+    if (!begin(entry)) return;
     std::string error;
     OvTevValue value;
-    if (evaluateEntryValue(value, error) && m_target.object) {
-        RecordList& part = *m_recordList;
-        OvTevConversion::assignPlainVariant(part.value, value);
-        if (!part.target->setRecordValue(part.index, part.key, part.value)) {
-            m_evaluating = false; // the list evaluates this entry again
-            part.list->evaluateList();
-            m_evaluating = true;
+    if (evaluateEntryValue(entry, value, error) && m_target.object) {
+        OvVariant handed;
+        OvTevConversion::assignPlainVariant(handed, value);
+        if (!m_recordList->target->setRecordValue(entry.index,
+                                                  m_recordList->shape->keys[entry.index], handed)) {
+            entry.m_evaluating = false; // the list evaluates this entry again
+            evaluateList();
+            entry.m_evaluating = true;
         }
     }
-    end(error);
+    end(entry, error);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct OvTevAotUnitState;
+struct OvTevRecordListShape;
 
 // The property a lookup site's name found on objects of one static meta-object (index -1:
 // none), so that the interpreter looks each name up once per site and shape of object rather
@@ -45,6 +46,8 @@ struct OvTevCompiledComponent {
     std::shared_ptr<OvTevAotUnitState> aot; // with a table: its entries and prepared lookups
     // By lookup site of the unit, for every document made from it.
     std::vector<OvTevPreparedLookup> preparedLookups;
+    // By function: what its split lists share (null: not made yet, or not of that shape).
+    std::unordered_map<uint32_t, std::shared_ptr<const OvTevRecordListShape>> recordLists;
 };
 
 // What a type name of a document stands for.
@@ -116,21 +119,10 @@ struct OvTevWritePlan {
     bool asIs = false; // a native result of the property's type may be written as it is
 };
 
-class OvTevBinding {
+// An evaluation that records what it reads (the notify signals, one entry each) and runs again
+// when one of them is emitted.
+class OvTevReadTracker {
 public:
-    // `line` and `column` give the binding's place in the document, for messages.
-    OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
-                 OvTevPropertyTarget target, uint32_t line, uint32_t column);
-    ~OvTevBinding();
-
-    void evaluate();
-    void removeFromTarget();
-    // While a document settles, errors are kept back: a later binding may fix what this one
-    // read (a parent not yet set). Only errors that remain after settling are reported.
-    bool hasPendingError() const { return !m_pendingError.empty(); }
-    const OvTevPropertyTarget& target() const { return m_target; }
-    OvObject* scope() const { return m_scope.data(); }
-    uint32_t function() const { return m_function; }
     // Called for each property read during an evaluation. A read that the last evaluation made
     // at this point, still connected, is taken in place.
     void addDependency(const OvObject* object, int notifySignal) {
@@ -161,32 +153,38 @@ public:
     // Around an evaluation made outside evaluate(): its reads replace the last one's.
     void beginReads() { m_read = 0; }
     void endReads() { dropUnreadDependencies(); }
-    // Makes each entry of the bound literal list a binding of its own when the target takes
-    // one entry's value (OvTevRecordListTarget) and the function is of that shape.
-    void splitRecordList();
 
-private:
-    void addOtherDependency(const OvObject* object, int notifySignal);
-    struct RecordList;
-    bool begin(); // false: the evaluation does not run
-    void end(std::string& error);
-    void report(const std::string& error); // at the binding's place in the document
-    void reportLoop();
-    void evaluateList();
-    void evaluateEntry();
-    // Runs the entry's code; its reads are this binding's.
-    bool evaluateEntryValue(OvTevValue& value, std::string& error);
+    // Runs again: something it read changed.
+    virtual void evaluate() = 0;
+
+protected:
+    OvTevReadTracker() = default;
+    ~OvTevReadTracker() { clearDependencies(); }
+    OvTevReadTracker(const OvTevReadTracker&) = delete;
+    OvTevReadTracker& operator=(const OvTevReadTracker&) = delete;
 
     void clearDependencies();
     // Blocks or ends the connections of the dependencies the last evaluation did not read.
     void dropUnreadDependencies() {
         if (m_read != m_reads.size()) dropUnread();
     }
+    // Ends the connections for good: it does not run again.
+    void stop() {
+        m_removed = true;
+        clearDependencies();
+    }
+
+    bool m_evaluating = false;
+    bool m_removed = false;
+
+private:
+    friend class OvTevBinding;
+    void addOtherDependency(const OvObject* object, int notifySignal);
     void dropUnread();
     // Connects or unblocks the dependency at `index`.
     void connectDependency(std::size_t index);
 
-    // The connection of one read notify signal to this binding; blocked while the last
+    // The connection of one read notify signal to this evaluation; blocked while the last
     // evaluation did not read it.
     struct Link {
         OvConnection connection;
@@ -194,25 +192,64 @@ private:
         bool ready() const { return !blocked && connection.isAlive(); }
     };
 
+    // The notify signals read and their connections, side by side: in the order of the last
+    // evaluation's reads up to m_read; what follows was read before but not (yet) in the
+    // running evaluation. An evaluation that reads what an earlier one read keeps its
+    // connections.
+    std::vector<OvTevPrivate::AOTCompiledContext::Read> m_reads;
+    std::vector<Link> m_links;
+    std::size_t m_read = 0;
+};
+
+// What the bindings of one function whose value is a literal list of one-entry records share
+// once the list is split into its entries: the entries' code and keys.
+struct OvTevRecordListShape {
+    std::vector<OvTevInterpreter::RecordListEntry> code;
+    std::vector<OvString> keys;
+};
+
+class OvTevBinding final : public OvTevReadTracker {
+public:
+    // `line` and `column` give the binding's place in the document, for messages.
+    OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
+                 OvTevPropertyTarget target, uint32_t line, uint32_t column);
+    ~OvTevBinding();
+
+    void evaluate() override;
+    void removeFromTarget();
+    // While a document settles, errors are kept back: a later binding may fix what this one
+    // read (a parent not yet set). Only errors that remain after settling are reported.
+    bool hasPendingError() const { return !m_pendingError.empty(); }
+    const OvTevPropertyTarget& target() const { return m_target; }
+    OvObject* scope() const { return m_scope.data(); }
+    uint32_t function() const { return m_function; }
+    // Makes each entry of the bound literal list an evaluation of its own when the target takes
+    // one entry's value (OvTevRecordListTarget) and the function is of that shape.
+    void splitRecordList();
+
+private:
+    struct RecordList;
+    class Entry;
+    // False: the evaluation does not run. `runner` is this binding or one of its entries.
+    bool begin(OvTevReadTracker& runner);
+    void end(OvTevReadTracker& runner, std::string& error);
+    void report(const std::string& error); // at the binding's place in the document
+    void reportLoop();
+    void evaluateList();
+    void evaluateEntry(Entry& entry);
+    // Runs the entry's code; its reads are the entry's.
+    bool evaluateEntryValue(Entry& entry, OvTevValue& value, std::string& error);
+
     OvTevContext* m_context;
     uint32_t m_function;
     OvPointer<OvObject> m_scope;
     OvTevPropertyTarget m_target;
-    // The notify signals read (one entry each) and their connections, side by side: in the
-    // order of the last evaluation's reads up to m_read; what follows was read before but not
-    // (yet) in the running evaluation. An evaluation that reads what an earlier one read keeps
-    // its connections.
-    std::vector<OvTevPrivate::AOTCompiledContext::Read> m_reads;
-    std::vector<Link> m_links;
-    std::size_t m_read = 0;
     OvVariant m_written; // the last list or map written, whose storage the next one reuses
     OvTevWritePlan m_plan;
     uint32_t m_line;
     uint32_t m_column;
     std::string m_pendingError;
-    std::unique_ptr<RecordList> m_recordList; // of a split list, or of one of its entries
-    bool m_evaluating = false;
-    bool m_removed = false;
+    std::unique_ptr<RecordList> m_recordList; // of a split list
 };
 
 struct OvTevEnginePrivate;

@@ -15,7 +15,7 @@ const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevReso
 
 class OvTevObjectResolver : public OvTevResolver {
 public:
-    OvTevObjectResolver(OvTevContext* context, OvObject* scope, OvTevBinding* binding)
+    OvTevObjectResolver(OvTevContext* context, OvObject* scope, OvTevReadTracker* binding)
         : m_context(context), m_scope(scope), m_binding(binding) {}
 
     bool loadId(const OvTevLookupSite& site, OvTevValue& out, std::string& error) override;
@@ -59,5 +59,5 @@ private:
 
     OvTevContext* m_context;
     OvObject* m_scope;
-    OvTevBinding* m_binding;
+    OvTevReadTracker* m_binding;
 };
