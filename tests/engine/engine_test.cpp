@@ -418,6 +418,53 @@ TEST_F(Engine, DocumentsBesideEachOther)
     fs::remove_all(dir);
 }
 
+// Objects made alike share their declared properties' meta-object; each reads and writes its
+// own values, through a layer of declarations and through one made on top of it.
+TEST_F(Engine, DeclaredPropertiesOfObjectsMadeAlike) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("ostrel-engine-declared-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Badge.tev")
+        << "import Test.Fixture\nNode {\n    property int level: 1\n"
+           "    property string tag: \"t\" + level\n    width: level * 10\n}\n";
+    std::ofstream(dir / "main.tev")
+        << "import Test.Fixture\nNode {\n"
+           "    Badge { id: a; property real extra: level / 2; label: tag + extra }\n"
+           "    Badge { id: b; level: 3; property real extra: level / 4; label: tag + extra }\n"
+           "    Badge { id: c; level: 5; property bool flag: level > 4; label: tag + flag }\n"
+           "    width: a.extra + b.extra + c.level\n}\n";
+    std::string error;
+    std::unique_ptr<OvObject> root(
+        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
+    fs::remove_all(dir);
+    ASSERT_TRUE(root) << error;
+    auto* main = static_cast<FixtureNode*>(root.get());
+    ASSERT_EQ(main->nodes.size(), 3u);
+    auto* a = static_cast<FixtureNode*>(main->nodes[0]);
+    auto* b = static_cast<FixtureNode*>(main->nodes[1]);
+    auto* c = static_cast<FixtureNode*>(main->nodes[2]);
+    EXPECT_EQ(a->metaObject(), b->metaObject());
+    EXPECT_NE(a->metaObject(), c->metaObject());
+    auto expect = [&](const char* when, const char* la, const char* lb, const char* lc,
+                      double width) {
+        EXPECT_EQ(a->label().toStdString(), la) << when;
+        EXPECT_EQ(b->label().toStdString(), lb) << when;
+        EXPECT_EQ(c->label().toStdString(), lc) << when;
+        EXPECT_EQ(main->width(), width) << when;
+    };
+    expect("made", "t10.5", "t30.75", "t5true", 0.5 + 0.75 + 5);
+    EXPECT_EQ(b->width(), 30);
+    ASSERT_TRUE(engine.setProperty(b, "level", OvTevValue(8.0), error)) << error;
+    expect("b's level set", "t10.5", "t82", "t5true", 0.5 + 2 + 5);
+    EXPECT_EQ(b->width(), 80);
+    ASSERT_TRUE(engine.setProperty(a, "extra", OvTevValue(4.0), error)) << error;
+    ASSERT_TRUE(engine.setProperty(c, "level", OvTevValue(2.0), error)) << error;
+    expect("a's extra and c's level set", "t14", "t82", "t2false", 4 + 2 + 2);
+    EXPECT_EQ(number(a, "level + extra"), 5);
+    EXPECT_EQ(number(b, "level + extra"), 10);
+}
+
 // A document type's attached properties are those of its root's native type, read and written
 // alike: in a declaration, by a binding and by an assignment from outside.
 TEST_F(Engine, AttachedPropertiesOfADocumentType) {

@@ -172,7 +172,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
             index == 0 && compiled->url.isValid()
                 ? compiled->url.fileName().toStdString()
                 : std::string(object->metaObject()->className()) + "_decl";
-        OvTevDeclaredProperties::install(object, className, declarations);
+        OvTevDeclaredProperties::install(object, declaredShapes, className, declarations);
     }
 
     // Interceptors first, so that they see the first value written to their property.

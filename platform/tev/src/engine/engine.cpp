@@ -320,7 +320,8 @@ const OvTevWritePlan& OvTevEnginePrivate::writePlan(OvObject* object,
                                                     const OvTevPropertyTarget& target,
                                                     OvTevWritePlan* kept, OvTevWritePlan& local) {
     // A meta-object of the object's own may go away and another take its address.
-    const bool keep = kept && !object->dynamicMetaObject();
+    const bool keep =
+        kept && (!object->dynamicMetaObject() || OvTevDeclaredProperties::sharesMetaObject(object));
     const OvMetaObject* mo = object->metaObject();
     if (keep && kept->metaObject == mo && kept->interceptorsSet == interceptorsSet) return *kept;
     OvTevWritePlan& plan = keep ? *kept : local;

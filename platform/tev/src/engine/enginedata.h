@@ -2,6 +2,7 @@
 // The engine's inner records: compiled components, contexts of created documents, bindings
 // and what the engine keeps per object.
 
+#include "declaredproperties.h"
 #include "propertyaccessor.h"
 
 #include <orva/core/ovobject.h>
@@ -292,6 +293,8 @@ struct OvTevEnginePrivate {
     std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
     std::vector<const OvTevCompiledComponent*>
         creating; // documents whose objects are being made, outermost first
+    // The meta-objects of declared properties, shared by the objects made with the same ones.
+    OvTevDeclaredProperties::Shapes declaredShapes;
 
     OvTevObjectData& data(const OvObject* object);
     OvTevObjectData* findData(const OvObject* object) {

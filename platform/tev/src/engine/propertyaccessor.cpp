@@ -1,12 +1,17 @@
 #include "propertyaccessor.h"
 
+#include "declaredproperties.h"
+
 #include <orva/core/ovobject.h>
 
 OvTevPropertyAccessor OvTevPropertyAccessor::find(const OvObject* owner, const OvMetaObject* mo,
                                                   int property) {
     OvTevPropertyAccessor found;
     found.property = property;
-    if (owner->dynamicMetaObject()) return found;
+    // A meta-object of the object's own may go away and another take its address; shared ones
+    // of declared properties stay, and their accessors read the object's values.
+    if (owner->dynamicMetaObject() && !OvTevDeclaredProperties::sharesMetaObject(owner))
+        return found;
     const OvMetaObject* declaring = mo;
     while (declaring && declaring->propertyOffset() > property)
         declaring = declaring->superClass();

@@ -133,8 +133,9 @@ template <typename T>
 const OvTevContext::PreparedLookup*
 OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* mo,
                                     const OvTevLookupSite& site) {
-    // A dynamic meta-object may go away with its object and another take its address.
-    if (object->dynamicMetaObject()) return nullptr;
+    // A meta-object of the object's own may go away with it and another take its address.
+    if (object->dynamicMetaObject() && !OvTevDeclaredProperties::sharesMetaObject(object))
+        return nullptr;
     auto& prepared = m_context->compiled->preparedLookups;
     if (site.index >= prepared.size())
         prepared.resize(
@@ -148,7 +149,7 @@ OvTevObjectResolver::preparedLookup(const OvObject* object, const OvMetaObject* 
 OvTevObjectResolver::readSite(OvObject* object, const OvTevLookupSite& site, OvTevValue& out) {
     const OvMetaObject* mo = object->metaObject();
     const auto& prepared = m_context->compiled->preparedLookups;
-    if (site.index < prepared.size() && !object->dynamicMetaObject()) [[likely]] {
+    if (site.index < prepared.size()) [[likely]] {
         const PreparedLookup& p = prepared[site.index];
         if (p.metaObject == mo) [[likely]] {
             if (p.index < 0 || !readPrepared(object, p, out)) return false;
