@@ -7,6 +7,14 @@
 
 using namespace OvTevAst;
 
+uint32_t ConstantPool::text(const std::string &text)
+{
+    auto [it, added] = m_texts.try_emplace(text, uint32_t(m_unit.strings.size()));
+    if (added)
+        m_unit.strings.push_back(text);
+    return it->second;
+}
+
 uint32_t ConstantPool::number(double value)
 {
     uint64_t bits;
@@ -26,7 +34,7 @@ uint32_t ConstantPool::string(const std::string &text)
         return it->second;
     OvTevUnit::Constant constant;
     constant.kind = OvTevUnit::ConstantKind::String;
-    constant.string = m_unit.addString(text);
+    constant.string = this->text(text);
     m_unit.constants.push_back(constant);
     return m_strings[text] = uint32_t(m_unit.constants.size() - 1);
 }
@@ -35,7 +43,7 @@ uint32_t ConstantPool::keys(const std::vector<std::string> &keys)
 {
     std::vector<uint32_t> indexes;
     for (const std::string &key : keys)
-        indexes.push_back(m_unit.addString(key));
+        indexes.push_back(this->text(key));
     if (auto it = m_keys.find(indexes); it != m_keys.end())
         return it->second;
     OvTevUnit::Constant constant;

@@ -6,13 +6,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-// Interns the unit's constants, so that equal values share one entry.
+// Interns the unit's strings and constants, so that equal values share one entry.
 class ConstantPool
 {
 public:
     explicit ConstantPool(OvTevUnit &unit) : m_unit(unit) {}
+    uint32_t text(const std::string &text); // an index into the unit's strings
     uint32_t number(double value);
     uint32_t string(const std::string &text);
     uint32_t keys(const std::vector<std::string> &keys);
@@ -20,6 +22,7 @@ public:
 
 private:
     OvTevUnit &m_unit;
+    std::unordered_map<std::string, uint32_t> m_texts;
     std::map<uint64_t, uint32_t> m_numbers;
     std::map<std::string, uint32_t> m_strings;
     std::map<std::vector<uint32_t>, uint32_t> m_keys;

@@ -16,17 +16,6 @@ const std::string &OvTevUnit::string(uint32_t index) const
     return index < strings.size() ? strings[index] : empty;
 }
 
-uint32_t OvTevUnit::addString(const std::string &text)
-{
-    // Units are small; a linear search keeps the unit free of a side index.
-    for (size_t i = 0; i < strings.size(); ++i) {
-        if (strings[i] == text)
-            return uint32_t(i);
-    }
-    strings.push_back(text);
-    return uint32_t(strings.size() - 1);
-}
-
 namespace {
 
 struct EmitError
@@ -54,14 +43,14 @@ public:
     {
         // The file name alone, so that a unit does not depend on where it was built.
         const size_t slash = m_document.fileName.find_last_of('/');
-        unit.sourceName = unit.addString(slash == std::string::npos ? m_document.fileName : m_document.fileName.substr(slash + 1));
+        unit.sourceName = m_pool.text(slash == std::string::npos ? m_document.fileName : m_document.fileName.substr(slash + 1));
         for (const Import &import : m_document.imports) {
-            unit.imports.push_back({unit.addString(import.uri),
-                                    import.version.empty() ? OvTevUnit::none : unit.addString(import.version),
-                                    import.alias.empty() ? OvTevUnit::none : unit.addString(import.alias)});
+            unit.imports.push_back({m_pool.text(import.uri),
+                                    import.version.empty() ? OvTevUnit::none : m_pool.text(import.version),
+                                    import.alias.empty() ? OvTevUnit::none : m_pool.text(import.alias)});
         }
         for (const Pragma &pragma : m_document.pragmas)
-            unit.pragmas.push_back({unit.addString(pragma.name), pragma.value.empty() ? OvTevUnit::none : unit.addString(pragma.value)});
+            unit.pragmas.push_back({m_pool.text(pragma.name), pragma.value.empty() ? OvTevUnit::none : m_pool.text(pragma.value)});
 
         unit.objects.resize(m_plan.objects.size());
         emitObject(*m_document.root, OvTevUnit::none);
@@ -69,15 +58,15 @@ public:
         for (const OvTevLookupEntry &entry : m_plan.lookups) {
             OvTevUnit::Lookup lookup;
             lookup.kind = entry.kind;
-            lookup.name = unit.addString(entry.name);
+            lookup.name = m_pool.text(entry.name);
             lookup.function = entry.function;
             unit.lookups.push_back(lookup);
         }
         for (const OvTevFunctionPlan &plan : m_plan.functions) {
             const Member &binding = *plan.binding;
             OvTevUnit::Function function;
-            function.name = unit.addString(ovTevFunctionName(binding.name));
-            function.property = unit.addString(binding.name);
+            function.name = m_pool.text(ovTevFunctionName(binding.name));
+            function.property = m_pool.text(binding.name);
             function.object = plan.object;
             function.firstLookup = plan.firstLookup;
             function.lookupCount = plan.lookupCount;
@@ -106,7 +95,7 @@ private:
         const uint32_t index = m_index.at(&object);
         {
             OvTevUnit::Object &out = unit.objects[index];
-            out.type = unit.addString(object.typeName);
+            out.type = m_pool.text(object.typeName);
             out.parent = parent;
             out.line = object.location.line;
             out.column = object.location.column;
@@ -115,7 +104,7 @@ private:
             if (!object.id.empty()) {
                 if (!m_ids.insert(object.id).second)
                     throw EmitError{object.idLocation, "the id '" + object.id + "' is used twice"};
-                out.id = unit.addString(object.id);
+                out.id = m_pool.text(object.id);
             }
         }
         std::set<std::string> bound;
@@ -123,8 +112,8 @@ private:
         for (const Member &member : object.members) {
             if (member.kind == MemberKind::Property) {
                 OvTevUnit::Property property;
-                property.name = unit.addString(member.name);
-                property.type = unit.addString(member.typeName);
+                property.name = m_pool.text(member.name);
+                property.type = m_pool.text(member.typeName);
                 property.flags = (member.isDefault ? uint32_t(OvTevUnit::Default) : 0u)
                     | (member.isRequired ? uint32_t(OvTevUnit::Required) : 0u)
                     | (member.isReadonly ? uint32_t(OvTevUnit::Readonly) : 0u);
@@ -145,7 +134,7 @@ private:
             }
             if (member.kind == MemberKind::ValueSource) {
                 const uint32_t child = emitObject(*member.object, index);
-                unit.objects[child].onProperty = unit.addString(member.name);
+                unit.objects[child].onProperty = m_pool.text(member.name);
                 unit.objects[index].valueSources.push_back(child);
                 continue;
             }
@@ -155,7 +144,7 @@ private:
                 throw EmitError{member.location, "the property '" + member.name + "' is given a value twice"};
 
             OvTevUnit::Assignment assignment;
-            assignment.property = unit.addString(member.name);
+            assignment.property = m_pool.text(member.name);
             assignment.target = targetKind(member.name);
             assignment.line = member.location.line;
             assignment.column = member.location.column;

@@ -110,5 +110,4 @@ struct OvTevUnit
     std::vector<uint8_t> code;
 
     const std::string &string(uint32_t index) const;
-    uint32_t addString(const std::string &text); // interns
 };
