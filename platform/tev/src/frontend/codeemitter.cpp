@@ -7,11 +7,9 @@
 
 using namespace OvTevAst;
 
-uint32_t ConstantPool::text(const std::string &text)
-{
+uint32_t ConstantPool::text(const std::string& text) {
     auto [it, added] = m_texts.try_emplace(text, uint32_t(m_unit.strings.size()));
-    if (added)
-        m_unit.strings.push_back(text);
+    if (added) m_unit.strings.push_back(text);
     return it->second;
 }
 

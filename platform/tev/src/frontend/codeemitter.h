@@ -14,7 +14,7 @@ class ConstantPool
 {
 public:
     explicit ConstantPool(OvTevUnit &unit) : m_unit(unit) {}
-    uint32_t text(const std::string &text); // an index into the unit's strings
+    uint32_t text(const std::string& text); // an index into the unit's strings
     uint32_t number(double value);
     uint32_t string(const std::string &text);
     uint32_t keys(const std::vector<std::string> &keys);

@@ -43,14 +43,19 @@ public:
     {
         // The file name alone, so that a unit does not depend on where it was built.
         const size_t slash = m_document.fileName.find_last_of('/');
-        unit.sourceName = m_pool.text(slash == std::string::npos ? m_document.fileName : m_document.fileName.substr(slash + 1));
+        unit.sourceName =
+            m_pool.text(slash == std::string::npos ? m_document.fileName
+                                                   : m_document.fileName.substr(slash + 1));
         for (const Import &import : m_document.imports) {
-            unit.imports.push_back({m_pool.text(import.uri),
-                                    import.version.empty() ? OvTevUnit::none : m_pool.text(import.version),
-                                    import.alias.empty() ? OvTevUnit::none : m_pool.text(import.alias)});
+            unit.imports.push_back(
+                {m_pool.text(import.uri),
+                 import.version.empty() ? OvTevUnit::none : m_pool.text(import.version),
+                 import.alias.empty() ? OvTevUnit::none : m_pool.text(import.alias)});
         }
         for (const Pragma &pragma : m_document.pragmas)
-            unit.pragmas.push_back({m_pool.text(pragma.name), pragma.value.empty() ? OvTevUnit::none : m_pool.text(pragma.value)});
+            unit.pragmas.push_back({m_pool.text(pragma.name), pragma.value.empty()
+                                                                  ? OvTevUnit::none
+                                                                  : m_pool.text(pragma.value)});
 
         unit.objects.resize(m_plan.objects.size());
         emitObject(*m_document.root, OvTevUnit::none);

@@ -109,5 +109,5 @@ struct OvTevUnit
     std::vector<Lookup> lookups;
     std::vector<uint8_t> code;
 
-    const std::string &string(uint32_t index) const;
+    const std::string& string(uint32_t index) const;
 };
