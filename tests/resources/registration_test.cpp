@@ -94,6 +94,8 @@ TEST(Registration, DamagedTablesAreRefused)
          true},
         {"child range past the end", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 6, 3); }},
         {"child before its folder", [](pakc::Tables& t) { put32(t.tree, entryAt(1) + 10, 1); }},
+        // The root's range grows over "a", which "r" holds too.
+        {"entry in two folders", [](pakc::Tables& t) { put32(t.tree, entryAt(0) + 6, 2); }},
         {"children out of order",
          [](pakc::Tables& t) {
              std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4, t.tree.begin() + entryAt(3));
@@ -128,6 +130,28 @@ TEST(Registration, DamagedTablesAreRefused)
             EXPECT_FALSE(registerTables(checkedAtBuild, t)) << what;
         }
         EXPECT_FALSE(OvResource::exists(":/r")) << what;
+    }
+}
+
+// Folders whose child ranges do not follow one another, as another writer may lay them out:
+// each entry still has one folder and is found at its path.
+TEST(Registration, ChildRangesInAnyOrderAreRead)
+{
+    // Entries: 0 root, 1 "r", 2 and 3 the folders "x" and "y", 4 "x/a", 5 "y/b".
+    pakc::Tables t = buildTables("/r", {{"x/a", "alpha"}, {"y/b", "beta"}});
+    ASSERT_EQ(get32(t.tree, 0), 6u);
+    ASSERT_EQ(get32(t.tree, entryAt(2) + 10), 4u);
+    ASSERT_EQ(get32(t.tree, entryAt(3) + 10), 5u);
+    // The two files swap places, and so do the ranges of their folders.
+    std::swap_ranges(t.tree.begin() + entryAt(4), t.tree.begin() + entryAt(5), t.tree.begin() + entryAt(5));
+    put32(t.tree, entryAt(2) + 10, 5);
+    put32(t.tree, entryAt(3) + 10, 4);
+    for (int version : {3, 3 | OvResourceFormat::FeatureCheckedAtBuild}) {
+        ASSERT_TRUE(registerTables(version, t)) << version;
+        EXPECT_EQ(OvResource::read(":/r/x/a"), "alpha") << version;
+        EXPECT_EQ(OvResource::read(":/r/y/b"), "beta") << version;
+        EXPECT_FALSE(OvResource::exists(":/r/x/b")) << version;
+        ASSERT_TRUE(unregisterTables(version, t)) << version;
     }
 }
 

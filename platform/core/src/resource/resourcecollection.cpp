@@ -28,6 +28,8 @@ void Collection::buildIndex() const {
     // path, built in one scratch buffer.
     std::vector<std::uint32_t> placeOf(m_count, NotFound); // a folder's place among the folders
     placeOf[0] = 0;
+    std::vector<std::uint32_t> parentOf;
+    parents(&parentOf); // checked at registration
     m_folderOf.assign(m_count, 0);
     m_folderStarts.assign(2, 0);
     std::size_t size = 16;
@@ -39,7 +41,7 @@ void Collection::buildIndex() const {
         if (i != 0) {
             // An entry in no folder's range is kept under the root.
             const std::uint32_t folder = m_folderOf[i] =
-                m_parents[i] == NotFound ? 0 : placeOf[m_parents[i]];
+                parentOf[i] == NotFound ? 0 : placeOf[parentOf[i]];
             path.assign(folderPath(folder));
             path += '/';
             path += name(i);
@@ -55,7 +57,6 @@ void Collection::buildIndex() const {
             slot = (slot + 1) & (size - 1);
         m_index[slot] = {std::uint32_t(hash >> 32), i};
     }
-    m_parents = {};
     m_indexed.store(true, std::memory_order_release);
 }
 
@@ -65,11 +66,13 @@ bool Collection::check(bool checkedAtBuild) {
     m_dataEnd = TableHeaderSize + std::uint64_t(be32(m_data));
     if (m_count == 0 || !isFolder(0) || (flags(0) & FlagCompressed)) return false;
 
-    // Every entry but the root has exactly one parent; NotFound marks one not yet seen.
-    m_parents.assign(m_count, NotFound);
+    // Every entry but the root has at most one parent. Child ranges that follow one another
+    // (as the build tool lays them out) cannot overlap; other layouts are marked entry by entry.
+    std::uint64_t rangesEnd = 1;
+    bool rangesAscend = true;
     for (std::uint32_t i = 0; i < m_count; ++i) {
         const unsigned char* e = at(i);
-        const std::uint16_t f = flags(i);
+        const std::uint16_t f = be16(e + 4);
         if (f & ~(FlagFolder | FlagCompressed)) return false;
         if ((f & FlagFolder) && (f & FlagCompressed)) return false;
         if (i != 0) {
@@ -78,19 +81,21 @@ bool Collection::check(bool checkedAtBuild) {
             const std::uint64_t len = be16(m_names + off);
             if (len == 0 || off + NameRecordHeaderSize + len > m_namesEnd) return false;
             // The name's bytes and hash of tables checked when built are not read again.
-            const std::string_view n = checkedAtBuild ? std::string_view() : name(i);
-            if (n.find('/') != std::string_view::npos || n == "." || n == "..") return false;
-            if (!checkedAtBuild && be32(m_names + off + 2) != ovResourceNameHash(n)) return false;
+            if (!checkedAtBuild) {
+                const std::string_view n = name(i);
+                if (n.find('/') != std::string_view::npos || n == "." || n == "..") return false;
+                if (be32(m_names + off + 2) != ovResourceNameHash(n)) return false;
+            }
         }
         if (f & FlagFolder) {
-            const std::uint64_t first = be32(e + 6 + 4);
             const std::uint64_t count = be32(e + 6);
+            const std::uint64_t first = be32(e + 6 + 4);
             if (count == 0) continue;
             if (first <= i || first + count > m_count) return false;
-            for (std::uint64_t c = first; c < first + count; ++c) {
-                if (m_parents[c] != NotFound) return false; // an entry with two parents
-                m_parents[c] = i;
-            }
+            if (rangesAscend && first >= rangesEnd)
+                rangesEnd = first + count;
+            else
+                rangesAscend = false;
         } else {
             const std::uint64_t off = be32(e + 10);
             if (off < TableHeaderSize || off + DataRecordHeaderSize > m_dataEnd) return false;
@@ -100,6 +105,7 @@ bool Collection::check(bool checkedAtBuild) {
             if ((f & FlagCompressed) && len < PlainLengthPrefixSize) return false;
         }
     }
+    if (!rangesAscend && !parents(nullptr)) return false;
     if (checkedAtBuild) return true; // the children's order: checked when built
     // Order is checked after every name is known to be in bounds.
     std::vector<std::uint32_t> hashes(m_count);
@@ -110,6 +116,21 @@ bool Collection::check(bool checkedAtBuild) {
         const std::uint32_t first = firstChild(i), count = childCount(i);
         for (std::uint32_t c = first + 1; count && c < first + count; ++c) {
             if (!before(hashes[c - 1], name(c - 1), hashes[c], name(c))) return false;
+        }
+    }
+    return true;
+}
+
+bool Collection::parents(std::vector<std::uint32_t>* out) const {
+    std::vector<std::uint32_t> local;
+    std::vector<std::uint32_t>& parent = out ? *out : local;
+    parent.assign(m_count, NotFound);
+    for (std::uint32_t i = 0; i < m_count; ++i) {
+        if (!isFolder(i)) continue;
+        const std::uint32_t first = firstChild(i), count = childCount(i);
+        for (std::uint32_t c = first; count && c < first + count; ++c) {
+            if (parent[c] != NotFound) return false; // an entry with two parents
+            parent[c] = i;
         }
     }
     return true;

@@ -77,6 +77,9 @@ private:
         return be32(m_names + be32(at(entry)) + 2);
     }
     bool check(bool dataRecordsChecked);
+    // Every entry's folder (NotFound for the root and entries in no folder's range) into `out`
+    // when given; false when an entry lies in two folders' ranges.
+    bool parents(std::vector<std::uint32_t>* out) const;
     // The path index is built by the first lookup, not at registration: a library registers
     // every collection it holds when it is loaded, whether or not it reads them.
     void buildIndex() const;
@@ -106,8 +109,6 @@ private:
     std::uint64_t m_namesEnd = 0;
     std::uint64_t m_dataEnd = 0;
     bool m_valid = false;
-    // Every entry's folder, from the check to the index.
-    mutable std::vector<std::uint32_t> m_parents;
     // The index, written once under m_indexing before m_indexed is set. Paths are kept for
     // folders only (few); any other entry's path is its folder's and its name.
     mutable std::mutex m_indexing;
