@@ -10,6 +10,17 @@ target_compile_options(ostrel_warnings INTERFACE -Wall -Wextra)
 # A library's calls of its own functions are bound when it is linked: loading it then looks up
 # only the symbols it takes from other libraries (most of a library's relocations otherwise).
 add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY>:LINKER:-Bsymbolic-functions>")
+# Weak references that nothing linked defines (the start files' profiling and transactional
+# memory hooks) are left null at link time instead of being searched for in every loaded
+# library at load; relative relocations are stored packed.
+include(CheckLinkerFlag)
+foreach(flag IN ITEMS -z,nodynamic-undefined-weak -z,pack-relative-relocs)
+  string(MAKE_C_IDENTIFIER "OSTREL_LINKER_${flag}" have)
+  check_linker_flag(CXX "LINKER:${flag}" ${have})
+  if(${have})
+    add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY>:LINKER:${flag}>")
+  endif()
+endforeach()
 
 if(OSTREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
