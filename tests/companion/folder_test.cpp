@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <orva/gui/ovimagereader.h>
 #include <orva/ostrelimpl/ovsornimagefolder.h>
 #include <orva/ostrelimpl/ovsornimageselector.h>
 #include <orva/ostrelimpl/ovsornninepatchimage.h>
@@ -51,6 +52,32 @@ TEST(ImageFolder, ChoosesAgainWhenTheFolderChanges)
     EXPECT_EQ(selector.fileName(), "");
     EXPECT_EQ(image.status(), OvSornImage::Null);
     EXPECT_EQ(image.implicitWidth(), 0);
+}
+
+// A designer's file changed on disk is read again when a state change picks it next.
+TEST(ImageFolder, StateChangesReadAChangedFileAgain) {
+    REQUIRE_IMAGE_SET();
+    const fs::path a = companiontest::freshFolder("changed");
+    copyIn(a, {"button-background.9.png", "button-background-pressed.9.png"});
+    OvSornNinePatchImage image;
+    OvSornNinePatchImageSelector selector;
+    selector.setTarget(&image, image.metaObject()->indexOfProperty("source"));
+    selector.setStates(companiontest::states({{"pressed", true}}));
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::folderUrl(a) + "button-background")));
+    const fs::path pressed = a / "button-background-pressed.9.png";
+    const OvImage before = image.picture();
+    ASSERT_FALSE(before.isNull());
+
+    fs::copy_file(companiontest::imageDir() / "checkbox-indicator-checked.png", pressed,
+                  fs::copy_options::overwrite_existing);
+    fs::last_write_time(pressed, fs::last_write_time(pressed) + std::chrono::seconds(2));
+    selector.setStates(companiontest::states({{"pressed", false}}));
+    selector.setStates(companiontest::states({{"pressed", true}}));
+    const OvImageReader::Result file = OvImageReader::read(OvString::fromUtf8(pressed.string()));
+    ASSERT_TRUE(file.ok()) << file.message;
+    EXPECT_EQ(image.picture(), file.image);
+    EXPECT_FALSE(image.picture() == before);
 }
 
 TEST(ImageFolder, StateChangesDoNotReadTheFolderAgain)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +74,39 @@ TEST_F(PictureCache, ReadersShareOnePictureUntilTheFileChanges) {
     // A file that is gone is not served from the cache.
     fs::remove(path);
     EXPECT_EQ(OvImageReader::read(OvString::fromUtf8(path)).error, OvImageReader::NotFound);
+}
+
+// A path, its URL and the URL prepared once read one cached picture, and each sees the file
+// change.
+TEST_F(PictureCache, PathUrlAndPreparedUrlShareOneEntry) {
+    const std::string path = write("b.png", filled(6, 3, 0x123456ff));
+    const OvUrl url = OvUrl::fromLocalFile(OvString::fromUtf8(path));
+    const OvImageReader::PreparedUrl prepared(url);
+    EXPECT_EQ(prepared.url(), url);
+    struct Reader {
+        const char* name;
+        std::function<OvImageReader::Result()> read;
+    };
+    const Reader readers[] = {
+        {"path", [&] { return OvImageReader::read(OvString::fromUtf8(path)); }},
+        {"url", [&] { return OvImageReader::read(url); }},
+        {"prepared url", [&] { return OvImageReader::read(prepared); }},
+    };
+    const std::uint64_t first = read(path).cacheKey();
+    for (const Reader& r : readers)
+        EXPECT_EQ(r.read().image.cacheKey(), first) << r.name;
+    EXPECT_EQ(OvPictureCache::count(), 1u);
+
+    for (const Reader& r : readers) {
+        const std::uint32_t colour = 0x10000000u * std::uint32_t(&r - readers + 1) + 0xff;
+        write("b.png", filled(6, 3, colour));
+        fs::last_write_time(path, fs::last_write_time(path) +
+                                      std::chrono::seconds(2 * (&r - readers + 1)));
+        EXPECT_EQ(r.read().image, filled(6, 3, colour)) << r.name;
+    }
+    fs::remove(path);
+    for (const Reader& r : readers)
+        EXPECT_EQ(r.read().error, OvImageReader::NotFound) << r.name;
 }
 
 TEST_F(PictureCache, BoundedInBytesLeastRecentlyReadDroppedFirst) {

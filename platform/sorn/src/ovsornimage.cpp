@@ -52,10 +52,18 @@ OV_OBJECT_IMPL(OvSornImage, OvSornItem)
 OvSornImage::OvSornImage(OvSornItem* parent) : OvSornItem(parent) {}
 
 void OvSornImage::setSource(const OvUrl& source) {
+    assignSource(source, nullptr);
+}
+
+void OvSornImage::setPreparedSource(const OvImageReader::PreparedUrl& source) {
+    assignSource(source.url(), &source);
+}
+
+void OvSornImage::assignSource(const OvUrl& source, const OvImageReader::PreparedUrl* prepared) {
     if (source == m_source && !(source.isEmpty() && m_status != Null)) return;
     m_source = source;
     notifyImage(SourceChanged);
-    load();
+    load(prepared);
 }
 
 void OvSornImage::setFillMode(FillMode mode) {
@@ -64,12 +72,14 @@ void OvSornImage::setFillMode(FillMode mode) {
     notifyImage(FillModeChanged);
 }
 
-void OvSornImage::load() {
+void OvSornImage::load(const OvImageReader::PreparedUrl* prepared) {
     Status status = Null;
     m_error.clear();
     m_picture = OvImage();
     if (!m_source.isEmpty()) {
-        OvImageReader::Result r = OvImageReader::read(m_source);
+        OvImageReader::Result r = prepared && prepared->url() == m_source
+                                      ? OvImageReader::read(*prepared)
+                                      : OvImageReader::read(m_source);
         if (r.ok()) {
             m_picture = std::move(r.image);
             status = Ready;

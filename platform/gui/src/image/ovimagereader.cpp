@@ -99,15 +99,15 @@ int OvImageReader::scaleOfFileName(std::u16string_view name) {
 
 namespace {
 
-// Where readBytes takes a source's bytes from, as a cache key (":/path" for a resource), with
-// the version it has now; no version for a source that cannot be read.
-struct Origin {
-    std::string key;
-    std::optional<OvPictureCacheDetail::Stamp> stamp;
-    bool isResource() const { return key.starts_with(":/"); }
-};
+using OvPictureCacheDetail::Stamp;
 
-Origin originOf(const OvString& urlOrPath);
+// The version a cache key's source has now: a resource's is the resource system's generation,
+// a file's its stamp on disk; none for a source that cannot be read (or no key).
+std::optional<Stamp> stampOf(const std::string& key) {
+    if (key.starts_with(":")) return Stamp{std::int64_t(OvResource::generation()), -1};
+    if (key.starts_with("file:")) return OvPictureCacheDetail::fileStamp(key.c_str() + 5);
+    return std::nullopt;
+}
 
 // `prefix` followed by the text as UTF-8, made in one piece: an ASCII text (a path of the
 // image set) is copied unit for byte, any other text converted.
@@ -128,57 +128,48 @@ std::string prefixed(std::string_view prefix, const OvString& text) {
     return out;
 }
 
-// `path` is the URL's path.
-Origin originOf(const OvUrl& url, const OvString& path) {
+std::string keyOf(const OvString& urlOrPath);
+
+// Where readBytes takes a URL's bytes from, as a cache key (":/path" for a resource,
+// "file:path" for a file); empty for a URL that is not read. `path` is the URL's path.
+std::string keyOf(const OvUrl& url, const OvString& path) {
     const OvString& scheme = url.scheme();
-    const OvPictureCacheDetail::Stamp resources{std::int64_t(OvResource::generation()), -1};
     // The resource system reads the path alone; a URL with an authority fails unread.
-    if (scheme.view() == u"pak")
-        return url.authority().isEmpty() ? Origin{prefixed(":", path), resources} : Origin{};
-    if (scheme.view() == u"file") {
-        std::string key = prefixed("file:", path);
-        auto stamp = OvPictureCacheDetail::fileStamp(key.substr(5));
-        return {std::move(key), stamp};
-    }
-    if (scheme.isEmpty() && !url.isEmpty()) return originOf(path);
+    if (scheme.view() == u"pak") return url.authority().isEmpty() ? prefixed(":", path) : "";
+    if (scheme.view() == u"file") return prefixed("file:", path);
+    if (scheme.isEmpty() && !url.isEmpty()) return keyOf(path);
     return {};
 }
 
-Origin originOf(const OvString& urlOrPath) {
+std::string keyOf(const OvString& urlOrPath) {
     if (urlOrPath.isEmpty()) return {};
-    if (urlOrPath.startsWith(OvString(":/")))
-        return {urlOrPath.toStdString(),
-                OvPictureCacheDetail::Stamp{std::int64_t(OvResource::generation()), -1}};
+    if (urlOrPath.startsWith(OvString(":/"))) return urlOrPath.toStdString();
     const ovsizetype colon = urlOrPath.indexOf(u':');
     const ovsizetype slash = urlOrPath.indexOf(u'/');
     if (colon > 1 && (slash < 0 || colon < slash)) {
         const OvUrl url(urlOrPath);
-        return originOf(url, url.path());
+        return keyOf(url, url.path());
     }
-    std::string path = urlOrPath.toStdString();
-    auto stamp = OvPictureCacheDetail::fileStamp(path);
-    return {"file:" + path, stamp};
+    return "file:" + urlOrPath.toStdString();
 }
 
 // Decoded pictures come from the process-wide cache when their source has not changed.
-// `path` is the source's path (for a URL) or the source itself.
+// `path` is the source's path (for a URL) or the source itself; `key` its cache key, of hash
+// `hash`.
 template <typename Source>
-OvImageReader::Result readPicture(const Source& source, const OvString& path) {
+OvImageReader::Result readPicture(const Source& source, const OvString& path,
+                                  const std::string& key, std::size_t hash) {
     OvImageReader::Result result;
-    Origin origin;
-    if constexpr (std::is_same_v<Source, OvUrl>)
-        origin = originOf(source, path);
-    else
-        origin = originOf(source);
-    if (origin.stamp) {
-        if (std::optional<OvImage> cached = OvPictureCacheDetail::find(origin.key, *origin.stamp)) {
+    const std::optional<Stamp> stamp = stampOf(key);
+    if (stamp) {
+        if (std::optional<OvImage> cached = OvPictureCacheDetail::find(key, hash, *stamp)) {
             result.image = std::move(*cached);
             return result;
         }
     }
     // A resource stored plain is decoded where it lies.
     const std::optional<OvResourceEntry> entry =
-        origin.isResource() ? OvResource::open(origin.key) : std::nullopt;
+        stamp && key.starts_with(":/") ? OvResource::open(key) : std::nullopt;
     if (entry && !entry->folder && !entry->compressed) {
         result = OvImageReader::decodePng(entry->stored.data(), entry->stored.size());
     } else {
@@ -191,19 +182,27 @@ OvImageReader::Result readPicture(const Source& source, const OvString& path) {
         result = OvImageReader::decodePng(bytes.data(), bytes.size());
     }
     result.image.setDevicePixelRatio(OvImageReader::scaleOfFileName(path.view()));
-    if (result.ok() && origin.stamp)
-        OvPictureCacheDetail::insert(origin.key, *origin.stamp, result.image);
+    if (result.ok() && stamp) OvPictureCacheDetail::insert(key, hash, *stamp, result.image);
     return result;
 }
 
 } // namespace
 
+OvImageReader::PreparedUrl::PreparedUrl(const OvUrl& url)
+    : m_url(url), m_key(keyOf(url, url.path())), m_hash(OvPictureCacheDetail::hashOf(m_key)) {}
+
+OvImageReader::Result OvImageReader::read(const PreparedUrl& url) {
+    return readPicture(url.m_url, url.m_url.path(), url.m_key, url.m_hash);
+}
+
 OvImageReader::Result OvImageReader::read(const OvUrl& url) {
-    return readPicture(url, url.path());
+    const std::string key = keyOf(url, url.path());
+    return readPicture(url, url.path(), key, OvPictureCacheDetail::hashOf(key));
 }
 
 OvImageReader::Result OvImageReader::read(const OvString& urlOrPath) {
-    return readPicture(urlOrPath, urlOrPath);
+    const std::string key = keyOf(urlOrPath);
+    return readPicture(urlOrPath, urlOrPath, key, OvPictureCacheDetail::hashOf(key));
 }
 
 const char* OvImageReader::errorString(Error error) {

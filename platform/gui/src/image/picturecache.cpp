@@ -18,11 +18,28 @@ struct Entry {
     OvImage picture;
 };
 
+// A key looked up with the hash it was given.
+struct Hashed {
+    std::string_view key;
+    std::size_t hash;
+};
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return hashOf(key); }
+    std::size_t operator()(const Hashed& key) const { return key.hash; }
+};
+struct KeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(const Hashed& a, std::string_view b) const { return a.key == b; }
+    bool operator()(std::string_view a, const Hashed& b) const { return a == b.key; }
+};
+
 // Entries from the most to the least recently read, and by key.
 struct Cache {
     std::mutex lock;
     std::list<Entry> order;
-    std::unordered_map<std::string, std::list<Entry>::iterator> byKey;
+    std::unordered_map<std::string, std::list<Entry>::iterator, KeyHash, KeyEqual> byKey;
     std::size_t bytes = 0;
     std::size_t limit = OvPictureCache::defaultLimit;
 
@@ -47,17 +64,21 @@ Cache& cache() {
 
 } // namespace
 
-std::optional<Stamp> fileStamp(const std::string& path) {
+std::optional<Stamp> fileStamp(const char* path) {
     struct stat s;
-    if (::stat(path.c_str(), &s) != 0) return std::nullopt;
+    if (::stat(path, &s) != 0) return std::nullopt;
     return Stamp{std::int64_t(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec,
                  std::int64_t(s.st_size)};
 }
 
-std::optional<OvImage> find(const std::string& key, const Stamp& stamp) {
+std::size_t hashOf(std::string_view key) {
+    return std::hash<std::string_view>()(key);
+}
+
+std::optional<OvImage> find(std::string_view key, std::size_t hash, const Stamp& stamp) {
     Cache& c = cache();
     std::lock_guard guard(c.lock);
-    auto it = c.byKey.find(key);
+    auto it = c.byKey.find(Hashed{key, hash});
     if (it == c.byKey.end()) return std::nullopt;
     if (it->second->stamp != stamp) {
         c.drop(it->second);
@@ -67,15 +88,15 @@ std::optional<OvImage> find(const std::string& key, const Stamp& stamp) {
     return it->second->picture;
 }
 
-void insert(const std::string& key, const Stamp& stamp, const OvImage& picture) {
+void insert(std::string_view key, std::size_t hash, const Stamp& stamp, const OvImage& picture) {
     Cache& c = cache();
     const std::size_t size = Cache::sizeOf(picture);
     std::lock_guard guard(c.lock);
-    if (auto it = c.byKey.find(key); it != c.byKey.end()) c.drop(it->second);
+    if (auto it = c.byKey.find(Hashed{key, hash}); it != c.byKey.end()) c.drop(it->second);
     if (size > c.limit) return;
     c.shrinkTo(c.limit - size);
-    c.order.push_front({key, stamp, picture});
-    c.byKey.emplace(key, c.order.begin());
+    c.order.push_front({std::string(key), stamp, picture});
+    c.byKey.emplace(c.order.front().key, c.order.begin());
     c.bytes += size;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace OvPictureCacheDetail {
 
@@ -16,9 +17,11 @@ struct Stamp {
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 // The stamp of a file on disk; nullopt when it cannot be found.
-std::optional<Stamp> fileStamp(const std::string& path);
+std::optional<Stamp> fileStamp(const char* path);
 
-std::optional<OvImage> find(const std::string& key, const Stamp& stamp);
-void insert(const std::string& key, const Stamp& stamp, const OvImage& picture);
+// The hash of a key as the cache takes it.
+std::size_t hashOf(std::string_view key);
+std::optional<OvImage> find(std::string_view key, std::size_t hash, const Stamp& stamp);
+void insert(std::string_view key, std::size_t hash, const Stamp& stamp, const OvImage& picture);
 
 } // namespace OvPictureCacheDetail

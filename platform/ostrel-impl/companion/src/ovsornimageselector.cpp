@@ -1,6 +1,8 @@
 #include <orva/ostrelimpl/ovsornimageselector.h>
 
 #include <orva/gui/ovdisplay.h>
+#include <orva/gui/ovimagereader.h>
+#include <orva/sorn/ovsornimage.h>
 
 #include <mutex>
 #include <unordered_map>
@@ -9,7 +11,8 @@ using OvSornImageMatch::Kind;
 
 struct OvSornImageChoices {
     OvSornImageMatch::Table table;
-    std::vector<OvUrl> urls; // by file of the table
+    // By file of the table, each URL with its picture cache key: a switch builds no key.
+    std::vector<OvImageReader::PreparedUrl> urls;
 };
 
 namespace {
@@ -50,7 +53,7 @@ std::shared_ptr<const Choices> sharedChoices(const std::string& folder,
         made->table = OvSornImageMatch::buildTable(*files, base, words, kinds);
         made->urls.reserve(made->table.files.size());
         for (const OvSornImageMatch::File& file : made->table.files)
-            made->urls.emplace_back(OvString::fromUtf8(folder + file.name));
+            made->urls.emplace_back(OvUrl(OvString::fromUtf8(folder + file.name)));
         entry.files = files;
         entry.choices = std::move(made);
     }
@@ -200,12 +203,14 @@ OvList<OvVariant> OvSornImageSelector::states() const {
 
 const OvUrl& OvSornImageSelector::currentUrl() const {
     static const OvUrl none;
-    return m_chosen >= 0 ? m_choices->urls[std::size_t(m_chosen)] : none;
+    return m_chosen >= 0 ? m_choices->urls[std::size_t(m_chosen)].url() : none;
 }
 
 void OvSornImageSelector::setTarget(OvObject* object, int propertyIndex) {
     m_target = object;
     m_targetProperty = propertyIndex;
+    static const int imageSource = OvSornImage::staticMetaObject.indexOfProperty("source");
+    m_targetIsImage = propertyIndex == imageSource && ovobject_cast<OvSornImage*>(object);
     writeTarget();
 }
 
@@ -252,6 +257,11 @@ void OvSornImageSelector::choose() {
 void OvSornImageSelector::writeTarget() {
     OvObject* target = m_target.data();
     if (!target || m_targetProperty < 0) return;
+    if (m_targetIsImage && m_chosen >= 0) {
+        const std::shared_ptr<const OvSornImageChoices> choices = m_choices; // kept while read
+        static_cast<OvSornImage*>(target)->setPreparedSource(choices->urls[std::size_t(m_chosen)]);
+        return;
+    }
     const OvMetaType type = target->metaObject()->propertyType(m_targetProperty);
     const OvUrl& url = currentUrl();
     if (type == OvMetaType::fromType<OvUrl>()) {

@@ -56,6 +56,20 @@ public:
     // Reads and decodes a PNG. The picture's device pixel ratio is the file name's scale.
     static Result read(const OvUrl& url);
     static Result read(const OvString& urlOrPath);
+    // A URL with its key in the picture cache worked out once, for a URL read again and again.
+    class PreparedUrl {
+    public:
+        explicit PreparedUrl(const OvUrl& url);
+        const OvUrl& url() const { return m_url; }
+
+    private:
+        friend class OvImageReader;
+        OvUrl m_url;
+        std::string m_key;
+        std::size_t m_hash;
+    };
+    // The same as read(url.url()).
+    static Result read(const PreparedUrl& url);
 
     // Decodes PNG bytes of any colour type, bit depth or interlacing into straight RGBA.
     static Result decodePng(const void* data, std::size_t size);

@@ -3,6 +3,7 @@
 
 #include <orva/core/ovurl.h>
 #include <orva/gui/ovimage.h>
+#include <orva/gui/ovimagereader.h>
 #include <orva/sorn/ovsornitem.h>
 
 class OvSornImage : public OvSornItem {
@@ -17,6 +18,8 @@ public:
     const OvUrl& source() const { return m_source; }
     // Reads the picture at once; an empty URL gives Null, a failed read Error.
     void setSource(const OvUrl& source);
+    // The same for a URL whose cache key the caller keeps, for URLs set again and again.
+    void setPreparedSource(const OvImageReader::PreparedUrl& source);
     FillMode fillMode() const { return m_fillMode; }
     void setFillMode(FillMode mode);
     Status status() const { return m_status; }
@@ -36,7 +39,8 @@ protected:
     void notifyImage(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
 
 private:
-    void load();
+    void assignSource(const OvUrl& source, const OvImageReader::PreparedUrl* prepared);
+    void load(const OvImageReader::PreparedUrl* prepared);
 
     OvUrl m_source;
     OvImage m_picture;

@@ -77,6 +77,7 @@ private:
     double m_pickedScale = 0;
     OvPointer<OvObject> m_target;
     int m_targetProperty = -1;
+    bool m_targetIsImage = false; // the target property is an image's `source`
 };
 
 // Picks ".9.png" files, and ".png" files where a variant has no nine-patch file.
