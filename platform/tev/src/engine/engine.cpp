@@ -361,7 +361,7 @@ bool OvTevEnginePrivate::write(const OvTevPropertyTarget& target, const OvTevVal
         return false;
     }
     if (!target.member.empty()) {
-        if (!writeMember(object, target, type, OvTevConversion::toPlainVariant(value))) {
+        if (!writeMember(object, target, plan, OvTevConversion::toPlainVariant(value))) {
             error = "TypeError: Cannot assign " + value.debugString() + " to " + property->name +
                     "." + target.member;
             return false;
@@ -427,13 +427,14 @@ OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject*
 }
 
 bool OvTevEnginePrivate::writeMember(OvObject* object, const OvTevPropertyTarget& target,
-                                     OvMetaType type, const OvVariant& member) {
-    OvVariant whole(type);
-    OvMetaObject::readProperty(object, target.propertyIndex, whole.data());
+                                     const OvTevWritePlan& plan, const OvVariant& member) {
+    const OvMetaType type = plan.type;
     const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
-    if (!support || !support->writeMember || !support->writeMember(whole, target.member, member))
-        return false;
-    OvMetaObject::writeProperty(object, target.propertyIndex, whole.data());
+    if (!support || !support->writeMember) return false;
+    OvVariant whole(type);
+    plan.access.read(object, whole.data());
+    if (!support->writeMember(whole, target.member, member)) return false;
+    plan.access.write(object, whole.data());
     return true;
 }
 
@@ -450,7 +451,7 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
         const bool same = type == OvMetaType::fromType<bool>() ||
                           type == OvMetaType::fromType<double>() ||
                           OvTevConversion::keptInline(type);
-        return same && plan.property && writeMember(object, target, plan.type, value);
+        return same && plan.property && writeMember(object, target, plan, value);
     }
     if (!plan.asIs || plan.type != type) return false;
     if (type.flags() & OvMetaTypeInterface::PointerToOvObject) {

@@ -353,8 +353,8 @@ struct OvTevEnginePrivate {
                std::string& error, OvVariant* kept = nullptr, OvTevWritePlan* plan = nullptr);
     // Sets the member `target` names of a value-type property (`font.weight`) to `member`:
     // false, with nothing written, when the type has no such member or refuses the value.
-    bool writeMember(OvObject* object, const OvTevPropertyTarget& target, OvMetaType type,
-                     const OvVariant& member);
+    bool writeMember(OvObject* object, const OvTevPropertyTarget& target,
+                     const OvTevWritePlan& plan, const OvVariant& member);
     // Writes a native result that already has the property's type (or the type a member
     // takes), where the conversion through a value of the language would give it back
     // unchanged; false (nothing written) otherwise.
