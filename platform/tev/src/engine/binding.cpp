@@ -285,8 +285,12 @@ void OvTevBinding::evaluateEntry(Entry& entry) {
     std::string error;
     OvTevValue value;
     if (evaluateEntryValue(entry, value, error) && m_target.object) {
-        OvVariant handed;
-        OvTevConversion::assignPlainVariant(handed, value);
+        // A truth value (a state's condition) is handed over without a variant made for it.
+        static const OvVariant yes(true), no(false);
+        const bool truth = value.type() == OvTevValue::Type::Bool;
+        OvVariant other;
+        if (!truth) OvTevConversion::assignPlainVariant(other, value);
+        const OvVariant& handed = !truth ? other : value.boolean() ? yes : no;
         if (!m_recordList->target->setRecordValue(entry.index,
                                                   m_recordList->shape->keys[entry.index], handed)) {
             entry.m_evaluating = false; // the list evaluates this entry again
