@@ -64,7 +64,7 @@ struct OvTevBinding::RecordList {
 
 OvTevBinding::OvTevBinding(OvTevContext* context, uint32_t function, OvObject* scope,
                            OvTevPropertyTarget target, uint32_t line, uint32_t column)
-    : m_context(context), m_function(function), m_scope(scope), m_target(std::move(target)),
+    : m_function(function), m_context(context), m_scope(scope), m_target(std::move(target)),
       m_line(line), m_column(column) {}
 
 OvTevBinding::~OvTevBinding() {
@@ -197,11 +197,11 @@ inline bool OvTevBinding::begin(OvTevReadTracker& runner) {
 
 inline void OvTevBinding::end(OvTevReadTracker& runner, std::string& error) {
     OvTevEngine* engine = m_context->engine;
-    if (&runner == this) m_pendingError.clear();
+    if (&runner == this) m_pendingError = false;
     if (!error.empty()) {
         // While settling, the list is what the document evaluates again.
         if (engine->d_func()->settling)
-            m_pendingError = error;
+            m_pendingError = true;
         else
             report(error);
     }

@@ -175,9 +175,6 @@ protected:
         clearDependencies();
     }
 
-    bool m_evaluating = false;
-    bool m_removed = false;
-
 private:
     friend class OvTevBinding;
     void addOtherDependency(const OvObject* object, int notifySignal);
@@ -200,6 +197,10 @@ private:
     std::vector<OvTevPrivate::AOTCompiledContext::Read> m_reads;
     std::vector<Link> m_links;
     std::size_t m_read = 0;
+
+protected:
+    bool m_evaluating = false;
+    bool m_removed = false;
 };
 
 // What the bindings of one function whose value is a literal list of one-entry records share
@@ -220,7 +221,7 @@ public:
     void removeFromTarget();
     // While a document settles, errors are kept back: a later binding may fix what this one
     // read (a parent not yet set). Only errors that remain after settling are reported.
-    bool hasPendingError() const { return !m_pendingError.empty(); }
+    bool hasPendingError() const { return m_pendingError; }
     const OvTevPropertyTarget& target() const { return m_target; }
     OvObject* scope() const { return m_scope.data(); }
     uint32_t function() const { return m_function; }
@@ -241,16 +242,16 @@ private:
     // Runs the entry's code; its reads are the entry's.
     bool evaluateEntryValue(Entry& entry, OvTevValue& value, std::string& error);
 
-    OvTevContext* m_context;
     uint32_t m_function;
+    OvTevContext* m_context;
     OvPointer<OvObject> m_scope;
     OvTevPropertyTarget m_target;
     OvVariant m_written; // the last list or map written, whose storage the next one reuses
     OvTevWritePlan m_plan;
+    std::unique_ptr<RecordList> m_recordList; // of a split list
     uint32_t m_line;
     uint32_t m_column;
-    std::string m_pendingError;
-    std::unique_ptr<RecordList> m_recordList; // of a split list
+    bool m_pendingError = false; // the last evaluation failed while its document settled
 };
 
 struct OvTevEnginePrivate;
