@@ -78,11 +78,8 @@ void OvTevBinding::removeFromTarget() {
         for (std::size_t i = 0; i < m_recordList->shape->code.size(); ++i)
             m_recordList->entries[i].stop();
     OvTevEnginePrivate* d = m_context->engine->d_func();
-    if (OvTevObjectData* data = d->findData(m_target.object.data())) {
-        auto key = std::make_pair(m_target.propertyIndex, m_target.member);
-        auto it = data->bindings.find(key);
-        if (it != data->bindings.end() && it->second == this) data->bindings.erase(it);
-    }
+    if (OvTevObjectData* data = d->findData(m_target.object.data()))
+        std::erase(data->bindings, this);
 }
 
 void OvTevReadTracker::clearDependencies() {

@@ -230,8 +230,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
             auto binding =
                 std::make_unique<OvTevBinding>(context, a.value, object, target, a.line, a.column);
             binding->splitRecordList();
-            data(target.object.data())
-                .bindings[std::make_pair(target.propertyIndex, target.member)] = binding.get();
+            data(target.object.data()).setBinding(binding.get());
             newBindings.push_back(binding.get());
             context->bindings.push_back(std::move(binding));
             break;

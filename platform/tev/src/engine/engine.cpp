@@ -468,6 +468,6 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
 void OvTevEnginePrivate::removeBinding(const OvTevPropertyTarget& target) {
     OvTevObjectData* data = findData(target.object.data());
     if (!data) return;
-    auto it = data->bindings.find(std::make_pair(target.propertyIndex, target.member));
-    if (it != data->bindings.end()) it->second->removeFromTarget();
+    if (OvTevBinding* binding = data->bindingOf(target.propertyIndex, target.member))
+        binding->removeFromTarget();
 }

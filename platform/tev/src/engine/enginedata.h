@@ -269,7 +269,22 @@ struct OvTevObjectData final : OvObjectExtension {
     OvTevContext* outerContext = nullptr; // the document that instantiated it, if another
     std::map<const OvMetaObject*, OvPointer<OvObject>> attached;
     std::map<int, OvTevPropertyValueInterceptor*> interceptors;
-    std::map<std::pair<int, std::string>, OvTevBinding*> bindings;
+    // The bindings of the object's properties (a target each), in no order: an object has few.
+    std::vector<OvTevBinding*> bindings;
+    OvTevBinding* bindingOf(int propertyIndex, std::string_view member) const {
+        for (OvTevBinding* b : bindings)
+            if (b->target().propertyIndex == propertyIndex && b->target().member == member)
+                return b;
+        return nullptr;
+    }
+    // The binding of its target from now on, in place of any other.
+    void setBinding(OvTevBinding* binding) {
+        const OvTevPropertyTarget& t = binding->target();
+        for (OvTevBinding*& b : bindings)
+            if (b->target().propertyIndex == t.propertyIndex && b->target().member == t.member)
+                return void(b = binding);
+        bindings.push_back(binding);
+    }
     // The engine's list of the data it keeps in objects' slots.
     OvObject* object = nullptr;
     OvTevObjectData* previous = nullptr;
