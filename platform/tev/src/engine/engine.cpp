@@ -422,8 +422,8 @@ OvTevPropertyValueInterceptor* OvTevEnginePrivate::interceptorOf(const OvObject*
                                                                  int propertyIndex) {
     OvTevObjectData* data = findData(object);
     if (!data || data->interceptors.empty()) return nullptr;
-    auto it = data->interceptors.find(propertyIndex);
-    return it == data->interceptors.end() ? nullptr : it->second;
+    OvTevPropertyValueInterceptor* const* found = data->interceptors.find(propertyIndex);
+    return found ? *found : nullptr;
 }
 
 bool OvTevEnginePrivate::writeMember(OvObject* object, const OvTevPropertyTarget& target,

@@ -143,8 +143,8 @@ OvObject* OvTevEngine::attachedObject(OvObject* owner, const OvMetaObject* attac
                                       bool create) {
     if (!owner || !attachedType) return nullptr;
     OvTevObjectData& data = d->data(owner);
-    auto it = data.attached.find(attachedType);
-    if (it != data.attached.end() && it->second) return it->second.data();
+    if (const OvPointer<OvObject>* known = data.attached.find(attachedType); known && *known)
+        return known->data();
     if (!create) return nullptr;
     const OvTevNativeType* type = OvTevTypeRegistry::findAttached(attachedType);
     if (!type || !type->attachedProperties) return nullptr;

@@ -256,6 +256,25 @@ private:
 
 struct OvTevEnginePrivate;
 
+// A map of the few entries an object has, kept in one short list.
+template <typename Key, typename Value> class OvTevSmallMap {
+public:
+    const Value* find(const Key& key) const {
+        for (const auto& [k, v] : m_entries)
+            if (k == key) return &v;
+        return nullptr;
+    }
+    Value& operator[](const Key& key) {
+        for (auto& [k, v] : m_entries)
+            if (k == key) return v;
+        return m_entries.emplace_back(key, Value()).second;
+    }
+    bool empty() const { return m_entries.empty(); }
+
+private:
+    std::vector<std::pair<Key, Value>> m_entries;
+};
+
 // What the engine keeps for an object: in the object's extension slot (see
 // OvTevEnginePrivate::data) and deleted when the object is destroyed.
 struct OvTevObjectData final : OvObjectExtension {
@@ -267,8 +286,8 @@ struct OvTevObjectData final : OvObjectExtension {
     std::vector<std::unique_ptr<OvTevContext>> ownedContexts; // for a document's root
     OvTevContext* context = nullptr;      // the innermost document the object belongs to
     OvTevContext* outerContext = nullptr; // the document that instantiated it, if another
-    std::map<const OvMetaObject*, OvPointer<OvObject>> attached;
-    std::map<int, OvTevPropertyValueInterceptor*> interceptors;
+    OvTevSmallMap<const OvMetaObject*, OvPointer<OvObject>> attached;
+    OvTevSmallMap<int, OvTevPropertyValueInterceptor*> interceptors;
     // The bindings of the object's properties (a target each), in no order: an object has few.
     std::vector<OvTevBinding*> bindings;
     OvTevBinding* bindingOf(int propertyIndex, std::string_view member) const {
