@@ -35,8 +35,30 @@ protected:
         return v.toNumber();
     }
 
+    // Writes the files (name and text) into a folder of the test's own, removed at its end, and
+    // makes the document "main.tev" of it.
+    FixtureNode* makeFromFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+        namespace fs = std::filesystem;
+        folder = fs::path(::testing::TempDir()) /
+                 ("ostrel-engine-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        for (const auto& [name, text] : files)
+            std::ofstream(folder / name) << text;
+        std::string error;
+        owned.reset(engine.create(
+            OvUrl::fromLocalFile(OvString((folder / "main.tev").string().c_str())), error));
+        EXPECT_TRUE(owned) << error;
+        return static_cast<FixtureNode*>(owned.get());
+    }
+    void TearDown() override {
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+
     OvTevEngine engine;
     std::unique_ptr<OvObject> owned;
+    std::filesystem::path folder;
 };
 
 } // namespace
@@ -393,17 +415,14 @@ TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
 
 TEST_F(Engine, DocumentsBesideEachOther)
 {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("ostrel-engine-docs-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Badge.tev") << "import Test.Fixture\nNode {\n    id: badge\n    property int level: 1\n"
-                                        "    width: level * 10\n    label: \"L\" + level\n}\n";
-    std::ofstream(dir / "main.tev") << "import Test.Fixture\nNode {\n    Badge { id: one }\n    Badge { level: 3; label: \"three\" }\n"
-                                       "    width: one.width + 1\n}\n";
+    FixtureNode* main = makeFromFiles(
+        {{"Badge.tev", "import Test.Fixture\nNode {\n    id: badge\n    property int level: 1\n"
+                       "    width: level * 10\n    label: \"L\" + level\n}\n"},
+         {"main.tev", "import Test.Fixture\nNode {\n    Badge { id: one }\n    Badge { level: 3; "
+                      "label: \"three\" }\n"
+                      "    width: one.width + 1\n}\n"}});
+    ASSERT_TRUE(main);
     std::string error;
-    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
-    ASSERT_TRUE(root) << error;
-    auto* main = static_cast<FixtureNode*>(root.get());
     ASSERT_EQ(main->nodes.size(), 2u);
     auto* one = static_cast<FixtureNode*>(main->nodes[0]);
     auto* three = static_cast<FixtureNode*>(main->nodes[1]);
@@ -415,31 +434,22 @@ TEST_F(Engine, DocumentsBesideEachOther)
     ASSERT_TRUE(engine.setProperty(one, "level", OvTevValue(4.0), error)) << error;
     EXPECT_EQ(main->width(), 41);
     EXPECT_EQ(engine.objectById(three, "one"), one); // the outer document's ids
-    fs::remove_all(dir);
 }
 
 // Objects made alike share their declared properties' meta-object; each reads and writes its
 // own values, through a layer of declarations and through one made on top of it.
 TEST_F(Engine, DeclaredPropertiesOfObjectsMadeAlike) {
-    namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("ostrel-engine-declared-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Badge.tev")
-        << "import Test.Fixture\nNode {\n    property int level: 1\n"
-           "    property string tag: \"t\" + level\n    width: level * 10\n}\n";
-    std::ofstream(dir / "main.tev")
-        << "import Test.Fixture\nNode {\n"
-           "    Badge { id: a; property real extra: level / 2; label: tag + extra }\n"
-           "    Badge { id: b; level: 3; property real extra: level / 4; label: tag + extra }\n"
-           "    Badge { id: c; level: 5; property bool flag: level > 4; label: tag + flag }\n"
-           "    width: a.extra + b.extra + c.level\n}\n";
+    FixtureNode* main = makeFromFiles(
+        {{"Badge.tev", "import Test.Fixture\nNode {\n    property int level: 1\n"
+                       "    property string tag: \"t\" + level\n    width: level * 10\n}\n"},
+         {"main.tev",
+          "import Test.Fixture\nNode {\n"
+          "    Badge { id: a; property real extra: level / 2; label: tag + extra }\n"
+          "    Badge { id: b; level: 3; property real extra: level / 4; label: tag + extra }\n"
+          "    Badge { id: c; level: 5; property bool flag: level > 4; label: tag + flag }\n"
+          "    width: a.extra + b.extra + c.level\n}\n"}});
+    ASSERT_TRUE(main);
     std::string error;
-    std::unique_ptr<OvObject> root(
-        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
-    fs::remove_all(dir);
-    ASSERT_TRUE(root) << error;
-    auto* main = static_cast<FixtureNode*>(root.get());
     ASSERT_EQ(main->nodes.size(), 3u);
     auto* a = static_cast<FixtureNode*>(main->nodes[0]);
     auto* b = static_cast<FixtureNode*>(main->nodes[1]);
@@ -468,20 +478,12 @@ TEST_F(Engine, DeclaredPropertiesOfObjectsMadeAlike) {
 // A document type's attached properties are those of its root's native type, read and written
 // alike: in a declaration, by a binding and by an assignment from outside.
 TEST_F(Engine, AttachedPropertiesOfADocumentType) {
-    namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("ostrel-engine-attached-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Badge.tev") << "import Test.Fixture\nTaggedNode { }\n";
-    std::ofstream(dir / "main.tev")
-        << "import Test.Fixture\nNode {\n    Node { id: child; Badge.name: \"set\" }\n"
-           "    label: child.Badge.name + \"/\" + child.Tag.name\n}\n";
+    FixtureNode* main = makeFromFiles(
+        {{"Badge.tev", "import Test.Fixture\nTaggedNode { }\n"},
+         {"main.tev", "import Test.Fixture\nNode {\n    Node { id: child; Badge.name: \"set\" }\n"
+                      "    label: child.Badge.name + \"/\" + child.Tag.name\n}\n"}});
+    ASSERT_TRUE(main);
     std::string error;
-    std::unique_ptr<OvObject> root(
-        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
-    fs::remove_all(dir);
-    ASSERT_TRUE(root) << error;
-    auto* main = static_cast<FixtureNode*>(root.get());
     EXPECT_EQ(main->label().toStdString(), "set/set"); // one attached object for both names
     auto* child = static_cast<FixtureNode*>(main->nodes.at(0));
     ASSERT_TRUE(engine.setProperty(child, "Badge.name", OvTevValue(u"again"), error)) << error;
@@ -491,23 +493,16 @@ TEST_F(Engine, AttachedPropertiesOfADocumentType) {
 // A document type's attached properties are found through documents made of documents; a
 // document whose root has none, or a name that is no type, is an error.
 TEST_F(Engine, AttachedPropertiesThroughDocumentsOfDocuments) {
-    namespace fs = std::filesystem;
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("ostrel-engine-chain-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "Labelled.tev")
-        << "import Test.Fixture\nTaggedNode { TaggedNode.name: \"inner\" }\n";
-    std::ofstream(dir / "Outer.tev") << "import Test.Fixture\nLabelled { }\n";
-    std::ofstream(dir / "Plain.tev") << "import Test.Fixture\nNode { }\n";
-    std::ofstream(dir / "main.tev")
-        << "import Test.Fixture\nNode {\n    Labelled { id: a }\n"
-           "    Outer { id: b; Outer.name: \"outer\" }\n"
-           "    label: a.Labelled.name + \"/\" + b.Labelled.name + \"/\" + b.Outer.name\n}\n";
+    FixtureNode* main = makeFromFiles(
+        {{"Labelled.tev", "import Test.Fixture\nTaggedNode { TaggedNode.name: \"inner\" }\n"},
+         {"Outer.tev", "import Test.Fixture\nLabelled { }\n"},
+         {"Plain.tev", "import Test.Fixture\nNode { }\n"},
+         {"main.tev",
+          "import Test.Fixture\nNode {\n    Labelled { id: a }\n"
+          "    Outer { id: b; Outer.name: \"outer\" }\n"
+          "    label: a.Labelled.name + \"/\" + b.Labelled.name + \"/\" + b.Outer.name\n}\n"}});
+    ASSERT_TRUE(main);
     std::string error;
-    std::unique_ptr<OvObject> root(
-        engine.create(OvUrl::fromLocalFile(OvString((dir / "main.tev").string().c_str())), error));
-    ASSERT_TRUE(root) << error;
-    auto* main = static_cast<FixtureNode*>(root.get());
     EXPECT_EQ(main->label().toStdString(), "inner/outer/outer");
 
     OvTevValue value;
@@ -515,7 +510,6 @@ TEST_F(Engine, AttachedPropertiesThroughDocumentsOfDocuments) {
     EXPECT_EQ(error, "TypeError: Plain has no attached properties");
     EXPECT_FALSE(engine.evaluate(main, "Missing.name", value, error));
     EXPECT_EQ(error.rfind("ReferenceError: ", 0), 0u) << error;
-    fs::remove_all(dir);
 }
 
 // Documents call native methods: arguments converted to the parameter types, the result handed
