@@ -11,7 +11,40 @@
 
 namespace {
 
+constinit const OvMetaTypeInterface builtinRecords[OvMetaTypePrivate::BuiltinCount] = {
+    {OvMetaType::Void, "void", 0, 1, 0, nullptr, [](void*) {}, [](void*, const void*) {},
+     [](void*) {}, [](const void*, const void*) { return true; }},
+    OvMetaTypePrivate::makeInterface<bool>("bool", 0, nullptr, OvMetaType::Bool),
+    OvMetaTypePrivate::makeInterface<int>("int", 0, nullptr, OvMetaType::Int),
+    OvMetaTypePrivate::makeInterface<double>("double", 0, nullptr, OvMetaType::Double),
+    OvMetaTypePrivate::makeInterface<OvString>("OvString", 0, nullptr, OvMetaType::OvStringType),
+    OvMetaTypePrivate::makeInterface<OvByteArray>("OvByteArray", 0, nullptr,
+                                                  OvMetaType::OvByteArrayType),
+    OvMetaTypePrivate::makeInterface<OvUrl>("OvUrl", 0, nullptr, OvMetaType::OvUrlType),
+    OvMetaTypePrivate::makeInterface<OvVariant>("OvVariant", 0, nullptr, OvMetaType::OvVariantType),
+    OvMetaTypePrivate::makeInterface<OvObject*>("OvObject*", OvMetaTypeInterface::PointerToOvObject,
+                                                &OvObject::staticMetaObject,
+                                                OvMetaType::OvObjectStar),
+    OvMetaTypePrivate::makeInterface<OvList<OvVariant>>(
+        "OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr, OvMetaType::OvVariantList),
+    OvMetaTypePrivate::makeInterface<OvVariantMap>("OvVariantMap", 0, nullptr,
+                                                   OvMetaType::OvVariantMapType),
+};
+
+} // namespace
+
+constinit const OvMetaTypeInterface* const OvMetaTypePrivate::builtinTypes = builtinRecords;
+
+namespace {
+
 struct Registry {
+    Registry() {
+        for (const OvMetaTypeInterface& i : builtinRecords) {
+            byName.emplace(i.name, &i);
+            byId.emplace(i.typeId.load(), &i);
+        }
+        byName.emplace("OvVariantList", &builtinRecords[OvMetaTypePrivate::VariantListSlot]);
+    }
     std::shared_mutex lock;
     std::unordered_map<std::string, const OvMetaTypeInterface*> byName;
     std::map<int, const OvMetaTypeInterface*> byId;
@@ -23,110 +56,13 @@ Registry& registry() {
     return *r;
 }
 
-template <typename T> OvMetaTypeInterface builtinInterface(int id, const char* name) {
-    auto iface = OvMetaTypePrivate::makeInterface<T>(name, 0, nullptr);
-    iface.typeId.store(id);
-    return iface;
-}
-
-OvMetaTypeInterface voidInterface() {
-    return OvMetaTypeInterface{OvMetaType::Void,
-                               "void",
-                               0,
-                               1,
-                               0,
-                               nullptr,
-                               [](void*) {},
-                               [](void*, const void*) {},
-                               [](void*) {},
-                               [](const void*, const void*) { return true; }};
-}
-
-struct Builtins {
-    OvMetaTypeInterface voidType = voidInterface();
-    OvMetaTypeInterface boolType = builtinInterface<bool>(OvMetaType::Bool, "bool");
-    OvMetaTypeInterface intType = builtinInterface<int>(OvMetaType::Int, "int");
-    OvMetaTypeInterface doubleType = builtinInterface<double>(OvMetaType::Double, "double");
-    OvMetaTypeInterface stringType =
-        builtinInterface<OvString>(OvMetaType::OvStringType, "OvString");
-    OvMetaTypeInterface bytesType =
-        builtinInterface<OvByteArray>(OvMetaType::OvByteArrayType, "OvByteArray");
-    OvMetaTypeInterface urlType = builtinInterface<OvUrl>(OvMetaType::OvUrlType, "OvUrl");
-    OvMetaTypeInterface variantType =
-        builtinInterface<OvVariant>(OvMetaType::OvVariantType, "OvVariant");
-    OvMetaTypeInterface objectType = [] {
-        auto iface = OvMetaTypePrivate::makeInterface<OvObject*>(
-            "OvObject*", OvMetaTypeInterface::PointerToOvObject, &OvObject::staticMetaObject);
-        iface.typeId.store(OvMetaType::OvObjectStar);
-        return iface;
-    }();
-    OvMetaTypeInterface mapType = [] {
-        auto iface = OvMetaTypePrivate::makeInterface<OvVariantMap>("OvVariantMap", 0, nullptr);
-        iface.typeId.store(OvMetaType::OvVariantMapType);
-        return iface;
-    }();
-    OvMetaTypeInterface listType = [] {
-        auto iface = OvMetaTypePrivate::makeInterface<OvList<OvVariant>>(
-            "OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr);
-        iface.typeId.store(OvMetaType::OvVariantList);
-        return iface;
-    }();
-
-    Builtins() {
-        auto& r = registry();
-        for (const OvMetaTypeInterface* i :
-             {&voidType, &boolType, &intType, &doubleType, &stringType, &bytesType, &urlType,
-              &variantType, &objectType, &listType, &mapType}) {
-            r.byName.emplace(i->name, i);
-            r.byId.emplace(i->typeId.load(), i);
-        }
-        r.byName.emplace("OvVariantList", &listType);
-    }
-};
-
-Builtins& builtins() {
-    static Builtins* b = new Builtins;
-    return *b;
-}
-
 } // namespace
-
-const OvMetaTypeInterface* OvMetaTypePrivate::builtin(int id) {
-    Builtins& b = builtins();
-    switch (id) {
-    case OvMetaType::Void:
-        return &b.voidType;
-    case OvMetaType::Bool:
-        return &b.boolType;
-    case OvMetaType::Int:
-        return &b.intType;
-    case OvMetaType::Double:
-        return &b.doubleType;
-    case OvMetaType::OvStringType:
-        return &b.stringType;
-    case OvMetaType::OvByteArrayType:
-        return &b.bytesType;
-    case OvMetaType::OvUrlType:
-        return &b.urlType;
-    case OvMetaType::OvVariantType:
-        return &b.variantType;
-    case OvMetaType::OvObjectStar:
-        return &b.objectType;
-    case OvMetaType::OvVariantList:
-        return &b.listType;
-    case OvMetaType::OvVariantMapType:
-        return &b.mapType;
-    default:
-        return nullptr;
-    }
-}
 
 std::string OvMetaTypePrivate::objectPointerName(const OvMetaObject* metaObject) {
     return std::string(metaObject->className()) + "*";
 }
 
 OvMetaType::OvMetaType(int id) {
-    builtins();
     Registry& r = registry();
     std::shared_lock guard(r.lock);
     auto it = r.byId.find(id);
@@ -134,7 +70,6 @@ OvMetaType::OvMetaType(int id) {
 }
 
 OvMetaType OvMetaType::fromName(OvByteArrayView name) {
-    builtins();
     Registry& r = registry();
     std::shared_lock guard(r.lock);
     auto it = r.byName.find(std::string(name.view()));
@@ -143,7 +78,6 @@ OvMetaType OvMetaType::fromName(OvByteArrayView name) {
 
 int OvMetaType::registerType(const OvMetaTypeInterface* iface) {
     if (!iface) return 0;
-    builtins();
     if (int id = iface->typeId.load(std::memory_order_acquire)) return id;
     Registry& r = registry();
     std::unique_lock guard(r.lock);
@@ -165,20 +99,22 @@ int OvMetaType::registerType(const OvMetaTypeInterface* iface) {
 OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject) {
     const std::string name = OvMetaTypePrivate::objectPointerName(metaObject);
     if (OvMetaType existing = fromName(std::string_view(name)); existing.isValid()) return existing;
-    auto* iface = new OvMetaTypeInterface(OvMetaTypePrivate::makeInterface<OvObject*>(
-        name, OvMetaTypeInterface::PointerToOvObject, metaObject));
-    registerType(iface);
+    // Kept until the process ends: the meta-object's library may outlive any one caller.
+    auto* record = new OvMetaTypeRecord(
+        name, OvMetaTypePrivate::makeInterface<OvObject*>(
+                  nullptr, OvMetaTypeInterface::PointerToOvObject, metaObject));
+    registerType(record->iface());
     return fromName(std::string_view(name));
 }
 
-OvMetaTypeInterface::~OvMetaTypeInterface() {
-    if (typeId.load() == 0) return;
+void OvMetaTypePrivate::unregisterType(const OvMetaTypeInterface* iface) {
+    if (iface->typeId.load() == 0) return;
     Registry& r = registry();
     std::unique_lock guard(r.lock);
-    auto named = r.byName.find(name);
-    if (named != r.byName.end() && named->second == this) r.byName.erase(named);
-    auto numbered = r.byId.find(typeId.load());
-    if (numbered != r.byId.end() && numbered->second == this) r.byId.erase(numbered);
+    auto named = r.byName.find(iface->name);
+    if (named != r.byName.end() && named->second == iface) r.byName.erase(named);
+    auto numbered = r.byId.find(iface->typeId.load());
+    if (numbered != r.byId.end() && numbered->second == iface) r.byId.erase(numbered);
 }
 
 int OvMetaType::id() const {

@@ -28,10 +28,11 @@ void Orva::registerNamespace()
     static std::once_flag once;
     std::call_once(once, [] {
         // The namespace has no values of its own; the type only carries the meta-object.
-        static const OvMetaTypeInterface iface(
-            0, "Orva", 1, 1, 0, &metaObject(), [](void* where) { *static_cast<char*>(where) = 0; },
-            [](void* where, const void* from) { *static_cast<char*>(where) = *static_cast<const char*>(from); },
-            [](void*) {}, [](const void*, const void*) { return true; });
-        if (!OvMetaType::fromName(OvByteArrayView("Orva")).isValid()) OvMetaType::registerType(&iface);
+        static const OvMetaTypeRecord record(
+            "Orva", OvMetaTypeInterface(
+                        0, nullptr, 1, 1, 0, &metaObject(), [](void* where) { *static_cast<char*>(where) = 0; },
+                        [](void* where, const void* from) { *static_cast<char*>(where) = *static_cast<const char*>(from); },
+                        [](void*) {}, [](const void*, const void*) { return true; }));
+        if (!OvMetaType::fromName(OvByteArrayView("Orva")).isValid()) OvMetaType::registerType(record.iface());
     });
 }

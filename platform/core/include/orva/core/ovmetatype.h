@@ -4,6 +4,7 @@
 #include <orva/core/ovbytearray.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -16,29 +17,30 @@ template <typename T> class OvList;
 class OvVariantMap;
 
 // What the registry knows of one type. Ids are handed out on registration; 0 means "not yet".
+// A record is constant data: the built-in types' records are set up at compile time and never
+// destroyed; a library's own types are held by an OvMetaTypeRecord, which leaves the registry
+// when the library is unloaded.
 struct OvMetaTypeInterface {
     enum Flag : unsigned {
         PointerToOvObject = 0x1,
         IsEnumeration = 0x2,
         IsList = 0x4,
     };
-    OvMetaTypeInterface(int id, std::string typeName, std::size_t typeSize,
-                        std::size_t typeAlignment, unsigned typeFlags,
-                        const OvMetaObject* typeMetaObject, void (*construct)(void*),
-                        void (*copy)(void*, const void*), void (*destroy)(void*),
-                        bool (*equal)(const void*, const void*))
-        : typeId(id), name(std::move(typeName)), size(typeSize), alignment(typeAlignment),
-          flags(typeFlags), metaObject(typeMetaObject), defaultConstruct(construct),
-          copyConstruct(copy), destruct(destroy), equals(equal) {}
-    // A registered record that goes away (its library is unloaded) leaves the registry.
-    ~OvMetaTypeInterface();
+    constexpr OvMetaTypeInterface(int id, const char* typeName, std::size_t typeSize,
+                                  std::size_t typeAlignment, unsigned typeFlags,
+                                  const OvMetaObject* typeMetaObject, void (*construct)(void*),
+                                  void (*copy)(void*, const void*), void (*destroy)(void*),
+                                  bool (*equal)(const void*, const void*))
+        : typeId(id), name(typeName), size(typeSize), alignment(typeAlignment), flags(typeFlags),
+          metaObject(typeMetaObject), defaultConstruct(construct), copyConstruct(copy),
+          destruct(destroy), equals(equal) {}
     OvMetaTypeInterface(const OvMetaTypeInterface& other)
         : OvMetaTypeInterface(other.typeId.load(), other.name, other.size, other.alignment,
                               other.flags, other.metaObject, other.defaultConstruct,
                               other.copyConstruct, other.destruct, other.equals) {}
 
     mutable std::atomic<int> typeId;
-    std::string name;
+    const char* name; // static storage, or the holding record's
     std::size_t size;
     std::size_t alignment;
     unsigned flags;
@@ -47,6 +49,30 @@ struct OvMetaTypeInterface {
     void (*copyConstruct)(void* where, const void* from);
     void (*destruct)(void* where);
     bool (*equals)(const void* a, const void* b);
+};
+
+namespace OvMetaTypePrivate {
+// Takes a record out of the registry (if it is there under its name or id).
+OV_DECL_EXPORT void unregisterType(const OvMetaTypeInterface* iface);
+} // namespace OvMetaTypePrivate
+
+// A record a library holds for a type of its own, with the record's name: registered on first
+// use, it leaves the registry when it goes away (its library is unloaded).
+class OvMetaTypeRecord {
+public:
+    OvMetaTypeRecord(std::string typeName, const OvMetaTypeInterface& shape)
+        : m_name(std::move(typeName)), m_iface(shape) {
+        m_iface.name = m_name.c_str();
+    }
+    ~OvMetaTypeRecord() { OvMetaTypePrivate::unregisterType(&m_iface); }
+    OvMetaTypeRecord(const OvMetaTypeRecord&) = delete;
+    OvMetaTypeRecord& operator=(const OvMetaTypeRecord&) = delete;
+
+    const OvMetaTypeInterface* iface() const { return &m_iface; }
+
+private:
+    std::string m_name;
+    OvMetaTypeInterface m_iface;
 };
 
 class OvMetaType {
@@ -84,7 +110,7 @@ public:
     bool isRegistered() const { return d && d->typeId.load(std::memory_order_acquire) != 0; }
     // The type's id, registering the type first if needed; 0 for an invalid type.
     int id() const;
-    const char* name() const { return d ? d->name.c_str() : nullptr; }
+    const char* name() const { return d ? d->name : nullptr; }
     std::size_t sizeOf() const { return d ? d->size : 0; }
     std::size_t alignOf() const { return d ? d->alignment : 0; }
     unsigned flags() const { return d ? d->flags : 0; }
@@ -107,7 +133,7 @@ public:
     // record (types of the same name share one id).
     friend bool operator==(OvMetaType a, OvMetaType b) {
         if (a.d == b.d) return true;
-        if (!a.d || !b.d || a.d->name != b.d->name) return false;
+        if (!a.d || !b.d || std::strcmp(a.d->name, b.d->name) != 0) return false;
         return a.id() == b.id();
     }
 
@@ -123,7 +149,24 @@ template <typename T> struct IsObjectPointer : std::false_type {};
 template <typename T>
 struct IsObjectPointer<T*> : std::bool_constant<std::is_base_of_v<OvObject, T>> {};
 
-OV_DECL_EXPORT const OvMetaTypeInterface* builtin(int id);
+// The built-in types' records, in this order: constant, never destroyed, reached through a
+// pointer the loader sets once per library. A table of handles to them is then filled by one
+// store per entry at load, not by one symbol relocation per entry (which costs the loader more).
+enum BuiltinSlot : int {
+    VoidSlot,
+    BoolSlot,
+    IntSlot,
+    DoubleSlot,
+    StringSlot,
+    ByteArraySlot,
+    UrlSlot,
+    VariantSlot,
+    ObjectSlot,
+    VariantListSlot,
+    VariantMapSlot,
+    BuiltinCount
+};
+OV_DECL_EXPORT extern const OvMetaTypeInterface* const builtinTypes;
 OV_DECL_EXPORT std::string objectPointerName(const OvMetaObject* metaObject);
 
 template <typename T> bool equalValues(const void* a, const void* b) {
@@ -134,11 +177,11 @@ template <typename T> bool equalValues(const void* a, const void* b) {
 }
 
 template <typename T>
-OvMetaTypeInterface makeInterface(std::string name, unsigned flags,
-                                  const OvMetaObject* metaObject) {
+constexpr OvMetaTypeInterface makeInterface(const char* name, unsigned flags,
+                                            const OvMetaObject* metaObject, int id = 0) {
     return OvMetaTypeInterface{
-        0,
-        std::move(name),
+        id,
+        name,
         sizeof(T),
         alignof(T),
         flags,
@@ -150,47 +193,50 @@ OvMetaTypeInterface makeInterface(std::string name, unsigned flags,
     };
 }
 
-// A built-in type's record, found once per type rather than on every use.
-template <int Id> const OvMetaTypeInterface* cachedBuiltin() {
-    static const OvMetaTypeInterface* const iface = builtin(Id);
-    return iface;
+// A library's own type: its record is made on first use.
+template <typename T> const OvMetaTypeInterface* recordFor() {
+    if constexpr (IsObjectPointer<T>::value) {
+        using Class = std::remove_pointer_t<T>;
+        static const OvMetaTypeRecord record(
+            objectPointerName(&Class::staticMetaObject),
+            makeInterface<T>(nullptr, OvMetaTypeInterface::PointerToOvObject,
+                             &Class::staticMetaObject));
+        return record.iface();
+    } else {
+        static const OvMetaTypeRecord record(
+            Name<T>::value(),
+            makeInterface<T>(nullptr,
+                             std::is_enum_v<T> ? unsigned(OvMetaTypeInterface::IsEnumeration) : 0u,
+                             nullptr));
+        return record.iface();
+    }
 }
 
 template <typename T> const OvMetaTypeInterface* interfaceFor() {
     if constexpr (std::is_same_v<T, void>)
-        return cachedBuiltin<OvMetaType::Void>();
+        return builtinTypes + VoidSlot;
     else if constexpr (std::is_same_v<T, bool>)
-        return cachedBuiltin<OvMetaType::Bool>();
+        return builtinTypes + BoolSlot;
     else if constexpr (std::is_same_v<T, int>)
-        return cachedBuiltin<OvMetaType::Int>();
+        return builtinTypes + IntSlot;
     else if constexpr (std::is_same_v<T, double>)
-        return cachedBuiltin<OvMetaType::Double>();
+        return builtinTypes + DoubleSlot;
     else if constexpr (std::is_same_v<T, OvString>)
-        return cachedBuiltin<OvMetaType::OvStringType>();
+        return builtinTypes + StringSlot;
     else if constexpr (std::is_same_v<T, OvByteArray>)
-        return cachedBuiltin<OvMetaType::OvByteArrayType>();
+        return builtinTypes + ByteArraySlot;
     else if constexpr (std::is_same_v<T, OvUrl>)
-        return cachedBuiltin<OvMetaType::OvUrlType>();
+        return builtinTypes + UrlSlot;
     else if constexpr (std::is_same_v<T, OvVariant>)
-        return cachedBuiltin<OvMetaType::OvVariantType>();
+        return builtinTypes + VariantSlot;
     else if constexpr (std::is_same_v<T, OvObject*>)
-        return cachedBuiltin<OvMetaType::OvObjectStar>();
+        return builtinTypes + ObjectSlot;
     else if constexpr (std::is_same_v<T, OvList<OvVariant>>)
-        return cachedBuiltin<OvMetaType::OvVariantList>();
+        return builtinTypes + VariantListSlot;
     else if constexpr (std::is_same_v<T, OvVariantMap>)
-        return cachedBuiltin<OvMetaType::OvVariantMapType>();
-    else if constexpr (IsObjectPointer<T>::value) {
-        using Class = std::remove_pointer_t<T>;
-        static const OvMetaTypeInterface iface =
-            makeInterface<T>(objectPointerName(&Class::staticMetaObject),
-                             OvMetaTypeInterface::PointerToOvObject, &Class::staticMetaObject);
-        return &iface;
-    } else {
-        static const OvMetaTypeInterface iface = makeInterface<T>(
-            Name<T>::value(), std::is_enum_v<T> ? unsigned(OvMetaTypeInterface::IsEnumeration) : 0u,
-            nullptr);
-        return &iface;
-    }
+        return builtinTypes + VariantMapSlot;
+    else
+        return recordFor<T>();
 }
 
 } // namespace OvMetaTypePrivate

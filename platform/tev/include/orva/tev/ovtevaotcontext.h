@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <vector>
 
 class OvObject;
@@ -33,7 +34,7 @@ using AOTCompiledFunctionPointer = void (*)(const AOTCompiledContext* context, v
 struct AOTCompiledFunction {
     std::intptr_t functionIndex = 0;
     OvMetaType returnType;
-    OvList<OvMetaType> argumentTypes;
+    std::span<const OvMetaType> argumentTypes; // constant, so that a table needs no set-up
     AOTCompiledFunctionPointer functionPtr = nullptr;
 };
 
