@@ -376,6 +376,20 @@ TEST_F(Engine, DeclaredPropertiesNotify)
     EXPECT_EQ(number(root, "half"), 1);
 }
 
+// Enumeration keys of a class and its base, and a key the class lacks, read the same on every
+// evaluation.
+TEST_F(Engine, EnumerationKeysReadAgain) {
+    FixtureNode* root = make(R"(Node {
+    property int pick: 0
+    label: Node.Loud + "/" + TaggedNode.Loud + "/" + TaggedNode.Soft + "/" + TaggedNode.Quiet + "/" + Node.Soft + "/" + pick
+})");
+    for (int pick : {0, 1, 2}) {
+        std::string error;
+        ASSERT_TRUE(engine.setProperty(root, "pick", OvTevValue(double(pick)), error)) << error;
+        EXPECT_EQ(root->label().toStdString(), "7/9/1/0/undefined/" + std::to_string(pick));
+    }
+}
+
 TEST_F(Engine, InterceptorsSeeWrittenValues)
 {
     FixtureNode* root = make(R"(Node {

@@ -98,8 +98,11 @@ void FixtureTag::setName(const OvString& n)
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
 }
 
-const OvMetaObject FixtureTaggedNode::staticMetaObject =
-    OvMetaObjectBuilder("FixtureTaggedNode", &FixtureNode::staticMetaObject).build();
+const OvMetaObject FixtureTaggedNode::staticMetaObject = [] {
+    OvMetaObjectBuilder b("FixtureTaggedNode", &FixtureNode::staticMetaObject);
+    b.enumerator("Level", {{"Soft", 1}, {"Loud", 9}}); // its own Loud, before FixtureNode's
+    return b.build();
+}();
 OV_OBJECT_IMPL(FixtureTaggedNode, FixtureNode)
 
 const OvMetaObject FixtureRewriter::staticMetaObject = OvMetaObjectBuilder("FixtureRewriter", &OvObject::staticMetaObject).build();

@@ -47,6 +47,14 @@ struct OvTevCompiledComponent {
     std::shared_ptr<OvTevAotUnitState> aot; // with a table: its entries and prepared lookups
     // By lookup site of the unit, for every document made from it.
     std::vector<OvTevPreparedLookup> preparedLookups;
+    // An enumeration key a site found, by lookup site: for the owner it was found on (a
+    // meta-object, or the namespace's tag), its value or that there is no such key.
+    struct PreparedEnum {
+        const void* owner = nullptr;
+        int value = 0;
+        bool known = false;
+    };
+    std::vector<PreparedEnum> preparedEnums;
     // By function: what its split lists share (null: not made yet, or not of that shape).
     std::unordered_map<uint32_t, std::shared_ptr<const OvTevRecordListShape>> recordLists;
 };

@@ -351,26 +351,40 @@ bool OvTevObjectResolver::callMethod(const OvTevLookupSite& site, OvTevObjectRef
 
 bool OvTevObjectResolver::getEnum(const OvTevLookupSite& site, const OvTevValue& owner,
                                   OvTevValue& out, std::string& error) {
-    const OvMetaObject* mo = nullptr;
-    std::string ownerName;
-    if (owner.type() == OvTevValue::Type::Type) {
-        mo = static_cast<const OvMetaObject*>(owner.typeRef().type);
-    } else if (owner.type() == OvTevValue::Type::Builtin && owner.builtin() == OvTevBuiltin::Orva) {
-        mo = OvMetaType::fromName("Orva").metaObject();
-        ownerName = "Orva";
-    } else if (owner.isObject()) {
-        mo = static_cast<OvObject*>(owner.object().object)->metaObject();
-    }
-    int value = 0;
-    if (mo && mo->enumValue(nullptr, std::string(site.name).c_str(), &value)) {
-        out = OvTevValue(value);
+    // What the key is looked up on, as the site keeps it: a type's or an object's class, or
+    // the namespace (whose meta-object is registered once).
+    static const char orvaNamespace = 0;
+    const void* ownerKey = nullptr;
+    if (owner.type() == OvTevValue::Type::Type)
+        ownerKey = owner.typeRef().type;
+    else if (owner.type() == OvTevValue::Type::Builtin && owner.builtin() == OvTevBuiltin::Orva)
+        ownerKey = &orvaNamespace;
+    else if (owner.isObject())
+        ownerKey = static_cast<OvObject*>(owner.object().object)->metaObject();
+    auto& prepared = m_context->compiled->preparedEnums;
+    if (ownerKey && site.index < prepared.size() && prepared[site.index].owner == ownerKey) {
+        const OvTevCompiledComponent::PreparedEnum& p = prepared[site.index];
+        out = p.known ? OvTevValue(p.value) : OvTevValue();
         return true;
     }
-    if (owner.type() == OvTevValue::Type::Builtin && !mo) {
+    const OvMetaObject* mo = nullptr;
+    if (ownerKey == &orvaNamespace)
+        mo = OvMetaType::fromName("Orva").metaObject();
+    else if (ownerKey)
+        mo = static_cast<const OvMetaObject*>(ownerKey);
+    if (!mo && owner.type() == OvTevValue::Type::Builtin) {
         error = "TypeError: the Orva namespace is not registered";
         return false;
     }
-    out = OvTevValue(); // an unknown key reads as undefined
+    int value = 0;
+    const bool known = mo && mo->enumValue(nullptr, std::string(site.name).c_str(), &value);
+    out = known ? OvTevValue(value) : OvTevValue(); // an unknown key reads as undefined
+    if (ownerKey) {
+        if (site.index >= prepared.size())
+            prepared.resize(
+                std::max<std::size_t>(site.index + 1, m_context->compiled->unit.lookups.size()));
+        prepared[site.index] = {ownerKey, value, known};
+    }
     return true;
 }
 
