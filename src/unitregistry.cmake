@@ -25,11 +25,22 @@ endforeach()
 
 set(ostrel_unit_dir ${CMAKE_CURRENT_BINARY_DIR}/units)
 set(ostrel_types ${ostrel_unit_dir}/controls.types)
+# The generated code may call getters that the item and template headers define inline: it
+# includes those headers only (the library links neither).
+set(ostrel_getter_libs Orva6Sorn Orva6SornTemplates2)
+set(ostrel_getter_includes)
+set(ostrel_getter_headers)
+foreach(lib IN LISTS ostrel_getter_libs)
+  get_target_property(dir ${lib} SOURCE_DIR)
+  list(APPEND ostrel_getter_includes --include ${dir}/include)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/include/*.h)
+  list(APPEND ostrel_getter_headers ${headers})
+endforeach()
 add_custom_command(
   OUTPUT ${ostrel_types}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ostrel_unit_dir}
-  COMMAND tevtypes ${ostrel_types} ${ostrel_unit_sources}
-  DEPENDS tevtypes ${ostrel_unit_sources}
+  COMMAND tevtypes ${ostrel_types} ${ostrel_getter_includes} ${ostrel_unit_sources}
+  DEPENDS tevtypes ${ostrel_unit_sources} ${ostrel_getter_headers}
   COMMENT "Describing the types of the control sources"
   VERBATIM)
 
@@ -65,6 +76,9 @@ file(CONFIGURE OUTPUT ${ostrel_unit_dir}/ostrelunits_reversed.inc CONTENT "${ost
 # Units first (their initialisers schedule the tables' release), then the registry.
 add_library(ostrel_units OBJECT ${ostrel_unit_files} ${CMAKE_CURRENT_SOURCE_DIR}/unitinitialisers.cpp)
 add_library(ostrel_unit_registry OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/unitregistry.cpp)
+foreach(lib IN LISTS ostrel_getter_libs)
+  target_include_directories(ostrel_units PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+endforeach()
 foreach(t IN ITEMS ostrel_units ostrel_unit_registry)
   target_include_directories(${t} PRIVATE ${ostrel_unit_dir} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${t} PRIVATE Orva6Core Orva6Gui Orva6Tev ostrel_warnings)

@@ -148,6 +148,7 @@ public:
             managed || ((v.type.kind == SType::Double || v.type.kind == SType::Int) && !chain);
         entry.needsEngine = m_needsEngine;
         entry.needsColor = m_needsColor;
+        entry.headers = m_headers;
         entry.code = emit(function, entry.resultType, v, entry.twoFunctions);
         return true;
     }
@@ -225,8 +226,9 @@ private:
 
     // A property of an object of this type: its static type and the registered type name the
     // preparation asks for (objects only).
-    bool member(const SType& owner, const std::string& name, SType& out,
-                std::string& typeName) const {
+    bool member(const SType& owner, const std::string& name, SType& out, std::string& typeName,
+                const TevcTypeDescription::Property** described = nullptr) const {
+        if (described) *described = nullptr;
         if (owner.decl)
             for (const Member& m : owner.decl->members)
                 if (m.kind == MemberKind::Property && m.name == name) {
@@ -242,6 +244,7 @@ private:
         if (!p) return false;
         out = SType{kindOf(p->kind), p->pointee};
         typeName = p->typeName;
+        if (described) *described = p;
         // Colours are held as they are rather than in variants.
         if (out.kind == SType::Variant && typeName == "OvColor") {
             out.kind = SType::Color;
@@ -296,8 +299,38 @@ private:
     }
 
     // A property read: of the scope object (owner empty) or of an object in hand.
+    // The class and call of a getter the generated code may make itself for a read of `type`:
+    // one whose value the read's variable takes as it is, from a header it can include.
+    std::pair<std::string, std::string> directGetter(const TevcTypeDescription::Property* p,
+                                                     const SType& type,
+                                                     const std::string& typeName) {
+        if (!p || p->getter.empty()) return {};
+        const bool plain = type.kind == SType::Double || type.kind == SType::Bool ||
+                           type.kind == SType::Color ||
+                           (type.kind == SType::Int && typeName == "int");
+        auto header = m_types.headers.find(p->getterClass);
+        if (header == m_types.headers.end()) return {};
+        std::string pointee;
+        if (type.kind == SType::Object) {
+            auto it = m_types.headers.find(type.cls);
+            if (it == m_types.headers.end()) return {};
+            pointee = it->second;
+        } else if (!plain) {
+            return {};
+        }
+        m_headers.insert(header->second);
+        if (!pointee.empty()) m_headers.insert(pointee);
+        return {p->getterClass, p->getter};
+    }
+
+    // The call of a getter, `member` or `member(arguments)`.
+    static std::string callOf(const std::string& getter) {
+        return getter.find('(') == std::string::npos ? getter + "()" : getter;
+    }
+
     Value read(int32_t lookup, const std::string& owner, const SType& type,
-               const std::string& typeName, bool result, const std::string& ownerMeta = {}) {
+               const std::string& typeName, bool result, const std::string& ownerMeta = {},
+               const TevcTypeDescription::Property* described = nullptr) {
         const std::string L = std::to_string(lookup);
         const std::string ownerArg = owner.empty() ? "" : owner + ", ";
         const std::string load =
@@ -347,15 +380,30 @@ private:
                                  : !ownerMeta.empty()
                                      ? ownerMeta
                                      : "(" + owner + " ? " + owner + "->metaObject() : nullptr)";
-        m_body += m_indent + "if (const auto& p = c->lookups[" + L +
-                  "]; p.read && p.owner == " + meta + ") [[likely]] {\n";
+        // A getter the code names is called on an object of the class the lookup was prepared
+        // for with that getter.
+        const auto [getterClass, getter] = directGetter(described, type, typeName);
+        if (!getter.empty()) {
+            m_body += m_indent + "if (const auto& p = c->lookups[" + L + "]; " + meta +
+                      " && p.directOwner == " + meta + ") [[likely]] {\n";
+            m_body += m_indent + "    " + v + " = static_cast<const " + getterClass + "*>(" +
+                      object + ")->" + callOf(getter) + ";\n";
+            m_body += m_indent + "    c->record(" + object + ", p.notifySignal);\n";
+            m_body += m_indent + "} else if (p.read && p.owner == " + meta + ") {\n";
+        } else {
+            m_body += m_indent + "if (const auto& p = c->lookups[" + L +
+                      "]; p.read && p.owner == " + meta + ") [[likely]] {\n";
+        }
         m_body += m_indent + "    p.read(p.readData, " + object + ", &" + v + ");\n";
-        m_body += m_indent + "    if (c->recording) c->record(" + object + ", p.notifySignal);\n";
+        m_body += m_indent + "    c->record(" + object + ", p.notifySignal);\n";
         m_body += m_indent + "} else {\n";
         const std::string outer = m_indent;
         m_indent += "    ";
+        const std::string getterArgument =
+            getter.empty() ? "" : ", " + quoted(getterClass + "::" + getter);
         retryLoop(load + L + ", " + ownerArg + "&" + v + ")",
-                  init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) + ")",
+                  init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) +
+                      getterArgument + ")",
                   lookup);
         m_indent = outer;
         m_body += m_indent + "}\n";
@@ -660,8 +708,11 @@ private:
         case OvTevLookupKind::Name: {
             SType type;
             std::string typeName;
-            if (!member(SType{SType::Object, m_scopeClass, m_scope}, e.text, type, typeName)) break;
-            return read(e.lookup, "", type, typeName, result);
+            const TevcTypeDescription::Property* described = nullptr;
+            if (!member(SType{SType::Object, m_scopeClass, m_scope}, e.text, type, typeName,
+                        &described))
+                break;
+            return read(e.lookup, "", type, typeName, result, {}, described);
         }
         case OvTevLookupKind::Attached:
             return attached(e.lookup, "c->scopeObject", e.text);
@@ -720,8 +771,10 @@ private:
             (owner.type.kind == SType::Object || knownAttached)) {
             SType type;
             std::string typeName;
-            if (member(owner.type, e.text, type, typeName))
-                return read(e.lookup, owner.var, type, typeName, result, owner.metaObject);
+            const TevcTypeDescription::Property* described = nullptr;
+            if (member(owner.type, e.text, type, typeName, &described))
+                return read(e.lookup, owner.var, type, typeName, result, owner.metaObject,
+                            described);
         }
         fail("the member " + e.text + " has no known type");
         return {};
@@ -957,6 +1010,7 @@ private:
     bool m_bound;
     bool m_needsEngine = false;
     mutable bool m_needsColor = false; // set by member(), which only looks types up
+    std::set<std::string> m_headers;
     const OvTevAst::Object* m_scope = nullptr;
     std::string m_scopeClass;
     std::string m_decls, m_body, m_caches;
@@ -1052,10 +1106,15 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
 std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol,
                              const std::string& sourceName) {
     bool engine = false, color = false;
+    std::set<std::string> headers;
     for (const TevcNativeEntry& e : table.entries) {
         engine = engine || e.needsEngine;
         color = color || e.needsColor;
+        headers.insert(e.headers.begin(), e.headers.end());
     }
+    std::string classes;
+    for (const std::string& header : headers)
+        classes += "#include <" + header + ">\n";
     std::string out =
         "// Native binding functions of " + sourceName +
         ", generated by tevc. Do not edit.\n"
@@ -1064,7 +1123,7 @@ std::string tevcNativeSource(const TevcNativeTable& table, const std::string& sy
         "#include <orva/core/ovobject.h>\n#include <orva/core/ovvariant.h>\n"
         "#include <orva/tev/ovtevaotcontext.h>\n" +
         std::string(engine ? "#include <orva/tev/ovtevengine.h>\n" : "") +
-        std::string(color ? "#include <orva/gui/ovcolor.h>\n" : "") +
+        std::string(color ? "#include <orva/gui/ovcolor.h>\n" : "") + classes +
         "\n#include <memory>\n#include <new>\n#include <utility>\n\n"
         "#if defined(__GNUC__)\n#pragma GCC diagnostic ignored \"-Wunused-label\"\n#endif\n\n"
         "namespace {\n\n";

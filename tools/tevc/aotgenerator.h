@@ -7,6 +7,7 @@
 #include <orva/tev/ovtevast.h>
 #include <orva/tev/ovtevunit.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TevcNativeEntry {
     bool twoFunctions = false;
     bool needsEngine = false; // the code names the engine's types (components)
     bool needsColor = false;  // the code holds colours
+    std::set<std::string> headers; // of the classes whose getters the code calls
     std::string code; // the function(s), named tevc_native_<function>
 };
 

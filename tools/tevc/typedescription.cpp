@@ -28,7 +28,19 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
         } else if (kind == "property" && complete) {
             std::string typeName;
             words >> typeName >> e;
-            d.classes[a].properties[b] = Property{c, typeName, e};
+            d.classes[a].properties[b] = Property{c, typeName, e, {}, {}};
+        } else if (kind == "getter" && complete) {
+            // `Class::member` or `Class::member(arguments)`.
+            const std::size_t split = c.rfind("::", c.find('('));
+            if (split == std::string::npos || split == 0) {
+                error = path + ":" + std::to_string(number) + ": malformed getter";
+                return std::nullopt;
+            }
+            Property& p = d.classes[a].properties[b];
+            p.getterClass = c.substr(0, split);
+            p.getter = c.substr(split + 2);
+        } else if (kind == "header" && !b.empty()) {
+            d.headers[a] = b;
         } else if (kind == "enum" && complete) {
             d.classes[a].enumOfKey.emplace(c, b);
         } else if (!kind.empty()) {

@@ -10,6 +10,10 @@ struct TevcTypeDescription {
         std::string kind;     // double, int, bool, string, url, object, enum, variant, invalid
         std::string typeName; // the registered type name
         std::string pointee;  // object: the class pointed to
+        // The public getter generated code may call on an object of `getterClass`: `getter`
+        // is the member (`isFlat`, called without arguments) or a call (`inset(Left)`); both
+        // empty when there is none.
+        std::string getterClass, getter;
     };
     struct Class {
         std::string base; // empty for a root class
@@ -21,6 +25,7 @@ struct TevcTypeDescription {
     std::map<std::string, std::map<std::string, std::string>>
         attached; // document -> name -> attached class
     std::map<std::string, Class> classes;
+    std::map<std::string, std::string> headers; // class -> the header that defines it
 
     // Reads a description; nothing when the file cannot be read or a line is malformed.
     static std::optional<TevcTypeDescription> read(const std::string& path, std::string& error);

@@ -1,7 +1,7 @@
 // tevtypes: writes what the native code generator of tevc needs to know about the types that
 // Tev documents use, read from the meta-objects of the libraries that register them.
 //
-//   tevtypes OUT.types FILE.tev...
+//   tevtypes OUT.types [--include DIR]... FILE.tev...
 //
 // For every type name a document writes (objects and declared properties) it resolves the name
 // through the document's imports as the engine does (later imports first) and describes the
@@ -12,7 +12,11 @@
 //   class <class> <base class or -> <registered pointer type name>
 //   property <class> <name> <value kind> <type name> [<class pointed to>]
 //   enum <class> <enumeration> <key>
+//   getter <class> <property> <getter as Class::member or Class::member(arguments)>
+//   header <class> <header that defines it>
 //
+// A getter line is written for a property whose direct read calls a public getter defined in
+// its class's header under one of the include folders: generated code may make that call itself.
 // Value kinds: double, int, bool, string, url, object, enum, variant (a type without a native
 // form in generated code), invalid (a property without a registered type).
 
@@ -23,14 +27,17 @@
 #include <orva/tev/ovtevregistration.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -89,8 +96,98 @@ std::string kindOf(OvMetaType type)
     return "variant";
 }
 
+// The classes the headers under some include folders define: the header's path as included, and
+// the public const members defined in the class body.
+class Headers {
+public:
+    void scan(const std::filesystem::path& root) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->is_regular_file() && it->path().extension() == ".h")
+                scanFile(it->path(), it->path().lexically_relative(root).generic_string());
+    }
+    const std::string* header(const std::string& cls) const {
+        auto it = m_classes.find(cls);
+        return it == m_classes.end() ? nullptr : &it->second.header;
+    }
+    bool inlineMember(const std::string& cls, const std::string& member) const {
+        auto it = m_classes.find(cls);
+        return it != m_classes.end() && it->second.inlineMembers.count(member);
+    }
+
+private:
+    struct Class {
+        std::string header;
+        std::set<std::string> inlineMembers;
+    };
+
+    // ` return <expression>; }` of data members (`m_...`), their `.data()`, an index by a
+    // parameter or member, `!`, `?:`, `&&` and `||`.
+    static bool readsMembers(const std::string& body) {
+        static const std::regex shape(R"( *return ([^;{}]*); *\} *)");
+        static const std::regex token(
+            R"( +|m_[A-Za-z0-9_]+|\.data\(\)|\[[a-z][A-Za-z0-9_]*\]|!|\?|:|&&|\|\|)");
+        std::smatch match;
+        return std::regex_match(body, match, shape) &&
+               std::regex_replace(match[1].str(), token, "").empty();
+    }
+
+    static bool identifierChar(char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    }
+
+    void scanFile(const std::filesystem::path& path, const std::string& include) {
+        std::ifstream in(path);
+        std::string line;
+        Class* current = nullptr;
+        bool isPublic = false;
+        while (std::getline(in, line)) {
+            if (!current) {
+                // A class defined at the top level: `class Name ...` not ending in ';'.
+                if (line.rfind("class ", 0) != 0 || line.find(';') != std::string::npos) continue;
+                std::size_t end = 6;
+                while (end < line.size() && identifierChar(line[end]))
+                    ++end;
+                const std::string name = line.substr(6, end - 6);
+                if (name.empty() || m_classes.count(name)) continue;
+                current = &m_classes[name];
+                current->header = include;
+                isPublic = false;
+                continue;
+            }
+            if (line.rfind("};", 0) == 0) {
+                current = nullptr;
+                continue;
+            }
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first == std::string::npos) continue;
+            const std::string_view text = std::string_view(line).substr(first);
+            if (text.rfind("public:", 0) == 0) isPublic = true;
+            if (text.rfind("private:", 0) == 0 || text.rfind("protected:", 0) == 0)
+                isPublic = false;
+            // `name(parameters) const { return m_value; }`: a const member defined in the class
+            // body that only reads a data member, so that calling it needs nothing the header
+            // does not define.
+            const std::size_t open = line.find('(');
+            const std::size_t close = line.find(") const {");
+            if (!isPublic || open == std::string::npos || close == std::string::npos ||
+                close < open || !readsMembers(line.substr(close + 9)))
+                continue;
+            std::size_t begin = open;
+            while (begin > 0 && identifierChar(line[begin - 1]))
+                --begin;
+            if (begin < open) current->inlineMembers.insert(line.substr(begin, open - begin));
+        }
+    }
+
+    std::map<std::string, Class> m_classes;
+};
+
 class Describer {
 public:
+    explicit Describer(const Headers& headers) : m_headers(headers) {}
+
     void describe(const OvMetaObject* mo)
     {
         if (!mo || !m_done.insert(mo).second) return;
@@ -114,6 +211,8 @@ public:
                 more.push_back(type.metaObject());
             }
             m_out << '\n';
+            if (kind == "object" && type.metaObject()) header(type.metaObject()->className());
+            getter(mo->className(), *p);
         }
         for (int i = mo->enumeratorOffset(); i < mo->enumeratorCount(); ++i) {
             const OvMetaObject::EnumData* e = mo->enumerator(i);
@@ -124,6 +223,27 @@ public:
     std::ostringstream& out() { return m_out; }
 
 private:
+    // `Class::member` or `Class::member(arguments)`, when the member is one the header defines.
+    void getter(const std::string& cls, const OvMetaObject::PropertyData& p) {
+        const std::string text(p.getter);
+        const std::size_t open = std::min(text.find('('), text.size());
+        const std::size_t split = text.rfind("::", open);
+        if (split == std::string::npos || split == 0) return;
+        const std::string owner = text.substr(0, split);
+        const std::string member = text.substr(split + 2, open - split - 2);
+        if (!m_headers.inlineMember(owner, member)) return;
+        m_out << "getter " << cls << ' ' << p.name << ' ' << text << '\n';
+        header(owner);
+    }
+
+    void header(const std::string& cls) {
+        const std::string* path = m_headers.header(cls);
+        if (path && m_headerDone.insert(cls).second)
+            m_out << "header " << cls << ' ' << *path << '\n';
+    }
+
+    const Headers& m_headers;
+    std::set<std::string> m_headerDone;
     std::set<const OvMetaObject*> m_done;
     std::ostringstream m_out;
 };
@@ -175,13 +295,17 @@ void collect(const OvTevAst::Object& object, const std::set<std::string>& namesp
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: tevtypes OUT.types FILE.tev...\n";
+        std::cerr << "usage: tevtypes OUT.types [--include DIR]... FILE.tev...\n";
         return 2;
     }
-    Describer describer;
+    Headers headers;
+    int first = 2;
+    for (; first + 1 < argc && std::string_view(argv[first]) == "--include"; first += 2)
+        headers.scan(argv[first + 1]);
+    Describer describer(headers);
     std::ostringstream types;
     std::vector<std::pair<std::string, OvTevAst::Document>> parsedDocuments;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);
         std::stringstream buffer;
         buffer << in.rdbuf();

@@ -53,7 +53,7 @@ void readThroughFunction(const void* read, const OvObject* owner, void* target) 
 
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
 void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner,
-                     OvMetaType requested) {
+                     OvMetaType requested, const char* getter) {
     OvTevAotLookup* lookup = lookupOf(c, index);
     if (!lookup) return raise(c, OvJSEngine::RangeError, "no lookup " + std::to_string(index));
     if (injected(c)) return;
@@ -89,6 +89,7 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor;
         lookup->exact && accessor) {
         fast.owner = mo;
+        if (getter && !accessor->getter.empty() && accessor->getter == getter) fast.directOwner = mo;
         fast.notifySignal = lookup->notifySignal;
         if (accessor->directRead) {
             fast.read = accessor->directRead;
@@ -136,7 +137,7 @@ inline bool readProperty(const AOTCompiledContext* c, std::uint32_t index, OvObj
     if (!lookup || lookup->kind != OvTevAotLookup::Property || !owner ||
         metaObjectOf(c, owner) != lookup->owner)
         return false;
-    if (c->recording) c->record(owner, lookup->notifySignal);
+    c->record(owner, lookup->notifySignal);
     if (!target) return true; // a value without a type: nothing to write
     if (lookup->exact)
         lookup->access.read(owner, target);
@@ -165,6 +166,7 @@ OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
 } // namespace
 
 void AOTCompiledContext::recordOther(const OvObject* object, int notifySignal) const {
+    if (!recording) return;
     if (expectedCount) {
         // A read made again in this run changes nothing.
         for (std::uint32_t i = 0; i < matched; ++i)
@@ -218,9 +220,9 @@ bool AOTCompiledContext::loadScopeObjectPropertyLookup(std::uint32_t index, void
     return readProperty(this, index, scopeObject, target);
 }
 
-void AOTCompiledContext::initLoadScopeObjectPropertyLookup(std::uint32_t index,
-                                                           OvMetaType type) const {
-    prepareProperty(this, index, scopeObject, type);
+void AOTCompiledContext::initLoadScopeObjectPropertyLookup(std::uint32_t index, OvMetaType type,
+                                                           const char* getter) const {
+    prepareProperty(this, index, scopeObject, type, getter);
 }
 
 bool AOTCompiledContext::getObjectLookup(std::uint32_t index, OvObject* object,
@@ -229,8 +231,8 @@ bool AOTCompiledContext::getObjectLookup(std::uint32_t index, OvObject* object,
 }
 
 void AOTCompiledContext::initGetObjectLookup(std::uint32_t index, OvObject* object,
-                                             OvMetaType type) const {
-    prepareProperty(this, index, object, type);
+                                             OvMetaType type, const char* getter) const {
+    prepareProperty(this, index, object, type, getter);
 }
 
 bool AOTCompiledContext::loadAttachedLookup(std::uint32_t index, OvObject* object,

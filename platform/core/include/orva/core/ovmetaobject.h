@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class OvObject;
@@ -72,6 +73,9 @@ public:
         // with the getter inlined, where `read` makes two.
         void (*directRead)(const void* context, const OvObject*, void*) = nullptr;
         const void* directContext = nullptr;
+        // The getter the direct read calls, as `Class::member` (called without arguments) or
+        // `Class::member(arguments)`; empty when it is not known.
+        std::string_view getter;
         std::function<void(OvObject*, const void*)> write;
         std::function<void(OvObject*)> reset;
     };
@@ -216,6 +220,22 @@ template <typename C, typename T, auto Getter>
 OV_DECL_HIDDEN void directRead(const void*, const OvObject* object, void* value) {
     *static_cast<T*>(value) = (static_cast<const C*>(object)->*Getter)();
 }
+// The name of a getter given at compile time, `Class::member`, as the compiler writes it; empty
+// when it is not a plain qualified name.
+template <auto Getter> constexpr std::string_view getterName() {
+    constexpr std::string_view text = __PRETTY_FUNCTION__;
+    constexpr std::size_t at = text.find("Getter = &");
+    if constexpr (at == std::string_view::npos) {
+        return {};
+    } else {
+        constexpr std::string_view rest = text.substr(at + 10);
+        constexpr std::string_view name = rest.substr(0, rest.find_first_of(";]"));
+        return name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                      "0123456789_:") == std::string_view::npos
+                   ? name
+                   : std::string_view();
+    }
+}
 template <typename C, typename T, typename S> struct OV_DECL_HIDDEN Write {
     S setter;
     void operator()(OvObject* object, const void* value) const {
@@ -253,6 +273,8 @@ template <typename C, typename T, auto Getter, typename S, typename R>
 OvMetaObjectBuilder& OvMetaObjectBuilder::property(const char* name, S setter, const char* notify,
                                                    R resetter, unsigned extraFlags) {
     property<C, T>(name, Getter, setter, notify, resetter, extraFlags);
+    constexpr std::string_view getter = OvMetaObjectAccessor::getterName<Getter>();
     m_meta.m_properties.back().directRead = &OvMetaObjectAccessor::directRead<C, T, Getter>;
+    m_meta.m_properties.back().getter = getter;
     return *this;
 }

@@ -43,10 +43,13 @@ class AOTCompiledContextData; // the engine's side: the binding, its unit's prep
 // A prepared lookup as a native function uses it inline. A property: on an object of class
 // `owner` it is read, as its own type, by `read(readData, object, target)`; without `read` (not
 // prepared, read as another type, or only through the object's meta-call) the read goes through
-// getObjectLookup or loadScopeObjectPropertyLookup. An id: the context's entry `idSlot` of
-// `ids`, when there is one, else loadContextIdLookup.
+// getObjectLookup or loadScopeObjectPropertyLookup. A function that names the property's getter
+// calls it itself on an object of class `directOwner`, set when the lookup was prepared for the
+// getter the function names. An id: the context's entry `idSlot` of `ids`, when there is one,
+// else loadContextIdLookup.
 struct AOTInlineLookup {
     const OvMetaObject* owner = nullptr;
+    const OvMetaObject* directOwner = nullptr;
     void (*read)(const void* readData, const OvObject* object, void* target) = nullptr;
     const void* readData = nullptr;
     int notifySignal = -1;
@@ -76,7 +79,7 @@ struct AOTCompiledContext {
     // reads are only counted; the others are kept here in order and handed to the binding
     // together.
     [[gnu::always_inline]] void record(const OvObject* object, int notifySignal) const {
-        if (notifySignal < 0) return;
+        if (notifySignal < 0) return; // outside bindings nothing is expected: recordOther returns
         if (matched < expectedCount && expected[matched].object == object &&
             expected[matched].notifySignal == notifySignal) {
             ++matched;
@@ -103,9 +106,12 @@ struct AOTCompiledContext {
     bool loadContextIdLookup(std::uint32_t index, void* target) const;
     void initLoadContextIdLookup(std::uint32_t index) const;
     bool loadScopeObjectPropertyLookup(std::uint32_t index, void* target) const;
-    void initLoadScopeObjectPropertyLookup(std::uint32_t index, OvMetaType type) const;
+    // `getter`: the getter the function calls itself (`Class::member`), or null.
+    void initLoadScopeObjectPropertyLookup(std::uint32_t index, OvMetaType type,
+                                           const char* getter = nullptr) const;
     bool getObjectLookup(std::uint32_t index, OvObject* object, void* target) const;
-    void initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type) const;
+    void initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type,
+                             const char* getter = nullptr) const;
     bool loadAttachedLookup(std::uint32_t index, OvObject* object, void* target) const;
     void initLoadAttachedLookup(std::uint32_t index, std::uint32_t importNamespace,
                                 OvObject* object) const;
