@@ -375,7 +375,7 @@ private:
         if (kept && stable) m_known.reads.emplace(readKey, v);
         // A lookup prepared for the owner's class is read inline; any other goes through the
         // engine, which prepares it.
-        const std::string object = owner.empty() ? "c->scopeObject" : owner;
+        const std::string object = owner.empty() ? scopeObject() : owner;
         const std::string meta = owner.empty() ? scopeMetaObject()
                                  : !ownerMeta.empty()
                                      ? ownerMeta
@@ -384,14 +384,14 @@ private:
         // for with that getter.
         const auto [getterClass, getter] = directGetter(described, type, typeName);
         if (!getter.empty()) {
-            m_body += m_indent + "if (const auto& p = c->lookups[" + L + "]; " + meta +
+            m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L + "]; " + meta +
                       " && p.directOwner == " + meta + ") [[likely]] {\n";
             m_body += m_indent + "    " + v + " = static_cast<const " + getterClass + "*>(" +
                       object + ")->" + callOf(getter) + ";\n";
             m_body += m_indent + "    c->record(" + object + ", p.notifySignal);\n";
             m_body += m_indent + "} else if (p.read && p.owner == " + meta + ") {\n";
         } else {
-            m_body += m_indent + "if (const auto& p = c->lookups[" + L +
+            m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L +
                       "]; p.read && p.owner == " + meta + ") [[likely]] {\n";
         }
         m_body += m_indent + "    p.read(p.readData, " + object + ", &" + v + ");\n";
@@ -540,6 +540,16 @@ private:
         return "scopeMeta";
     }
 
+    // The scope object and the inline lookups, held for the whole function.
+    std::string scopeObject() {
+        m_scopeObject = true;
+        return "scope";
+    }
+    std::string lookups() {
+        m_lookups = true;
+        return "lookups";
+    }
+
     Value assign(const Value& v) {
         const std::string t = temp(v.type.kind);
         m_body += m_indent + t + " = " + v.var + ";\n";
@@ -686,7 +696,7 @@ private:
                 m_body += m_indent + "if (!" + id.loaded + ") {\n";
                 const std::string outer = m_indent;
                 m_indent += "    ";
-                m_body += m_indent + "if (const auto& p = c->lookups[" + L +
+                m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L +
                           "]; p.idSlot < c->ids->size() && (*c->ids)[p.idSlot]) [[likely]] {\n";
                 m_body += m_indent + "    " + id.object + " = (*c->ids)[p.idSlot]->data();\n";
                 m_body += m_indent + "} else {\n";
@@ -940,9 +950,13 @@ private:
         std::string out = m_caches;
         out += "// " + m_unit.string(m_unit.functions[function].name) + "\n";
         if (m_body.empty()) m_body = "    (void)c; // a value without accesses\n";
+        if (m_lookups)
+            m_decls += "    const OvTevPrivate::AOTInlineLookup* const lookups = c->lookups;\n";
+        if (m_scopeObject || m_scopeMeta)
+            m_decls += "    OvObject* const scope = c->scopeObject;\n";
         if (m_scopeMeta)
-            m_decls += "    const OvMetaObject* const scopeMeta = c->scopeObject ? "
-                       "c->scopeObject->metaObject() : nullptr;\n";
+            m_decls += "    const OvMetaObject* const scopeMeta = scope ? scope->metaObject() : "
+                       "nullptr;\n";
         const bool direct = v.type.kind == SType::Double || v.type.kind == SType::Int ||
                             v.type.kind == SType::Bool || v.type.kind == SType::Object;
         // Named values are moved into place; a temporary already is one.
@@ -1024,6 +1038,8 @@ private:
     Known m_known;
     std::vector<Known> m_knownAround;
     bool m_scopeMeta = false;
+    bool m_scopeObject = false;
+    bool m_lookups = false;
     int m_temps = 0;
     bool m_ok = true;
     std::string m_why;

@@ -16,10 +16,10 @@ struct TevcNativeEntry {
     std::string resultType; // double, int, bool, OvString, OvUrl, OvColor, OvVariant, OvObject*,
                             // OvTevComponent*, OvList<OvObject*>, OvList<OvVariant>
     bool twoFunctions = false;
-    bool needsEngine = false; // the code names the engine's types (components)
-    bool needsColor = false;  // the code holds colours
+    bool needsEngine = false;      // the code names the engine's types (components)
+    bool needsColor = false;       // the code holds colours
     std::set<std::string> headers; // of the classes whose getters the code calls
-    std::string code; // the function(s), named tevc_native_<function>
+    std::string code;              // the function(s), named tevc_native_<function>
 };
 
 struct TevcNativeTable {
@@ -34,7 +34,8 @@ TevcNativeTable tevcNativeTable(const OvTevAst::Document& document, const OvTevU
 
 // A C++ source with the functions and the constant table `<symbol>` of AOTCompiledFunction
 // records, closed by an entry without a function.
-std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol, const std::string& sourceName);
+std::string tevcNativeSource(const TevcNativeTable& table, const std::string& symbol,
+                             const std::string& sourceName);
 
 // The table as `tevc --dump` shows it.
 std::string tevcNativeDump(const TevcNativeTable& table, const OvTevUnit& unit);

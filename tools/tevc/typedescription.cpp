@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& path, std::string& error)
-{
+std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& path,
+                                                             std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read " + path;
@@ -51,35 +51,34 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
     return d;
 }
 
-const TevcTypeDescription::Class* TevcTypeDescription::findClass(const std::string& name) const
-{
+const TevcTypeDescription::Class* TevcTypeDescription::findClass(const std::string& name) const {
     auto it = classes.find(name);
     return it == classes.end() ? nullptr : &it->second;
 }
 
-const TevcTypeDescription::Property* TevcTypeDescription::findProperty(const std::string& className,
-                                                                        const std::string& name) const
-{
-    for (const Class* c = findClass(className); c; c = c->base.empty() ? nullptr : findClass(c->base)) {
+const TevcTypeDescription::Property*
+TevcTypeDescription::findProperty(const std::string& className, const std::string& name) const {
+    for (const Class* c = findClass(className); c;
+         c = c->base.empty() ? nullptr : findClass(c->base)) {
         auto it = c->properties.find(name);
         if (it != c->properties.end()) return &it->second;
     }
     return nullptr;
 }
 
-std::optional<std::pair<std::string, std::string>> TevcTypeDescription::findEnumKey(const std::string& className,
-                                                                                    const std::string& key) const
-{
+std::optional<std::pair<std::string, std::string>>
+TevcTypeDescription::findEnumKey(const std::string& className, const std::string& key) const {
     std::string name = className;
-    for (const Class* c = findClass(name); c; name = c->base, c = c->base.empty() ? nullptr : findClass(c->base)) {
+    for (const Class* c = findClass(name); c;
+         name = c->base, c = c->base.empty() ? nullptr : findClass(c->base)) {
         auto it = c->enumOfKey.find(key);
         if (it != c->enumOfKey.end()) return std::make_pair(it->second, name);
     }
     return std::nullopt;
 }
 
-std::string TevcTypeDescription::classOf(const std::string& document, const std::string& typeName) const
-{
+std::string TevcTypeDescription::classOf(const std::string& document,
+                                         const std::string& typeName) const {
     auto doc = types.find(document);
     if (doc == types.end()) return {};
     auto it = doc->second.find(typeName);

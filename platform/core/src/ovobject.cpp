@@ -11,6 +11,8 @@ struct OvObject::SignalConnections {
     bool callsNone() const { return list.size() == ended + blocked; }
 };
 
+std::atomic<std::uint64_t> OvConnection::s_ended{0};
+
 void OvConnection::setBlocked(bool blocked) const {
     if (!d || !d->alive || d->blocked == blocked) return;
     d->blocked = blocked;
@@ -46,6 +48,7 @@ OvObject::SignalConnections* OvObject::connectionsOf(int signalIndex) const {
 // Ends a live connection of a live sender.
 void OvObject::endConnection(OvMetaObjectConnection& c) {
     c.alive = false;
+    OvConnection::s_ended.fetch_add(1, std::memory_order_relaxed);
     auto* s = const_cast<OvObject*>(c.sender);
     SignalConnections& list = *s->connectionsOf(c.signal);
     ++list.ended;
@@ -85,6 +88,7 @@ OvObject::~OvObject() {
         extension->objectDestroyed(this);
     m_life->object = nullptr;
 
+    if (!m_signals.empty()) OvConnection::s_ended.fetch_add(1, std::memory_order_relaxed);
     for (SignalConnections& signal : m_signals)
         for (auto& c : signal.list)
             c->alive = false;
@@ -258,6 +262,7 @@ bool OvObject::disconnect(const OvObject* sender, int signalIndex) {
         for (auto& c : list.list) {
             if (!c->alive) continue;
             c->alive = false;
+            OvConnection::s_ended.fetch_add(1, std::memory_order_relaxed);
             ++list.ended;
             if (c->blocked) --list.blocked;
             any = true;

@@ -16,13 +16,14 @@ template <bool Inset, C::Side Side> void readSide(const void*, const OvObject* o
 
 template <bool Inset, C::Side Side>
 void sideProperty(OvMetaObjectBuilder& b, const char* name, int signal) {
-    static constexpr const char* getters[2][4] = {
-        {"OvSornControl::padding(OvSornControl::Top)", "OvSornControl::padding(OvSornControl::Left)",
-         "OvSornControl::padding(OvSornControl::Right)",
-         "OvSornControl::padding(OvSornControl::Bottom)"},
-        {"OvSornControl::inset(OvSornControl::Top)", "OvSornControl::inset(OvSornControl::Left)",
-         "OvSornControl::inset(OvSornControl::Right)",
-         "OvSornControl::inset(OvSornControl::Bottom)"}};
+    static constexpr const char* getters[2][4] = {{"OvSornControl::padding(OvSornControl::Top)",
+                                                   "OvSornControl::padding(OvSornControl::Left)",
+                                                   "OvSornControl::padding(OvSornControl::Right)",
+                                                   "OvSornControl::padding(OvSornControl::Bottom)"},
+                                                  {"OvSornControl::inset(OvSornControl::Top)",
+                                                   "OvSornControl::inset(OvSornControl::Left)",
+                                                   "OvSornControl::inset(OvSornControl::Right)",
+                                                   "OvSornControl::inset(OvSornControl::Bottom)"}};
     OvMetaObject::PropertyData p;
     p.name = name;
     p.type = &OvMetaType::fromType<double>;

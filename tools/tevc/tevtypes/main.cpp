@@ -83,8 +83,7 @@ NativeClasses resolve(const OvTevAst::Document& document, const std::string& wri
     return {};
 }
 
-std::string kindOf(OvMetaType type)
-{
+std::string kindOf(OvMetaType type) {
     if (!type.isValid()) return "invalid";
     if (type == OvMetaType::fromType<double>()) return "double";
     if (type == OvMetaType::fromType<int>()) return "int";
@@ -188,16 +187,18 @@ class Describer {
 public:
     explicit Describer(const Headers& headers) : m_headers(headers) {}
 
-    void describe(const OvMetaObject* mo)
-    {
+    void describe(const OvMetaObject* mo) {
         if (!mo || !m_done.insert(mo).second) return;
         const OvMetaObject* base = mo->superClass();
         // Enumeration owners without instances register the class itself; others its pointer.
         const OvMetaType own = OvMetaType::fromName(OvByteArrayView(mo->className()));
-        const std::string registered = own.isValid() && own.metaObject() == mo && !(own.flags() & OvMetaTypeInterface::PointerToOvObject)
-                                           ? std::string(mo->className())
-                                           : OvMetaTypePrivate::objectPointerName(mo);
-        m_out << "class " << mo->className() << ' ' << (base ? base->className() : "-") << ' ' << registered << '\n';
+        const std::string registered =
+            own.isValid() && own.metaObject() == mo &&
+                    !(own.flags() & OvMetaTypeInterface::PointerToOvObject)
+                ? std::string(mo->className())
+                : OvMetaTypePrivate::objectPointerName(mo);
+        m_out << "class " << mo->className() << ' ' << (base ? base->className() : "-") << ' '
+              << registered << '\n';
         std::vector<const OvMetaObject*> more;
         if (base) more.push_back(base);
         for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
@@ -216,9 +217,11 @@ public:
         }
         for (int i = mo->enumeratorOffset(); i < mo->enumeratorCount(); ++i) {
             const OvMetaObject::EnumData* e = mo->enumerator(i);
-            for (const auto& key : e->keys) m_out << "enum " << mo->className() << ' ' << e->name << ' ' << key.first << '\n';
+            for (const auto& key : e->keys)
+                m_out << "enum " << mo->className() << ' ' << e->name << ' ' << key.first << '\n';
         }
-        for (const OvMetaObject* m : more) describe(m);
+        for (const OvMetaObject* m : more)
+            describe(m);
     }
     std::ostringstream& out() { return m_out; }
 
@@ -279,7 +282,8 @@ void collect(const OvTevAst::Object& object, const std::set<std::string>& namesp
     names.insert(object.typeName);
     for (const OvTevAst::Member& member : object.members) {
         if (member.expression) collect(*member.expression, namespaces, names);
-        if (member.kind == OvTevAst::MemberKind::Property && !member.typeName.empty()) names.insert(member.typeName);
+        if (member.kind == OvTevAst::MemberKind::Property && !member.typeName.empty())
+            names.insert(member.typeName);
         // An attached property set on an object (`T.ScrollIndicator.vertical: ...`) names its type.
         if (const auto dot = member.name.rfind('.');
             dot != std::string::npos && startsUpper(member.name))
@@ -292,8 +296,7 @@ void collect(const OvTevAst::Object& object, const std::set<std::string>& namesp
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: tevtypes OUT.types [--include DIR]... FILE.tev...\n";
         return 2;

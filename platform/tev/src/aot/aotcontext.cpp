@@ -89,7 +89,8 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor;
         lookup->exact && accessor) {
         fast.owner = mo;
-        if (getter && !accessor->getter.empty() && accessor->getter == getter) fast.directOwner = mo;
+        if (getter && !accessor->getter.empty() && accessor->getter == getter)
+            fast.directOwner = mo;
         fast.notifySignal = lookup->notifySignal;
         if (accessor->directRead) {
             fast.read = accessor->directRead;
@@ -230,8 +231,8 @@ bool AOTCompiledContext::getObjectLookup(std::uint32_t index, OvObject* object,
     return readProperty(this, index, object, target);
 }
 
-void AOTCompiledContext::initGetObjectLookup(std::uint32_t index, OvObject* object,
-                                             OvMetaType type, const char* getter) const {
+void AOTCompiledContext::initGetObjectLookup(std::uint32_t index, OvObject* object, OvMetaType type,
+                                             const char* getter) const {
     prepareProperty(this, index, object, type, getter);
 }
 

@@ -9,35 +9,25 @@ std::shared_ptr<OvTevAotUnitState>
 ovTevAotMakeState(const OvTevUnit& unit, const OvTevPrivate::AOTCompiledFunction* table) {
     auto state = std::make_shared<OvTevAotUnitState>();
     state->entries.assign(unit.functions.size(), nullptr);
+    state->results.assign(unit.functions.size(), OvTevAotUnitState::Other);
     state->lookups.resize(unit.lookups.size());
     state->inlineLookups.resize(unit.lookups.size());
     // An entry whose result the run cannot hold (over-aligned) runs from bytecode.
     for (const OvTevPrivate::AOTCompiledFunction* e = table; e && e->functionPtr; ++e)
         if (e->functionIndex >= 0 && std::size_t(e->functionIndex) < state->entries.size() &&
-            e->returnType.alignOf() <= alignof(std::max_align_t))
-            state->entries[std::size_t(e->functionIndex)] = e;
+            e->returnType.alignOf() <= alignof(std::max_align_t)) {
+            const std::size_t f = std::size_t(e->functionIndex);
+            state->entries[f] = e;
+            state->results[f] =
+                e->returnType == OvMetaType::fromType<OvVariant>() ? OvTevAotUnitState::Variant
+                : e->returnType == OvMetaType::fromType<double>()  ? OvTevAotUnitState::Double
+                : e->returnType == OvMetaType::fromType<bool>()    ? OvTevAotUnitState::Bool
+                                                                   : OvTevAotUnitState::Other;
+        }
     return state;
 }
 
 namespace {
-
-// Storage for one result: on the stack for the types tables carry, else on the heap.
-class ResultStorage {
-public:
-    explicit ResultStorage(OvMetaType type)
-        : m_heap(
-              type.sizeOf() > sizeof(m_local)
-                  ? std::make_unique<std::max_align_t[]>(
-                        (type.sizeOf() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t))
-                  : nullptr) {}
-    void* bytes() {
-        return m_heap ? static_cast<void*>(m_heap.get()) : static_cast<void*>(m_local);
-    }
-
-private:
-    alignas(std::max_align_t) unsigned char m_local[256];
-    std::unique_ptr<std::max_align_t[]> m_heap;
-};
 
 const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, uint32_t function) {
     const OvTevAotUnitState* state = context->compiled->aot.get();
@@ -51,7 +41,7 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
                 const OvTevPrivate::AOTCompiledFunction* entry, uint32_t function, void* storage,
                 bool& undefined, std::string& error) {
     OvTevAotUnitState* state = context->compiled->aot.get();
-    if (OvTevAotTesting::Internal::forgetLookups()) {
+    if (ovTevAotForgetLookups.load(std::memory_order_relaxed)) [[unlikely]] {
         for (OvTevAotLookup& lookup : state->lookups)
             lookup = OvTevAotLookup{};
         for (OvTevPrivate::AOTInlineLookup& lookup : state->inlineLookups)
@@ -73,24 +63,33 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
     if (binding) c.expected = binding->lastReads(c.expectedCount);
     entry->functionPtr(&c, storage, nullptr);
     // Most runs read just what the last one read.
-    if (c.readCount)
+    if (c.readCount) [[unlikely]]
         c.flushReads();
     else if (c.matched)
         binding->keepLastReads(c.matched);
     undefined = data.undefined;
-    if (context->engine->hasError()) {
+    if (context->engine->hasError()) [[unlikely]] {
         error = context->engine->catchError().toString();
         return false;
     }
     return true;
 }
 
-OvVariant takeResult(OvMetaType type, void* storage) {
-    if (type == OvMetaType::fromType<OvVariant>()) {
+// The value left in `storage`, which is left without one.
+OvVariant takeResult(OvTevAotUnitState::Result kind, OvMetaType type, void* storage) {
+    switch (kind) {
+    case OvTevAotUnitState::Variant: {
         OvVariant* held = static_cast<OvVariant*>(storage);
         OvVariant value(std::move(*held));
         held->~OvVariant();
         return value;
+    }
+    case OvTevAotUnitState::Double:
+        return OvVariant(*static_cast<double*>(storage));
+    case OvTevAotUnitState::Bool:
+        return OvVariant(*static_cast<bool*>(storage));
+    case OvTevAotUnitState::Other:
+        break;
     }
     OvVariant value(type, storage);
     type.destruct(storage);
@@ -103,9 +102,18 @@ bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, 
                  bool nullResult, OvTevAotRun& run) {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
     if (!entry) return false;
-    ResultStorage storage(entry->returnType);
-    run.ok = callNative(context, scope, binding, entry, function,
-                        nullResult ? nullptr : storage.bytes(), run.undefined, run.error);
-    if (!nullResult) run.value = takeResult(entry->returnType, storage.bytes());
+    const OvMetaType type = entry->returnType;
+    // The result on the stack for the types tables carry, else on the heap.
+    alignas(std::max_align_t) unsigned char local[256];
+    std::unique_ptr<std::max_align_t[]> heap;
+    void* storage = nullResult ? nullptr : local;
+    if (storage && type.sizeOf() > sizeof local) [[unlikely]] {
+        heap = std::make_unique<std::max_align_t[]>((type.sizeOf() + sizeof(std::max_align_t) - 1) /
+                                                    sizeof(std::max_align_t));
+        storage = heap.get();
+    }
+    run.ok =
+        callNative(context, scope, binding, entry, function, storage, run.undefined, run.error);
+    if (storage) run.value = takeResult(context->compiled->aot->results[function], type, storage);
     return true;
 }

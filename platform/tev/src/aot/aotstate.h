@@ -8,6 +8,7 @@
 #include <orva/tev/ovtevaotcontext.h>
 #include <orva/tev/ovtevinterpreter.h>
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +18,8 @@
 struct OvTevAotLookup {
     enum Kind : unsigned char { Unprepared, Id, Property, Attached, Enum };
     Kind kind = Unprepared;
-    bool exact = false;                 // Property: delivered as the property's own type
-    OvMetaType delivered;               // what the load writes
+    bool exact = false;                  // Property: delivered as the property's own type
+    OvMetaType delivered;                // what the load writes
     const OvMetaObject* owner = nullptr; // Property: the class the index belongs to
     int property = -1;
     OvMetaType propertyType;
@@ -31,10 +32,15 @@ struct OvTevAotLookup {
 
 // Per compiled component that came with a binding table.
 struct OvTevAotUnitState {
-    std::vector<const OvTevPrivate::AOTCompiledFunction*> entries; // by function index; null: bytecode
-    std::vector<OvTevAotLookup> lookups;                              // by lookup index
-    std::vector<OvTevPrivate::AOTInlineLookup> inlineLookups;         // by lookup index
-    std::map<std::string, std::size_t, std::less<>> idSlots;          // by id name
+    // How a run hands on an entry's result: moved out of the variant it is, wrapped as a number
+    // or a truth value, or copied into a variant of its type.
+    enum Result : unsigned char { Variant, Double, Bool, Other };
+    std::vector<const OvTevPrivate::AOTCompiledFunction*>
+        entries;                                              // by function index; null: bytecode
+    std::vector<Result> results;                              // by function index
+    std::vector<OvTevAotLookup> lookups;                      // by lookup index
+    std::vector<OvTevPrivate::AOTInlineLookup> inlineLookups; // by lookup index
+    std::map<std::string, std::size_t, std::less<>> idSlots;  // by id name
 };
 
 class OvTevPrivate::AOTCompiledContextData {
@@ -56,9 +62,12 @@ public:
     bool undefined = false;
 };
 
+// Set by OvTevAotTesting::setForgetLookups: every native run starts with its lookups unprepared.
+extern std::atomic<bool> ovTevAotForgetLookups;
+
 // The state for a unit served with `table`; entries past the unit's functions are ignored.
-std::shared_ptr<OvTevAotUnitState> ovTevAotMakeState(const OvTevUnit& unit,
-                                                     const OvTevPrivate::AOTCompiledFunction* table);
+std::shared_ptr<OvTevAotUnitState>
+ovTevAotMakeState(const OvTevUnit& unit, const OvTevPrivate::AOTCompiledFunction* table);
 
 // One native call: the value left in the result location (none with `nullResult`), whether it
 // was reported undefined, and the engine's error, which the call takes over.
@@ -68,6 +77,5 @@ struct OvTevAotRun {
     OvVariant value;
     std::string error;
 };
-bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function, bool nullResult,
-                 OvTevAotRun& run);
-
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                 bool nullResult, OvTevAotRun& run);

@@ -10,7 +10,6 @@
 
 namespace {
 
-std::atomic<bool> forget{false};
 std::atomic<int> injectAt{0};
 std::atomic<int> preparationCount{0};
 std::atomic<int> undefinedCount{0};
@@ -39,15 +38,17 @@ void collect(OvTevEngine* engine, OvTevContext* context,
 
 } // namespace
 
+std::atomic<bool> ovTevAotForgetLookups{false};
+
 void OvTevAotTesting::setForgetLookups(bool on) {
-    forget = on;
+    ovTevAotForgetLookups = on;
 }
 void OvTevAotTesting::injectErrorAtPreparation(int k) {
     injectAt = k;
 }
 
 void OvTevAotTesting::reset() {
-    forget = false;
+    ovTevAotForgetLookups = false;
     injectAt = 0;
     preparationCount = 0;
     undefinedCount = 0;
@@ -84,7 +85,7 @@ void OvTevAotTesting::Internal::noteUndefined() {
     ++undefinedCount;
 }
 bool OvTevAotTesting::Internal::forgetLookups() {
-    return forget;
+    return ovTevAotForgetLookups;
 }
 
 std::vector<OvTevAotTesting::BindingSite> OvTevAotTesting::nativeBindings(OvTevEngine* engine,

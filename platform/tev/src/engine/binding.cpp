@@ -88,12 +88,14 @@ void OvTevReadTracker::clearDependencies() {
     m_reads.clear();
     m_links.clear();
     m_read = 0;
+    m_confirmed = 0;
 }
 
 void OvTevReadTracker::dropUnread() {
     // A few reads of earlier runs stay connected but blocked, so that a condition that goes
     // back finds its connection made; the rest are ended.
     constexpr std::size_t kept = 8;
+    m_confirmed = std::min(m_confirmed, m_read);
     const std::size_t end = std::min(m_reads.size(), m_read + kept);
     for (std::size_t i = m_read; i < end; ++i) {
         Link& link = m_links[i];
@@ -119,6 +121,7 @@ void OvTevReadTracker::connectDependency(std::size_t index) {
 
 void OvTevReadTracker::addOtherDependency(const OvObject* object, int notifySignal) {
     if (notifySignal < 0 || m_removed) return;
+    m_confirmed = std::min(m_confirmed, m_read); // the links from m_read on may move
     auto is = [&](const OvTevPrivate::AOTCompiledContext::Read& r) {
         return r.object == object && r.notifySignal == notifySignal;
     };

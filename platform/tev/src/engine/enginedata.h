@@ -155,8 +155,14 @@ public:
     // The running evaluation made the first `count` reads of lastReads(), in that order.
     void keepLastReads(std::uint32_t count) {
         if (m_removed || m_read != 0 || count > m_reads.size()) return;
-        for (std::size_t i = 0; i < count; ++i)
-            if (!m_links[i].ready()) connectDependency(i);
+        // The links confirmed before are ready while no connection has ended since.
+        if (count > m_confirmed || OvConnection::endedCount() != m_confirmedAt) {
+            const std::uint64_t ended = OvConnection::endedCount();
+            for (std::size_t i = 0; i < count; ++i)
+                if (!m_links[i].ready()) connectDependency(i);
+            m_confirmed = count;
+            m_confirmedAt = ended;
+        }
         m_read = count;
     }
     // Around an evaluation made outside evaluate(): its reads replace the last one's.
@@ -205,6 +211,10 @@ private:
     std::vector<OvTevPrivate::AOTCompiledContext::Read> m_reads;
     std::vector<Link> m_links;
     std::size_t m_read = 0;
+    // The first m_confirmed links were ready when OvConnection::endedCount() was m_confirmedAt;
+    // they are the only ones blocked or moved by the binding itself, which lowers the count.
+    std::size_t m_confirmed = 0;
+    std::uint64_t m_confirmedAt = 0;
 
 protected:
     bool m_evaluating = false;

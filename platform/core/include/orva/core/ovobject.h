@@ -5,6 +5,7 @@
 #include <orva/core/ovmetaobject.h>
 #include <orva/core/ovstring.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,9 +93,13 @@ public:
     bool isAlive() const { return d && d->alive; }
     // A blocked connection stays made but its slot is not called.
     void setBlocked(bool blocked) const;
+    // Counts the connections ended anywhere (disconnected, or ended with their sender): while
+    // it stays the same, every connection that was alive still is.
+    static std::uint64_t endedCount() { return s_ended.load(std::memory_order_relaxed); }
 
 private:
     friend class OvObject;
+    static std::atomic<std::uint64_t> s_ended;
     std::shared_ptr<OvMetaObjectConnection> d;
 };
 
