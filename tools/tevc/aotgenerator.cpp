@@ -372,7 +372,19 @@ private:
             if (done != m_known.reads.end()) return {type, done->second};
         }
         const std::string v = temp(type.kind);
-        if (kept && stable) m_known.reads.emplace(readKey, v);
+        // Read on some path before: taken from there when that path ran.
+        const std::string wrapIndent = m_indent;
+        bool reused = false;
+        if (kept && stable) {
+            if (auto maybe = m_maybeRead.find(readKey); maybe != m_maybeRead.end()) {
+                m_body += m_indent + "if (" + maybe->second.flag + ") {\n";
+                m_body += m_indent + "    " + v + " = " + maybe->second.var + ";\n";
+                m_body += m_indent + "} else {\n";
+                m_indent += "    ";
+                reused = true;
+            }
+            m_known.reads.emplace(readKey, v);
+        }
         // A lookup prepared for the owner's class is read inline; any other goes through the
         // engine, which prepares it.
         const std::string object = owner.empty() ? scopeObject() : owner;
@@ -407,6 +419,16 @@ private:
                   lookup);
         m_indent = outer;
         m_body += m_indent + "}\n";
+        if (reused) {
+            m_indent = wrapIndent;
+            m_body += m_indent + "}\n";
+        } else if (kept && stable && !m_knownAround.empty()) {
+            // A read on some paths only: later reads of it take its value when it ran.
+            const std::string flag = "read" + std::to_string(m_maybeRead.size());
+            m_decls += "    [[maybe_unused]] bool " + flag + " = false;\n";
+            m_body += m_indent + flag + " = true;\n";
+            m_maybeRead.emplace(readKey, MaybeRead{v, flag});
+        }
         return {type, v};
     }
 
@@ -1037,6 +1059,12 @@ private:
     };
     Known m_known;
     std::vector<Known> m_knownAround;
+    // Reads made on some paths only, by owner and name: the variable and the flag set when it
+    // ran.
+    struct MaybeRead {
+        std::string var, flag;
+    };
+    std::map<std::string, MaybeRead> m_maybeRead;
     bool m_scopeMeta = false;
     bool m_scopeObject = false;
     bool m_lookups = false;

@@ -167,21 +167,21 @@ OvObject* contextId(const AOTCompiledContext* c, const OvTevAotLookup& lookup,
 } // namespace
 
 void AOTCompiledContext::recordOther(const OvObject* object, int notifySignal) const {
-    if (!recording) return;
-    if (expectedCount) {
+    if (!recording || notifySignal < 0) return;
+    if (expectedEnd != next) {
         // A read made again in this run changes nothing.
-        for (std::uint32_t i = 0; i < matched; ++i)
-            if (expected[i].object == object && expected[i].notifySignal == notifySignal) return;
-        expectedCount = 0; // the rest is recorded in the binding, which may change its list
+        for (const Read* r = expected; r != next; ++r)
+            if (r->object == object && r->notifySignal == notifySignal) return;
+        expectedEnd = next; // the rest is recorded in the binding, which may change its list
     }
     if (readCount == readCapacity) flushReads();
     reads[readCount++] = {object, notifySignal};
 }
 
 void AOTCompiledContext::flushReads() const {
-    if (matched) {
-        d->binding->keepLastReads(matched);
-        matched = 0;
+    if (next != expected) {
+        d->binding->keepLastReads(matched());
+        next = expectedEnd = expected;
     }
     for (std::uint32_t i = 0; i < readCount; ++i)
         d->binding->addDependency(reads[i].object, reads[i].notifySignal);

@@ -60,13 +60,17 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
     c.lookups = state->inlineLookups.data();
     c.ids = &context->aotIds;
     c.recording = binding != nullptr;
-    if (binding) c.expected = binding->lastReads(c.expectedCount);
+    if (binding) {
+        std::uint32_t count = 0;
+        c.expected = c.next = binding->lastReads(count);
+        c.expectedEnd = c.expected + count;
+    }
     entry->functionPtr(&c, storage, nullptr);
     // Most runs read just what the last one read.
     if (c.readCount) [[unlikely]]
         c.flushReads();
-    else if (c.matched)
-        binding->keepLastReads(c.matched);
+    else if (c.next != c.expected)
+        binding->keepLastReads(c.matched());
     undefined = data.undefined;
     if (context->engine->hasError()) [[unlikely]] {
         error = context->engine->catchError().toString();

@@ -76,29 +76,30 @@ struct AOTCompiledContext {
 
     // Records a read of a property with notify signal `notifySignal` for the binding. A
     // binding that runs again mostly reads what it read the last time, in the same order: such
-    // reads are only counted; the others are kept here in order and handed to the binding
-    // together.
+    // reads are only counted; the others (and reads outside bindings, and of properties without
+    // a notify signal, which the last reads never hold) go through recordOther, which keeps
+    // them in order to be handed to the binding together.
     [[gnu::always_inline]] void record(const OvObject* object, int notifySignal) const {
-        if (notifySignal < 0) return; // outside bindings nothing is expected: recordOther returns
-        if (matched < expectedCount && expected[matched].object == object &&
-            expected[matched].notifySignal == notifySignal) {
-            ++matched;
+        if (next != expectedEnd && next->object == object && next->notifySignal == notifySignal) {
+            ++next;
             return;
         }
         // Two properties with one notify signal are mostly read one after the other.
-        if (matched && expected[matched - 1].object == object &&
-            expected[matched - 1].notifySignal == notifySignal)
+        if (next != expected && next[-1].object == object && next[-1].notifySignal == notifySignal)
             return;
         recordOther(object, notifySignal);
     }
     void recordOther(const OvObject* object, int notifySignal) const;
     // Hands the reads counted and kept so far to the binding.
     void flushReads() const;
+    // How many of this run's first reads equal the last run's.
+    std::uint32_t matched() const { return std::uint32_t(next - expected); }
 
-    // The binding's reads of its last run; compared while this run's reads are the same.
+    // The binding's reads of its last run, [expected, expectedEnd); this run's reads are
+    // compared with them from `next` on while they are the same.
     const Read* expected = nullptr;
-    mutable std::uint32_t expectedCount = 0;
-    mutable std::uint32_t matched = 0; // this run's first reads, equal to the expected ones
+    mutable const Read* expectedEnd = nullptr;
+    mutable const Read* next = nullptr;
     static constexpr std::uint32_t readCapacity = 32;
     mutable std::uint32_t readCount = 0;
     mutable Read reads[readCapacity];
