@@ -29,6 +29,6 @@ void OvSornTheme::setFont(Scope scope, const OvFont& font)
 void OvSornTheme::setPalette(Scope scope, const OvPalette& palette)
 {
     if (!valid(scope)) return;
-    m_palettes[scope] = palette;
+    m_palettes[scope] = std::make_unique<const OvPalette>(palette);
     ++m_changes;
 }

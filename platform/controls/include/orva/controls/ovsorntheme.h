@@ -6,6 +6,7 @@
 #include <orva/gui/ovpalette.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class OvSornTheme {
@@ -42,7 +43,7 @@ public:
     // The scope's own palette, else the system scope's, else the default palette.
     OvPalette palette(Scope scope) const;
     bool hasOwnFont(Scope scope) const { return valid(scope) && m_fonts[scope].has_value(); }
-    bool hasOwnPalette(Scope scope) const { return valid(scope) && m_palettes[scope].has_value(); }
+    bool hasOwnPalette(Scope scope) const { return valid(scope) && m_palettes[scope] != nullptr; }
 
     void setFont(Scope scope, const OvFont& font);
     void setPalette(Scope scope, const OvPalette& palette);
@@ -53,6 +54,8 @@ public:
 private:
     static bool valid(Scope scope) { return scope >= System && scope < NScopes; }
     std::array<std::optional<OvFont>, NScopes> m_fonts;
-    std::array<std::optional<OvPalette>, NScopes> m_palettes;
+    // Palettes are large and few scopes have one: each is held apart, so that a new theme is
+    // small.
+    std::array<std::unique_ptr<const OvPalette>, NScopes> m_palettes;
     int m_changes = 0;
 };
