@@ -11,13 +11,18 @@ class OvGlobalStatic {
 public:
     enum State { Uninitialized, Initialized, Destroyed };
 
+    // The guard is a lock and the state, not std::call_once: a library that holds one then
+    // needs no thread-local storage of the runtime, which costs its loading symbol lookups.
     template <typename Init>
     T* get(Init&& init)
     {
-        std::call_once(m_once, [&] {
-            m_value = new (m_storage) T(init());
-            m_state.store(Initialized, std::memory_order_release);
-        });
+        if (m_state.load(std::memory_order_acquire) == Uninitialized) {
+            std::lock_guard guard(m_lock);
+            if (m_state.load(std::memory_order_relaxed) == Uninitialized) {
+                m_value = new (m_storage) T(init());
+                m_state.store(Initialized, std::memory_order_release);
+            }
+        }
         return m_state.load(std::memory_order_acquire) == Initialized ? m_value : nullptr;
     }
     T* get() { return get([] { return T(); }); }
@@ -32,7 +37,7 @@ public:
     }
 
 private:
-    std::once_flag m_once;
+    std::mutex m_lock;
     std::atomic<State> m_state{Uninitialized};
     T* m_value = nullptr;
     alignas(T) unsigned char m_storage[sizeof(T)];
