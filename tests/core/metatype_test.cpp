@@ -68,3 +68,26 @@ TEST(OvMetaType, ObjectPointersByClassName)
     EXPECT_TRUE(type.flags() & OvMetaTypeInterface::PointerToOvObject);
     EXPECT_EQ(OvMetaType::registerObjectPointer(&meta), type);
 }
+
+// A library's own record of a built-in type's name shares the built-in's id; a record leaves
+// the registry when it goes away (its library is unloaded).
+TEST(OvMetaType, RecordsShareTheIdOfTheirNameAndLeaveWithTheirRecord)
+{
+    const OvMetaType builtin = OvMetaType::fromName("OvString");
+    {
+        const OvMetaTypeRecord copy("OvString", OvMetaTypePrivate::makeInterface<OvString>(nullptr, 0, nullptr));
+        const OvMetaType own(copy.iface());
+        EXPECT_EQ(own.id(), builtin.id());
+        EXPECT_EQ(own, builtin);
+    }
+    EXPECT_EQ(OvMetaType::fromName("OvString").iface(), builtin.iface());
+    int id = 0;
+    {
+        const OvMetaTypeRecord temporary("TestTemporary", OvMetaTypePrivate::makeInterface<int>(nullptr, 0, nullptr));
+        id = OvMetaType(temporary.iface()).id();
+        EXPECT_EQ(OvMetaType::fromName("TestTemporary").iface(), temporary.iface());
+        EXPECT_EQ(OvMetaType(id).iface(), temporary.iface());
+    }
+    EXPECT_FALSE(OvMetaType::fromName("TestTemporary").isValid());
+    EXPECT_FALSE(OvMetaType(id).isValid());
+}

@@ -11,24 +11,35 @@
 
 namespace {
 
-constinit const OvMetaTypeInterface builtinRecords[OvMetaTypePrivate::BuiltinCount] = {
-    {OvMetaType::Void, "void", 0, 1, 0, nullptr, [](void*) {}, [](void*, const void*) {},
-     [](void*) {}, [](const void*, const void*) { return true; }},
-    OvMetaTypePrivate::makeInterface<bool>("bool", 0, nullptr, OvMetaType::Bool),
-    OvMetaTypePrivate::makeInterface<int>("int", 0, nullptr, OvMetaType::Int),
-    OvMetaTypePrivate::makeInterface<double>("double", 0, nullptr, OvMetaType::Double),
-    OvMetaTypePrivate::makeInterface<OvString>("OvString", 0, nullptr, OvMetaType::OvStringType),
-    OvMetaTypePrivate::makeInterface<OvByteArray>("OvByteArray", 0, nullptr,
-                                                  OvMetaType::OvByteArrayType),
-    OvMetaTypePrivate::makeInterface<OvUrl>("OvUrl", 0, nullptr, OvMetaType::OvUrlType),
-    OvMetaTypePrivate::makeInterface<OvVariant>("OvVariant", 0, nullptr, OvMetaType::OvVariantType),
-    OvMetaTypePrivate::makeInterface<OvObject*>("OvObject*", OvMetaTypeInterface::PointerToOvObject,
-                                                &OvObject::staticMetaObject,
-                                                OvMetaType::OvObjectStar),
-    OvMetaTypePrivate::makeInterface<OvList<OvVariant>>(
-        "OvList<OvVariant>", OvMetaTypeInterface::IsList, nullptr, OvMetaType::OvVariantList),
-    OvMetaTypePrivate::makeInterface<OvVariantMap>("OvVariantMap", 0, nullptr,
-                                                   OvMetaType::OvVariantMapType),
+using namespace OvMetaTypePrivate;
+
+// The built-in types' names, by slot.
+constexpr std::string_view builtinNames[BuiltinCount] = {
+    "void",         "bool",  "int",       "double",    "OvString",
+    "OvByteArray",  "OvUrl", "OvVariant", "OvObject*", "OvList<OvVariant>",
+    "OvVariantMap",
+};
+
+constinit const OvMetaTypeInterface builtinRecords[BuiltinCount] = {
+    {OvMetaType::Void, builtinNames[VoidSlot].data(), 0, 1, 0, nullptr, [](void*) {},
+     [](void*, const void*) {}, [](void*) {}, [](const void*, const void*) { return true; }},
+    makeInterface<bool>(builtinNames[BoolSlot].data(), 0, nullptr, OvMetaType::Bool),
+    makeInterface<int>(builtinNames[IntSlot].data(), 0, nullptr, OvMetaType::Int),
+    makeInterface<double>(builtinNames[DoubleSlot].data(), 0, nullptr, OvMetaType::Double),
+    makeInterface<OvString>(builtinNames[StringSlot].data(), 0, nullptr, OvMetaType::OvStringType),
+    makeInterface<OvByteArray>(builtinNames[ByteArraySlot].data(), 0, nullptr,
+                               OvMetaType::OvByteArrayType),
+    makeInterface<OvUrl>(builtinNames[UrlSlot].data(), 0, nullptr, OvMetaType::OvUrlType),
+    makeInterface<OvVariant>(builtinNames[VariantSlot].data(), 0, nullptr,
+                             OvMetaType::OvVariantType),
+    makeInterface<OvObject*>(builtinNames[ObjectSlot].data(),
+                             OvMetaTypeInterface::PointerToOvObject, &OvObject::staticMetaObject,
+                             OvMetaType::OvObjectStar),
+    makeInterface<OvList<OvVariant>>(builtinNames[VariantListSlot].data(),
+                                     OvMetaTypeInterface::IsList, nullptr,
+                                     OvMetaType::OvVariantList),
+    makeInterface<OvVariantMap>(builtinNames[VariantMapSlot].data(), 0, nullptr,
+                                OvMetaType::OvVariantMapType),
 };
 
 } // namespace
@@ -37,14 +48,23 @@ constinit const OvMetaTypeInterface* const OvMetaTypePrivate::builtinTypes = bui
 
 namespace {
 
+// The built-in types are found in their constant records, not in the registry's tables: the
+// registry then costs nothing to set up.
+const OvMetaTypeInterface* builtinNamed(std::string_view name) {
+    for (int slot = 0; slot < BuiltinCount; ++slot)
+        if (name == builtinNames[slot]) return &builtinRecords[slot];
+    if (name == "OvVariantList") return &builtinRecords[VariantListSlot];
+    return nullptr;
+}
+
+const OvMetaTypeInterface* builtinNumbered(int id) {
+    for (const OvMetaTypeInterface& i : builtinRecords)
+        if (i.typeId.load(std::memory_order_relaxed) == id) return &i;
+    return nullptr;
+}
+
+// The types libraries register, by name and by id.
 struct Registry {
-    Registry() {
-        for (const OvMetaTypeInterface& i : builtinRecords) {
-            byName.emplace(i.name, &i);
-            byId.emplace(i.typeId.load(), &i);
-        }
-        byName.emplace("OvVariantList", &builtinRecords[OvMetaTypePrivate::VariantListSlot]);
-    }
     std::shared_mutex lock;
     std::unordered_map<std::string, const OvMetaTypeInterface*> byName;
     std::map<int, const OvMetaTypeInterface*> byId;
@@ -63,6 +83,10 @@ std::string OvMetaTypePrivate::objectPointerName(const OvMetaObject* metaObject)
 }
 
 OvMetaType::OvMetaType(int id) {
+    if (id < FirstUserType) {
+        d = id == UnknownType ? nullptr : builtinNumbered(id);
+        return;
+    }
     Registry& r = registry();
     std::shared_lock guard(r.lock);
     auto it = r.byId.find(id);
@@ -70,6 +94,7 @@ OvMetaType::OvMetaType(int id) {
 }
 
 OvMetaType OvMetaType::fromName(OvByteArrayView name) {
+    if (const OvMetaTypeInterface* builtin = builtinNamed(name.view())) return OvMetaType(builtin);
     Registry& r = registry();
     std::shared_lock guard(r.lock);
     auto it = r.byName.find(std::string(name.view()));
@@ -82,6 +107,12 @@ int OvMetaType::registerType(const OvMetaTypeInterface* iface) {
     Registry& r = registry();
     std::unique_lock guard(r.lock);
     if (int id = iface->typeId.load(std::memory_order_relaxed)) return id;
+    if (const OvMetaTypeInterface* builtin = builtinNamed(iface->name)) {
+        // A record of a built-in type's name shares the built-in id.
+        const int id = builtin->typeId.load(std::memory_order_relaxed);
+        iface->typeId.store(id, std::memory_order_release);
+        return id;
+    }
     auto named = r.byName.find(iface->name);
     if (named != r.byName.end() && named->second != iface) {
         // Another interface of the same name registered first: share its id.
@@ -101,8 +132,8 @@ OvMetaType OvMetaType::registerObjectPointer(const OvMetaObject* metaObject) {
     if (OvMetaType existing = fromName(std::string_view(name)); existing.isValid()) return existing;
     // Kept until the process ends: the meta-object's library may outlive any one caller.
     auto* record = new OvMetaTypeRecord(
-        name, OvMetaTypePrivate::makeInterface<OvObject*>(
-                  nullptr, OvMetaTypeInterface::PointerToOvObject, metaObject));
+        name,
+        makeInterface<OvObject*>(nullptr, OvMetaTypeInterface::PointerToOvObject, metaObject));
     registerType(record->iface());
     return fromName(std::string_view(name));
 }
