@@ -9,7 +9,8 @@ target_compile_options(ostrel_warnings INTERFACE -Wall -Wextra)
 
 # A library's calls of its own functions are bound when it is linked: loading it then looks up
 # only the symbols it takes from other libraries (most of a library's relocations otherwise).
-add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY>:LINKER:-Bsymbolic-functions>")
+# A library whose OSTREL_DYNAMIC_LIST names a dynamic list binds everything but what it lists.
+add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY>:$<IF:$<BOOL:$<TARGET_PROPERTY:OSTREL_DYNAMIC_LIST>>,LINKER:--dynamic-list=$<TARGET_PROPERTY:OSTREL_DYNAMIC_LIST>,LINKER:-Bsymbolic-functions>>")
 # Weak references that nothing linked defines (the start files' profiling and transactional
 # memory hooks) are left null at link time instead of being searched for in every loaded
 # library at load; relative relocations are stored packed.
