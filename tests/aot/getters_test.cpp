@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypesCase{"getter OvSornControl leftInset OvSornControl::inset(OvSornControl::Left)", true},
         // `m_downSet ? m_down : m_pressed`
         TypesCase{"getter OvSornAbstractButton down OvSornAbstractButton::isDown", true},
+        // No notify signal: a direct read records nothing.
+        TypesCase{"getter OvSornControl palette OvSornControl::palette unnotified", true},
         // Defined out of line.
         TypesCase{"getter OvSornItem enabled OvSornItem::isEnabled", false},
         TypesCase{"getter OvSornControl implicitBackgroundWidth "

@@ -400,7 +400,9 @@ private:
                       " && p.directOwner == " + meta + ") [[likely]] {\n";
             m_body += m_indent + "    " + v + " = static_cast<const " + getterClass + "*>(" +
                       object + ")->" + callOf(getter) + ";\n";
-            m_body += m_indent + "    c->record(" + object + ", p.notifySignal);\n";
+            // The getter's property has no notify signal: there is nothing to record.
+            if (!described->unnotified)
+                m_body += m_indent + "    c->record(" + object + ", p.notifySignal);\n";
             m_body += m_indent + "} else if (p.read && p.owner == " + meta + ") {\n";
         } else {
             m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L +
@@ -412,7 +414,9 @@ private:
         const std::string outer = m_indent;
         m_indent += "    ";
         const std::string getterArgument =
-            getter.empty() ? "" : ", " + quoted(getterClass + "::" + getter);
+            getter.empty() ? ""
+                           : ", " + quoted(getterClass + "::" + getter +
+                                           (described->unnotified ? " unnotified" : ""));
         retryLoop(load + L + ", " + ownerArg + "&" + v + ")",
                   init + L + ", " + ownerArg + typeArgument(type.kind, lookup, typeName) +
                       getterArgument + ")",

@@ -28,7 +28,7 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
         } else if (kind == "property" && complete) {
             std::string typeName;
             words >> typeName >> e;
-            d.classes[a].properties[b] = Property{c, typeName, e, {}, {}};
+            d.classes[a].properties[b] = Property{c, typeName, e, {}, {}, false};
         } else if (kind == "getter" && complete) {
             // `Class::member` or `Class::member(arguments)`.
             const std::size_t split = c.rfind("::", c.find('('));
@@ -36,9 +36,12 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
                 error = path + ":" + std::to_string(number) + ": malformed getter";
                 return std::nullopt;
             }
+            std::string flag;
+            words >> flag;
             Property& p = d.classes[a].properties[b];
             p.getterClass = c.substr(0, split);
             p.getter = c.substr(split + 2);
+            p.unnotified = flag == "unnotified";
         } else if (kind == "header" && !b.empty()) {
             d.headers[a] = b;
         } else if (kind == "enum" && complete) {

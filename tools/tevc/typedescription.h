@@ -14,6 +14,7 @@ struct TevcTypeDescription {
         // is the member (`isFlat`, called without arguments) or a call (`inset(Left)`); both
         // empty when there is none.
         std::string getterClass, getter;
+        bool unnotified = false; // without a notify signal
     };
     struct Class {
         std::string base; // empty for a root class

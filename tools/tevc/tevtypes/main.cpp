@@ -12,11 +12,12 @@
 //   class <class> <base class or -> <registered pointer type name>
 //   property <class> <name> <value kind> <type name> [<class pointed to>]
 //   enum <class> <enumeration> <key>
-//   getter <class> <property> <getter as Class::member or Class::member(arguments)>
+//   getter <class> <property> <getter as Class::member or Class::member(arguments)> [unnotified]
 //   header <class> <header that defines it>
 //
 // A getter line is written for a property whose direct read calls a public getter defined in
 // its class's header under one of the include folders: generated code may make that call itself.
+// `unnotified`: the property has no notify signal, so that reading it records nothing.
 // Value kinds: double, int, bool, string, url, object, enum, variant (a type without a native
 // form in generated code), invalid (a property without a registered type).
 
@@ -235,7 +236,8 @@ private:
         const std::string owner = text.substr(0, split);
         const std::string member = text.substr(split + 2, open - split - 2);
         if (!m_headers.inlineMember(owner, member)) return;
-        m_out << "getter " << cls << ' ' << p.name << ' ' << text << '\n';
+        m_out << "getter " << cls << ' ' << p.name << ' ' << text
+              << (p.notifySignal < 0 ? " unnotified" : "") << '\n';
         header(owner);
     }
 

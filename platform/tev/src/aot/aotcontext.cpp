@@ -51,6 +51,19 @@ void readThroughFunction(const void* read, const OvObject* owner, void* target) 
     (*static_cast<const std::function<void(const OvObject*, void*)>*>(read))(owner, target);
 }
 
+// Whether the generated code may call `getter` itself for the property: `Class::member`, or
+// `Class::member unnotified` for a property the code does not record, which must then have no
+// notify signal.
+bool directGetter(const OvMetaObject::PropertyData& property, int notifySignal,
+                  std::string_view getter) {
+    constexpr std::string_view unnotified = " unnotified";
+    if (getter.ends_with(unnotified)) {
+        if (notifySignal >= 0) return false;
+        getter.remove_suffix(unnotified.size());
+    }
+    return !property.getter.empty() && property.getter == getter;
+}
+
 // Prepares a property lookup of `owner` to deliver `requested` (invalid: the property's own type).
 void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject* owner,
                      OvMetaType requested, const char* getter) {
@@ -89,8 +102,7 @@ void prepareProperty(const AOTCompiledContext* c, std::uint32_t index, OvObject*
     if (const OvMetaObject::PropertyData* accessor = lookup->access.accessor;
         lookup->exact && accessor) {
         fast.owner = mo;
-        if (getter && !accessor->getter.empty() && accessor->getter == getter)
-            fast.directOwner = mo;
+        if (getter && directGetter(*accessor, lookup->notifySignal, getter)) fast.directOwner = mo;
         fast.notifySignal = lookup->notifySignal;
         if (accessor->directRead) {
             fast.read = accessor->directRead;

@@ -37,9 +37,11 @@ const OvTevPrivate::AOTCompiledFunction* entryOf(const OvTevContext* context, ui
 
 // Calls the entry's function; the result is left in `storage` (when given) as a constructed
 // value of the return type.
-bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
-                const OvTevPrivate::AOTCompiledFunction* entry, uint32_t function, void* storage,
-                bool& undefined, std::string& error) {
+[[gnu::always_inline]] inline bool callNative(OvTevContext* context, OvObject* scope,
+                                              OvTevBinding* binding,
+                                              const OvTevPrivate::AOTCompiledFunction* entry,
+                                              uint32_t function, void* storage, bool& undefined,
+                                              std::string& error) {
     OvTevAotUnitState* state = context->compiled->aot.get();
     if (ovTevAotForgetLookups.load(std::memory_order_relaxed)) [[unlikely]] {
         for (OvTevAotLookup& lookup : state->lookups)
@@ -80,7 +82,8 @@ bool callNative(OvTevContext* context, OvObject* scope, OvTevBinding* binding,
 }
 
 // The value left in `storage`, which is left without one.
-OvVariant takeResult(OvTevAotUnitState::Result kind, OvMetaType type, void* storage) {
+[[gnu::always_inline]] inline OvVariant takeResult(OvTevAotUnitState::Result kind, OvMetaType type,
+                                                   void* storage) {
     switch (kind) {
     case OvTevAotUnitState::Variant: {
         OvVariant* held = static_cast<OvVariant*>(storage);
@@ -102,8 +105,11 @@ OvVariant takeResult(OvTevAotUnitState::Result kind, OvMetaType type, void* stor
 
 } // namespace
 
-bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
-                 bool nullResult, OvTevAotRun& run) {
+namespace {
+
+template <typename Run>
+bool runInto(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+             bool nullResult, Run& run) {
     const OvTevPrivate::AOTCompiledFunction* entry = entryOf(context, function);
     if (!entry) return false;
     const OvMetaType type = entry->returnType;
@@ -120,4 +126,16 @@ bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, 
         callNative(context, scope, binding, entry, function, storage, run.undefined, run.error);
     if (storage) run.value = takeResult(context->compiled->aot->results[function], type, storage);
     return true;
+}
+
+} // namespace
+
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                 bool nullResult, OvTevAotRun& result) {
+    return runInto(context, scope, binding, function, nullResult, result);
+}
+
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                 bool nullResult, OvTevAotTesting::Result& result) {
+    return runInto(context, scope, binding, function, nullResult, result);
 }

@@ -6,6 +6,7 @@
 #include "engine/propertyaccessor.h"
 
 #include <orva/tev/ovtevaotcontext.h>
+#include <orva/tev/ovtevaottesting.h>
 #include <orva/tev/ovtevinterpreter.h>
 
 #include <atomic>
@@ -79,3 +80,6 @@ struct OvTevAotRun {
 };
 bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
                  bool nullResult, OvTevAotRun& run);
+// The same into a testing evaluation's result.
+bool ovTevAotRun(OvTevContext* context, OvObject* scope, OvTevBinding* binding, uint32_t function,
+                 bool nullResult, OvTevAotTesting::Result& result);

@@ -161,13 +161,8 @@ OvTevAotTesting::Result OvTevAotTesting::evaluate(const PreparedSite& prepared, 
         }
         return result;
     }
-    OvTevAotRun run;
     ovTevAotRun(context, site.scope, prepared.binding, site.function,
-                mode == Mode::NativeNullResult, run);
+                mode == Mode::NativeNullResult, result);
     if (prepared.binding) prepared.binding->endReads();
-    result.ok = run.ok;
-    result.undefined = run.undefined;
-    result.value = std::move(run.value);
-    if (!run.ok) result.error = std::move(run.error);
     return result;
 }
