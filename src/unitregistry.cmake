@@ -79,6 +79,12 @@ add_library(ostrel_unit_registry OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/unitregistry
 foreach(lib IN LISTS ostrel_getter_libs)
   target_include_directories(ostrel_units PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
 endforeach()
+# The checked casts of the sanitizer builds would need those classes' type information, which
+# lives in the libraries the plugin does not link; the code casts only after the meta-object
+# check.
+if(OSTREL_SANITIZE OR OSTREL_FUZZ)
+  target_compile_options(ostrel_units PRIVATE -fno-sanitize=vptr)
+endif()
 foreach(t IN ITEMS ostrel_units ostrel_unit_registry)
   target_include_directories(${t} PRIVATE ${ostrel_unit_dir} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${t} PRIVATE Orva6Core Orva6Gui Orva6Tev ostrel_warnings)
