@@ -13,9 +13,14 @@ target_compile_options(ostrel_warnings INTERFACE -Wall -Wextra)
 add_link_options("$<$<IN_LIST:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY;MODULE_LIBRARY>:$<IF:$<BOOL:$<TARGET_PROPERTY:OSTREL_DYNAMIC_LIST>>,LINKER:--dynamic-list=$<TARGET_PROPERTY:OSTREL_DYNAMIC_LIST>,LINKER:-Bsymbolic-functions>>")
 # Weak references that nothing linked defines (the start files' profiling and transactional
 # memory hooks) are left null at link time instead of being searched for in every loaded
-# library at load; relative relocations are stored packed.
+# library at load; relative relocations are stored packed. Not in the fuzz build: its libraries
+# leave the sanitizer runtime's symbols to the executable.
 include(CheckLinkerFlag)
-foreach(flag IN ITEMS -z,nodynamic-undefined-weak -z,pack-relative-relocs)
+set(ostrel_load_flags -z,nodynamic-undefined-weak -z,pack-relative-relocs)
+if(OSTREL_FUZZ)
+  list(REMOVE_ITEM ostrel_load_flags -z,nodynamic-undefined-weak)
+endif()
+foreach(flag IN LISTS ostrel_load_flags)
   string(MAKE_C_IDENTIFIER "OSTREL_LINKER_${flag}" have)
   check_linker_flag(CXX "LINKER:${flag}" ${have})
   if(${have})
