@@ -89,7 +89,8 @@ OvTevDeclaredProperties::install(OvObject* object, Shapes& shapes, const std::st
             builder.signal((d.name + "Changed").c_str());
         for (std::size_t i = 0; i < declarations.size(); ++i) {
             const Declaration& d = declarations[i];
-            const OvTevDeclaredSlot& slot = shape->slots.emplace_back(shape.get(), i, d.type);
+            const OvTevDeclaredSlot& slot =
+                shape->slots.emplace_back(OvTevDeclaredSlot{shape.get(), i, d.type});
             OvMetaObject::PropertyData p;
             p.name = d.name;
             p.typeValue = d.type;
