@@ -396,8 +396,10 @@ private:
         // for with that getter.
         const auto [getterClass, getter] = directGetter(described, type, typeName);
         if (!getter.empty()) {
-            m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L + "]; " + meta +
-                      " && p.directOwner == " + meta + ") [[likely]] {\n";
+            // A lookup prepared for a class has a non-null owner, so the test excludes an
+            // absent object.
+            m_body += m_indent + "if (const auto& p = " + lookups() + "[" + L +
+                      "]; p.directOwner && p.directOwner == " + meta + ") [[likely]] {\n";
             m_body += m_indent + "    " + v + " = static_cast<const " + getterClass + "*>(" +
                       object + ")->" + callOf(getter) + ";\n";
             // The getter's property has no notify signal: there is nothing to record.
