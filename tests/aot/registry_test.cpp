@@ -12,16 +12,15 @@
 
 namespace {
 
-const OvTevPrivate::CachedTevUnit* lookup(const char* url)
-{
+const OvTevPrivate::CachedTevUnit* lookup(const char* url) {
     return OvTevPrivate::findCachedTevUnit(OvUrl(url));
 }
 
 using Registry = AotButtonFixture<>;
 
-TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath)
-{
-    const OvTevPrivate::CachedTevUnit* button = lookup("pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
+TEST_F(Registry, UrlsFindButtonsRecordOnlyByExactSchemeAndCleanedPath) {
+    const OvTevPrivate::CachedTevUnit* button =
+        lookup("pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(std::memcmp(button->unit, "ovxcdata", 8), 0);
     EXPECT_EQ(button->reserved, nullptr);
@@ -65,8 +64,7 @@ TEST_F(Registry, EveryUnitHasARecordOfItsOwn) {
     }
 }
 
-TEST_F(Registry, EveryUnitsTableIsSortedAndClosed)
-{
+TEST_F(Registry, EveryUnitsTableIsSortedAndClosed) {
     for (const std::string& name : aotUnitNames()) {
         const OvTevPrivate::CachedTevUnit* record = lookup(aotUnitUrl(name).c_str());
         ASSERT_NE(record, nullptr) << name;

@@ -13,13 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void copyIn(const fs::path& folder, const std::vector<const char*>& names)
-{
-    for (const char* name : names) fs::copy_file(companiontest::imageDir() / name, folder / name, fs::copy_options::overwrite_existing);
+void copyIn(const fs::path& folder, const std::vector<const char*>& names) {
+    for (const char* name : names)
+        fs::copy_file(companiontest::imageDir() / name, folder / name,
+                      fs::copy_options::overwrite_existing);
 }
 
-TEST(ImageFolder, ChoosesAgainWhenTheFolderChanges)
-{
+TEST(ImageFolder, ChoosesAgainWhenTheFolderChanges) {
     REQUIRE_IMAGE_SET();
     const fs::path a = companiontest::freshFolder("a"), b = companiontest::freshFolder("b");
     copyIn(a, {"button-background.9.png", "button-background-pressed.9.png"});
@@ -28,12 +28,16 @@ TEST(ImageFolder, ChoosesAgainWhenTheFolderChanges)
     OvSornNinePatchImageSelector selector;
     selector.setTarget(&image, image.metaObject()->indexOfProperty("source"));
     selector.setStates(companiontest::states({{"pressed", true}}));
-    selector.setSource(OvUrl(OvString::fromUtf8(companiontest::folderUrl(a) + "button-background")));
-    EXPECT_EQ(image.source().toString().toStdString(), companiontest::folderUrl(a) + "button-background-pressed.9.png");
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::folderUrl(a) + "button-background")));
+    EXPECT_EQ(image.source().toString().toStdString(),
+              companiontest::folderUrl(a) + "button-background-pressed.9.png");
 
     // Another image folder (the style's path changed): the choice comes from its files.
-    selector.setSource(OvUrl(OvString::fromUtf8(companiontest::folderUrl(b) + "button-background")));
-    EXPECT_EQ(image.source().toString().toStdString(), companiontest::folderUrl(b) + "button-background.9.png");
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::folderUrl(b) + "button-background")));
+    EXPECT_EQ(image.source().toString().toStdString(),
+              companiontest::folderUrl(b) + "button-background.9.png");
 
     // The folder's list is cached: a file added later is seen only once the folder is
     // forgotten, and then without a further state change.
@@ -80,22 +84,24 @@ TEST(ImageFolder, StateChangesReadAChangedFileAgain) {
     EXPECT_FALSE(image.picture() == before);
 }
 
-TEST(ImageFolder, StateChangesDoNotReadTheFolderAgain)
-{
+TEST(ImageFolder, StateChangesDoNotReadTheFolderAgain) {
     REQUIRE_IMAGE_SET();
     OvSornNinePatchImageSelector selector;
     selector.setStates(companiontest::states({{"disabled", false}, {"pressed", false}}));
-    selector.setSource(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "button-background")));
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "button-background")));
     const unsigned long long reads = OvSornImageFolder::readCount();
-    for (int i = 0; i < 50; ++i) selector.setStates(companiontest::states({{"disabled", i % 2 == 0}, {"pressed", i % 3 == 0}}));
+    for (int i = 0; i < 50; ++i)
+        selector.setStates(
+            companiontest::states({{"disabled", i % 2 == 0}, {"pressed", i % 3 == 0}}));
     OvSornNinePatchImageSelector second; // a second selector on the same folder shares the list
-    second.setSource(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "combobox-background")));
+    second.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "combobox-background")));
     EXPECT_EQ(OvSornImageFolder::readCount(), reads);
     EXPECT_EQ(second.fileName(), "combobox-background.9.png");
 }
 
-TEST(ImageFolder, UnreadableFoldersListNothing)
-{
+TEST(ImageFolder, UnreadableFoldersListNothing) {
     EXPECT_TRUE(OvSornImageFolder::files("file:///nonexistent/folder/")->empty());
     EXPECT_TRUE(OvSornImageFolder::files("pak:/nonexistent/")->empty());
     EXPECT_TRUE(OvSornImageFolder::files(":/nonexistent/")->empty());

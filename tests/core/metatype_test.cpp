@@ -10,13 +10,13 @@ struct Point {
     int x = 0, y = 0;
     bool operator==(const Point&) const = default;
 };
-}
+} // namespace
 OV_DECLARE_METATYPE(Point, "TestPoint")
 
-TEST(OvMetaType, BuiltinsAreRegisteredByName)
-{
-    const char* names[] = {"void", "bool", "int", "double", "OvString", "OvByteArray", "OvUrl", "OvVariant",
-                           "OvObject*", "OvList<OvVariant>", "OvVariantMap"};
+TEST(OvMetaType, BuiltinsAreRegisteredByName) {
+    const char* names[] = {"void",        "bool",  "int",       "double",    "OvString",
+                           "OvByteArray", "OvUrl", "OvVariant", "OvObject*", "OvList<OvVariant>",
+                           "OvVariantMap"};
     for (const char* name : names) {
         OvMetaType type = OvMetaType::fromName(name);
         ASSERT_TRUE(type.isValid()) << name;
@@ -28,8 +28,7 @@ TEST(OvMetaType, BuiltinsAreRegisteredByName)
     EXPECT_EQ(OvMetaType::fromType<OvObject*>().metaObject(), &OvObject::staticMetaObject);
 }
 
-TEST(OvMetaType, UnknownNamesGiveAnInvalidType)
-{
+TEST(OvMetaType, UnknownNamesGiveAnInvalidType) {
     for (const char* name : {"", "OvSornNoSuchType*", "ovstring", "OvString "}) {
         OvMetaType type = OvMetaType::fromName(name);
         EXPECT_FALSE(type.isValid()) << name;
@@ -41,8 +40,7 @@ TEST(OvMetaType, UnknownNamesGiveAnInvalidType)
     EXPECT_FALSE(OvMetaType::fromName(OvByteArrayView("OvStri", 6)).isValid());
 }
 
-TEST(OvMetaType, UserTypesRegisterOnFirstIdRequest)
-{
+TEST(OvMetaType, UserTypesRegisterOnFirstIdRequest) {
     OvMetaType point = OvMetaType::fromType<Point>();
     EXPECT_FALSE(point.isRegistered());
     EXPECT_FALSE(OvMetaType::fromName("TestPoint").isValid());
@@ -58,9 +56,9 @@ TEST(OvMetaType, UserTypesRegisterOnFirstIdRequest)
     point.destruct(storage);
 }
 
-TEST(OvMetaType, ObjectPointersByClassName)
-{
-    static const OvMetaObject meta = OvMetaObjectBuilder("OvTestRuntimeClass", &OvObject::staticMetaObject).build();
+TEST(OvMetaType, ObjectPointersByClassName) {
+    static const OvMetaObject meta =
+        OvMetaObjectBuilder("OvTestRuntimeClass", &OvObject::staticMetaObject).build();
     EXPECT_FALSE(OvMetaType::fromName("OvTestRuntimeClass*").isValid());
     OvMetaType type = OvMetaType::registerObjectPointer(&meta);
     EXPECT_TRUE(type.isValid());
@@ -71,11 +69,11 @@ TEST(OvMetaType, ObjectPointersByClassName)
 
 // A library's own record of a built-in type's name shares the built-in's id; a record leaves
 // the registry when it goes away (its library is unloaded).
-TEST(OvMetaType, RecordsShareTheIdOfTheirNameAndLeaveWithTheirRecord)
-{
+TEST(OvMetaType, RecordsShareTheIdOfTheirNameAndLeaveWithTheirRecord) {
     const OvMetaType builtin = OvMetaType::fromName("OvString");
     {
-        const OvMetaTypeRecord copy("OvString", OvMetaTypePrivate::makeInterface<OvString>(nullptr, 0, nullptr));
+        const OvMetaTypeRecord copy(
+            "OvString", OvMetaTypePrivate::makeInterface<OvString>(nullptr, 0, nullptr));
         const OvMetaType own(copy.iface());
         EXPECT_EQ(own.id(), builtin.id());
         EXPECT_EQ(own, builtin);
@@ -83,7 +81,8 @@ TEST(OvMetaType, RecordsShareTheIdOfTheirNameAndLeaveWithTheirRecord)
     EXPECT_EQ(OvMetaType::fromName("OvString").iface(), builtin.iface());
     int id = 0;
     {
-        const OvMetaTypeRecord temporary("TestTemporary", OvMetaTypePrivate::makeInterface<int>(nullptr, 0, nullptr));
+        const OvMetaTypeRecord temporary(
+            "TestTemporary", OvMetaTypePrivate::makeInterface<int>(nullptr, 0, nullptr));
         id = OvMetaType(temporary.iface()).id();
         EXPECT_EQ(OvMetaType::fromName("TestTemporary").iface(), temporary.iface());
         EXPECT_EQ(OvMetaType(id).iface(), temporary.iface());

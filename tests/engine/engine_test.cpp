@@ -14,21 +14,19 @@ namespace {
 
 class Engine : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         registerFixtureTypes();
         engine.setMessageHandler([](const std::string&) {});
     }
-    FixtureNode* make(const std::string& body)
-    {
+    FixtureNode* make(const std::string& body) {
         std::string error;
-        OvObject* root = engine.createFromSource("import Test.Fixture\n" + body, OvUrl("file:///fixture/doc.tev"), error);
+        OvObject* root = engine.createFromSource("import Test.Fixture\n" + body,
+                                                 OvUrl("file:///fixture/doc.tev"), error);
         EXPECT_TRUE(root) << error;
         owned.reset(root);
         return static_cast<FixtureNode*>(root);
     }
-    double number(OvObject* scope, const char* expression)
-    {
+    double number(OvObject* scope, const char* expression) {
         OvTevValue v;
         std::string error;
         EXPECT_TRUE(engine.evaluate(scope, expression, v, error)) << error;
@@ -63,8 +61,7 @@ protected:
 
 } // namespace
 
-TEST_F(Engine, ConstantsBindingsAndChildren)
-{
+TEST_F(Engine, ConstantsBindingsAndChildren) {
     FixtureNode* root = make(R"(Node {
     id: top
     width: 5
@@ -90,8 +87,7 @@ TEST_F(Engine, ConstantsBindingsAndChildren)
     EXPECT_EQ(number(root, "b.width - a.width"), 1);
 }
 
-TEST_F(Engine, ShortCircuitedReadsStopCounting)
-{
+TEST_F(Engine, ShortCircuitedReadsStopCounting) {
     FixtureNode* root = make(R"(Node {
     id: top
     flag: true
@@ -269,8 +265,7 @@ TEST_F(Engine, ListsWrittenAgainHoldTheNewValue) {
     }
 }
 
-TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
-{
+TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue) {
     std::vector<std::string> messages;
     engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
     FixtureNode* root = make(R"(Node {
@@ -290,8 +285,7 @@ TEST_F(Engine, UndefinedResetsAndErrorsKeepTheValue)
     EXPECT_FALSE(engine.hasError());
 }
 
-TEST_F(Engine, AssignmentRemovesTheBinding)
-{
+TEST_F(Engine, AssignmentRemovesTheBinding) {
     FixtureNode* root = make(R"(Node {
     id: top
     flag: false
@@ -303,8 +297,7 @@ TEST_F(Engine, AssignmentRemovesTheBinding)
     EXPECT_EQ(root->width(), 42);
 }
 
-TEST_F(Engine, AttachedObjectsAreMadeOnceAndOwned)
-{
+TEST_F(Engine, AttachedObjectsAreMadeOnceAndOwned) {
     FixtureTag::made = 0;
     FixtureNode* root = make(R"(Node {
     Tag.name: "root"
@@ -360,8 +353,7 @@ TEST_F(Engine, ObjectsTouchedByTwoEnginesWhicheverEndsFirst) {
     }
 }
 
-TEST_F(Engine, DeclaredPropertiesNotify)
-{
+TEST_F(Engine, DeclaredPropertiesNotify) {
     FixtureNode* root = make(R"(Node {
     property int count: 3
     property string suffix: "s"
@@ -390,8 +382,7 @@ TEST_F(Engine, EnumerationKeysReadAgain) {
     }
 }
 
-TEST_F(Engine, InterceptorsSeeWrittenValues)
-{
+TEST_F(Engine, InterceptorsSeeWrittenValues) {
     FixtureNode* root = make(R"(Node {
     source: "pak:/a/" + label
     label: "b"
@@ -400,8 +391,7 @@ TEST_F(Engine, InterceptorsSeeWrittenValues)
     EXPECT_EQ(root->source().toString().toStdString(), "pak:/a/b.seen");
 }
 
-TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
-{
+TEST_F(Engine, EnumerationsAndErrorsOfDocuments) {
     FixtureNode* root = make("Node { width: Node.Loud + 1 }");
     EXPECT_EQ(root->width(), 8);
 
@@ -410,25 +400,31 @@ TEST_F(Engine, EnumerationsAndErrorsOfDocuments)
         const char* error;
     };
     const Case cases[] = {
-        {"import Test.Fixture\nNode { nope: 1 }", "/fixture/doc.tev:2:8: Cannot assign to non-existent property \"nope\""},
+        {"import Test.Fixture\nNode { nope: 1 }",
+         "/fixture/doc.tev:2:8: Cannot assign to non-existent property \"nope\""},
         {"import Test.Fixture\nThing { }", "/fixture/doc.tev:2:1: Thing is not a type"},
-        {"import Test.Fixture\nTag { }", "/fixture/doc.tev:2:1: Tag cannot be created: Tag is an attached type"},
-        {"import No.Such.Module\nNode { }", "/fixture/doc.tev: module \"No.Such.Module\" is not installed"},
-        {"import Test.Fixture 2.0\nNode { }", "/fixture/doc.tev: module \"Test.Fixture\" version 2.0 is not installed"},
-        {"import Test.Fixture 1.1\nNode { }", "/fixture/doc.tev: module \"Test.Fixture\" version 1.1 is not installed"},
+        {"import Test.Fixture\nTag { }",
+         "/fixture/doc.tev:2:1: Tag cannot be created: Tag is an attached type"},
+        {"import No.Such.Module\nNode { }",
+         "/fixture/doc.tev: module \"No.Such.Module\" is not installed"},
+        {"import Test.Fixture 2.0\nNode { }",
+         "/fixture/doc.tev: module \"Test.Fixture\" version 2.0 is not installed"},
+        {"import Test.Fixture 1.1\nNode { }",
+         "/fixture/doc.tev: module \"Test.Fixture\" version 1.1 is not installed"},
         {"import Test.Fixture\nNode { width: }", nullptr},
     };
     for (const Case& c : cases) {
         std::string error;
         OvObject* o = engine.createFromSource(c.source, OvUrl("file:///fixture/doc.tev"), error);
         EXPECT_EQ(o, nullptr) << c.source;
-        if (c.error) EXPECT_EQ(error, c.error) << c.source;
-        else EXPECT_NE(error.find("/fixture/doc.tev:2:"), std::string::npos) << error;
+        if (c.error)
+            EXPECT_EQ(error, c.error) << c.source;
+        else
+            EXPECT_NE(error.find("/fixture/doc.tev:2:"), std::string::npos) << error;
     }
 }
 
-TEST_F(Engine, DocumentsBesideEachOther)
-{
+TEST_F(Engine, DocumentsBesideEachOther) {
     FixtureNode* main = makeFromFiles(
         {{"Badge.tev", "import Test.Fixture\nNode {\n    id: badge\n    property int level: 1\n"
                        "    width: level * 10\n    label: \"L\" + level\n}\n"},
@@ -569,8 +565,7 @@ TEST_F(Engine, DocumentsCallNativeMethods) {
 
 // Documents that make each other are refused with the files of the cycle, however the cycle is
 // entered; a document used twice on different branches is no cycle.
-TEST_F(Engine, ComponentCycleThroughFilesIsAnError)
-{
+TEST_F(Engine, ComponentCycleThroughFilesIsAnError) {
     const std::string cycle = std::string(ENGINE_TEST_DATA) + "/cycle/";
     const std::string chain = cycle + "Aa.tev -> " + cycle + "Bb.tev -> " + cycle + "Aa.tev";
     struct Case {
@@ -580,28 +575,29 @@ TEST_F(Engine, ComponentCycleThroughFilesIsAnError)
     const Case cases[] = {
         {"Aa.tev", cycle + "Bb.tev:2:8: Aa: a component cycle: " + chain},
         {"Main.tev", cycle + "Bb.tev:2:8: Aa: a component cycle: " + chain},
-        {"Bb.tev", cycle + "Aa.tev:2:8: Bb: a component cycle: " + cycle + "Bb.tev -> " + cycle + "Aa.tev -> " + cycle +
-                       "Bb.tev"},
+        {"Bb.tev", cycle + "Aa.tev:2:8: Bb: a component cycle: " + cycle + "Bb.tev -> " + cycle +
+                       "Aa.tev -> " + cycle + "Bb.tev"},
     };
     for (const Case& c : cases) {
         OvTevEngine fresh;
         std::string error;
-        std::unique_ptr<OvObject> root(fresh.create(OvUrl::fromLocalFile(OvString((cycle + c.file).c_str())), error));
+        std::unique_ptr<OvObject> root(
+            fresh.create(OvUrl::fromLocalFile(OvString((cycle + c.file).c_str())), error));
         EXPECT_EQ(root, nullptr) << c.file;
         EXPECT_EQ(error, c.error) << c.file;
     }
 
     std::string error;
     const std::string top = std::string(ENGINE_TEST_DATA) + "/diamond/Top.tev";
-    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString(top.c_str())), error));
+    std::unique_ptr<OvObject> root(
+        engine.create(OvUrl::fromLocalFile(OvString(top.c_str())), error));
     ASSERT_TRUE(root) << error;
     EXPECT_EQ(static_cast<FixtureNode*>(root.get())->nodes.size(), 2u);
 }
 
 // A type registered by a plugin's record: seen by imports from its added-in version, and gone
 // after unregistration, which leaves the direct registration of the same class alone.
-TEST_F(Engine, RecordRegistrationAndUnregistration)
-{
+TEST_F(Engine, RecordRegistrationAndUnregistration) {
     static const OvMetaObject info = [] {
         OvMetaObjectBuilder b("FixtureRecordInfo", &OvObject::staticMetaObject);
         b.classInfo("TEV.Element", "Recorded");
@@ -624,7 +620,8 @@ TEST_F(Engine, RecordRegistrationAndUnregistration)
     auto create = [](const std::string& source, std::string& error) {
         OvTevEngine fresh;
         fresh.setMessageHandler([](const std::string&) {});
-        std::unique_ptr<OvObject> root(fresh.createFromSource(source, OvUrl("file:///fixture/doc.tev"), error));
+        std::unique_ptr<OvObject> root(
+            fresh.createFromSource(source, OvUrl("file:///fixture/doc.tev"), error));
         return root ? static_cast<FixtureNode*>(root.get())->width() : -1.0;
     };
     std::string error;
@@ -647,8 +644,7 @@ TEST_F(Engine, RecordRegistrationAndUnregistration)
     EXPECT_EQ(create("import Test.Fixture\nNode { width: 7 }", error), 7) << error;
 }
 
-TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)
-{
+TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives) {
     std::vector<std::string> messages;
     engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
     FixtureNode* root = make(R"(Node {
@@ -673,7 +669,8 @@ TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives)
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(static_cast<FixtureNode*>(second.get())->width(), 100);
     ASSERT_FALSE(messages.empty());
-    EXPECT_NE(messages.back().find("ReferenceError: top is not defined"), std::string::npos) << messages.back();
+    EXPECT_NE(messages.back().find("ReferenceError: top is not defined"), std::string::npos)
+        << messages.back();
 }
 
 TEST_F(Engine, WorkAfterBindingsWaitsForTheOutermostEvaluation) {

@@ -11,11 +11,15 @@ const OvMetaObject FixtureNode::staticMetaObject = [] {
         .signal("buddyChanged")
         .signal("sourceChanged")
         .signal("itemsChanged");
-    b.property<FixtureNode, double>("width", &FixtureNode::width, &FixtureNode::setWidth, "widthChanged", &FixtureNode::resetWidth);
-    b.property<FixtureNode, OvString>("label", &FixtureNode::label, &FixtureNode::setLabel, "labelChanged");
+    b.property<FixtureNode, double>("width", &FixtureNode::width, &FixtureNode::setWidth,
+                                    "widthChanged", &FixtureNode::resetWidth);
+    b.property<FixtureNode, OvString>("label", &FixtureNode::label, &FixtureNode::setLabel,
+                                      "labelChanged");
     b.property<FixtureNode, bool>("flag", &FixtureNode::flag, &FixtureNode::setFlag, "flagChanged");
-    b.property<FixtureNode, FixtureNode*>("buddy", &FixtureNode::buddy, &FixtureNode::setBuddy, "buddyChanged");
-    b.property<FixtureNode, OvUrl>("source", &FixtureNode::source, &FixtureNode::setSource, "sourceChanged");
+    b.property<FixtureNode, FixtureNode*>("buddy", &FixtureNode::buddy, &FixtureNode::setBuddy,
+                                          "buddyChanged");
+    b.property<FixtureNode, OvUrl>("source", &FixtureNode::source, &FixtureNode::setSource,
+                                   "sourceChanged");
     b.property<FixtureNode, OvList<OvVariant>>("items", &FixtureNode::items, &FixtureNode::setItems,
                                                "itemsChanged");
     b.property<FixtureNode, OvTevListProperty<OvObject>>("data", &FixtureNode::data);
@@ -38,33 +42,28 @@ const OvMetaObject FixtureNode::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(FixtureNode, OvObject)
 
-void FixtureNode::setWidth(double w)
-{
+void FixtureNode::setWidth(double w) {
     ++widthWrites;
     if (w == m_width) return;
     m_width = w;
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
 }
-void FixtureNode::setLabel(const OvString& l)
-{
+void FixtureNode::setLabel(const OvString& l) {
     if (l == m_label) return;
     m_label = l;
     OvMetaObject::activate(this, &staticMetaObject, 1, nullptr);
 }
-void FixtureNode::setFlag(bool f)
-{
+void FixtureNode::setFlag(bool f) {
     if (f == m_flag) return;
     m_flag = f;
     OvMetaObject::activate(this, &staticMetaObject, 2, nullptr);
 }
-void FixtureNode::setBuddy(FixtureNode* b)
-{
+void FixtureNode::setBuddy(FixtureNode* b) {
     if (b == m_buddy) return;
     m_buddy = b;
     OvMetaObject::activate(this, &staticMetaObject, 3, nullptr);
 }
-void FixtureNode::setSource(const OvUrl& u)
-{
+void FixtureNode::setSource(const OvUrl& u) {
     if (u == m_source) return;
     m_source = u;
     OvMetaObject::activate(this, &staticMetaObject, 4, nullptr);
@@ -75,24 +74,25 @@ void FixtureNode::setItems(const OvList<OvVariant>& items) {
     m_items = items;
     OvMetaObject::activate(this, &staticMetaObject, 5, nullptr);
 }
-OvTevListProperty<OvObject> FixtureNode::data() const
-{
+OvTevListProperty<OvObject> FixtureNode::data() const {
     OvTevListProperty<OvObject> list;
     list.object = const_cast<FixtureNode*>(this);
-    list.append = [](OvTevListProperty<OvObject>* l, OvObject* o) { static_cast<FixtureNode*>(l->object)->nodes.push_back(o); };
+    list.append = [](OvTevListProperty<OvObject>* l, OvObject* o) {
+        static_cast<FixtureNode*>(l->object)->nodes.push_back(o);
+    };
     return list;
 }
 
 const OvMetaObject FixtureTag::staticMetaObject = [] {
     OvMetaObjectBuilder b("FixtureTag", &OvObject::staticMetaObject);
     b.signal("nameChanged");
-    b.property<FixtureTag, OvString>("name", &FixtureTag::name, &FixtureTag::setName, "nameChanged");
+    b.property<FixtureTag, OvString>("name", &FixtureTag::name, &FixtureTag::setName,
+                                     "nameChanged");
     return b.build();
 }();
 OV_OBJECT_IMPL(FixtureTag, OvObject)
 
-void FixtureTag::setName(const OvString& n)
-{
+void FixtureTag::setName(const OvString& n) {
     if (n == m_name) return;
     m_name = n;
     OvMetaObject::activate(this, &staticMetaObject, 0, nullptr);
@@ -105,11 +105,11 @@ const OvMetaObject FixtureTaggedNode::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(FixtureTaggedNode, FixtureNode)
 
-const OvMetaObject FixtureRewriter::staticMetaObject = OvMetaObjectBuilder("FixtureRewriter", &OvObject::staticMetaObject).build();
+const OvMetaObject FixtureRewriter::staticMetaObject =
+    OvMetaObjectBuilder("FixtureRewriter", &OvObject::staticMetaObject).build();
 OV_OBJECT_IMPL(FixtureRewriter, OvObject)
 
-void FixtureRewriter::write(const OvVariant& value)
-{
+void FixtureRewriter::write(const OvVariant& value) {
     OvUrl url(value.toUrl().toString() + OvString(".seen"));
     OvMetaObject::writeProperty(m_object, m_index, &url);
 }
@@ -137,16 +137,31 @@ bool FixtureRecordListNode::setRecordValue(std::size_t index, const OvString& ke
     return true;
 }
 
-void registerFixtureTypes()
-{
+void registerFixtureTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     OvTevTypeRegistry::registerModule("Test.Fixture", 1, 0);
-    OvTevTypeRegistry::registerType({"Test.Fixture", "Node", {1, 0}, &FixtureNode::staticMetaObject,
-                                     [] { return static_cast<OvObject*>(new FixtureNode); }, {}, nullptr, nullptr, -1, nullptr});
-    OvTevTypeRegistry::registerType({"Test.Fixture", "Tag", {1, 0}, &FixtureTag::staticMetaObject, nullptr,
-                                     "Tag is an attached type", &FixtureTag::attachTo, &FixtureTag::staticMetaObject, -1, nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "Node",
+                                     {1, 0},
+                                     &FixtureNode::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureNode); },
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     -1,
+                                     nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "Tag",
+                                     {1, 0},
+                                     &FixtureTag::staticMetaObject,
+                                     nullptr,
+                                     "Tag is an attached type",
+                                     &FixtureTag::attachTo,
+                                     &FixtureTag::staticMetaObject,
+                                     -1,
+                                     nullptr});
     OvTevTypeRegistry::registerType({"Test.Fixture",
                                      "TaggedNode",
                                      {1, 0},
@@ -168,6 +183,14 @@ void registerFixtureTypes()
          nullptr,
          -1,
          nullptr});
-    OvTevTypeRegistry::registerType({"Test.Fixture", "Rewriter", {1, 0}, &FixtureRewriter::staticMetaObject,
-                                     [] { return static_cast<OvObject*>(new FixtureRewriter); }, {}, nullptr, nullptr, -1, nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "Rewriter",
+                                     {1, 0},
+                                     &FixtureRewriter::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureRewriter); },
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     -1,
+                                     nullptr});
 }

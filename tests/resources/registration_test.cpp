@@ -8,33 +8,33 @@
 
 namespace {
 
-constexpr std::size_t entryAt(std::size_t i) { return 4 + i * 22; }
+constexpr std::size_t entryAt(std::size_t i) {
+    return 4 + i * 22;
+}
 
-void put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x)
-{
+void put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
     for (int i = 0; i < 4; ++i)
         v[at + i] = static_cast<unsigned char>(x >> (24 - 8 * i));
 }
 
-std::uint32_t get32(const std::vector<unsigned char>& v, std::size_t at)
-{
-    return (std::uint32_t(v[at]) << 24) | (std::uint32_t(v[at + 1]) << 16) | (std::uint32_t(v[at + 2]) << 8) | v[at + 3];
+std::uint32_t get32(const std::vector<unsigned char>& v, std::size_t at) {
+    return (std::uint32_t(v[at]) << 24) | (std::uint32_t(v[at + 1]) << 16) |
+           (std::uint32_t(v[at + 2]) << 8) | v[at + 3];
 }
 
 // Entries: 0 root, 1 "r", 2 and 3 the files "a" and "b" in hash order.
-pakc::Tables sample() { return buildTables("/r", {{"a", "alpha"}, {"b", "beta"}}); }
+pakc::Tables sample() {
+    return buildTables("/r", {{"a", "alpha"}, {"b", "beta"}});
+}
 
-bool registerTables(int version, const pakc::Tables& t)
-{
+bool registerTables(int version, const pakc::Tables& t) {
     return ovRegisterResourceData(version, t.tree.data(), t.names.data(), t.data.data());
 }
-bool unregisterTables(int version, const pakc::Tables& t)
-{
+bool unregisterTables(int version, const pakc::Tables& t) {
     return ovUnregisterResourceData(version, t.tree.data(), t.names.data(), t.data.data());
 }
 
-TEST(Registration, UnsupportedVersionsAreRefusedAndChangeNothing)
-{
+TEST(Registration, UnsupportedVersionsAreRefusedAndChangeNothing) {
     const pakc::Tables t = sample();
     for (int version : {0, 1, 2, 4, -3, 3 + 0x20, 3 + 0x100, 0x10}) {
         EXPECT_FALSE(registerTables(version, t)) << version;
@@ -51,16 +51,14 @@ TEST(Registration, UnsupportedVersionsAreRefusedAndChangeNothing)
     EXPECT_FALSE(unregisterTables(3, t));
 }
 
-TEST(Registration, NullTablesAreRefused)
-{
+TEST(Registration, NullTablesAreRefused) {
     const pakc::Tables t = sample();
     EXPECT_FALSE(ovRegisterResourceData(3, nullptr, t.names.data(), t.data.data()));
     EXPECT_FALSE(ovRegisterResourceData(3, t.tree.data(), nullptr, t.data.data()));
     EXPECT_FALSE(ovRegisterResourceData(3, t.tree.data(), t.names.data(), nullptr));
 }
 
-TEST(Registration, TheSameTablesTwiceNeedTwoUnregistrations)
-{
+TEST(Registration, TheSameTablesTwiceNeedTwoUnregistrations) {
     const pakc::Tables t = sample();
     ASSERT_TRUE(registerTables(3, t));
     ASSERT_TRUE(registerTables(3, t));
@@ -70,8 +68,7 @@ TEST(Registration, TheSameTablesTwiceNeedTwoUnregistrations)
     EXPECT_FALSE(OvResource::exists(":/r/b"));
 }
 
-TEST(Registration, DamagedTablesAreRefused)
-{
+TEST(Registration, DamagedTablesAreRefused) {
     using Damage = std::function<void(pakc::Tables&)>;
     struct Case {
         const char* what;
@@ -98,7 +95,8 @@ TEST(Registration, DamagedTablesAreRefused)
         {"entry in two folders", [](pakc::Tables& t) { put32(t.tree, entryAt(0) + 6, 2); }},
         {"children out of order",
          [](pakc::Tables& t) {
-             std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4, t.tree.begin() + entryAt(3));
+             std::swap_ranges(t.tree.begin() + entryAt(2), t.tree.begin() + entryAt(2) + 4,
+                              t.tree.begin() + entryAt(3));
          },
          true},
         {"name offset past the table", [](pakc::Tables& t) { put32(t.tree, entryAt(2), 0x10000); }},
@@ -135,15 +133,15 @@ TEST(Registration, DamagedTablesAreRefused)
 
 // Folders whose child ranges do not follow one another, as another writer may lay them out:
 // each entry still has one folder and is found at its path.
-TEST(Registration, ChildRangesInAnyOrderAreRead)
-{
+TEST(Registration, ChildRangesInAnyOrderAreRead) {
     // Entries: 0 root, 1 "r", 2 and 3 the folders "x" and "y", 4 "x/a", 5 "y/b".
     pakc::Tables t = buildTables("/r", {{"x/a", "alpha"}, {"y/b", "beta"}});
     ASSERT_EQ(get32(t.tree, 0), 6u);
     ASSERT_EQ(get32(t.tree, entryAt(2) + 10), 4u);
     ASSERT_EQ(get32(t.tree, entryAt(3) + 10), 5u);
     // The two files swap places, and so do the ranges of their folders.
-    std::swap_ranges(t.tree.begin() + entryAt(4), t.tree.begin() + entryAt(5), t.tree.begin() + entryAt(5));
+    std::swap_ranges(t.tree.begin() + entryAt(4), t.tree.begin() + entryAt(5),
+                     t.tree.begin() + entryAt(5));
     put32(t.tree, entryAt(2) + 10, 5);
     put32(t.tree, entryAt(3) + 10, 4);
     for (int version : {3, 3 | OvResourceFormat::FeatureCheckedAtBuild}) {
@@ -155,8 +153,7 @@ TEST(Registration, ChildRangesInAnyOrderAreRead)
     }
 }
 
-TEST(Registration, ReadsRaceWithRegistrationSafely)
-{
+TEST(Registration, ReadsRaceWithRegistrationSafely) {
     ScopedCollection stable("/race/stable", {{"x", std::string(4096, 'x')}});
     const pakc::Tables churn = buildTables("/race/churn", {{"y", std::string(4096, 'y')}});
     std::atomic<bool> done{false};

@@ -13,12 +13,10 @@ uint32_t ConstantPool::text(const std::string& text) {
     return it->second;
 }
 
-uint32_t ConstantPool::number(double value)
-{
+uint32_t ConstantPool::number(double value) {
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    if (auto it = m_numbers.find(bits); it != m_numbers.end())
-        return it->second;
+    if (auto it = m_numbers.find(bits); it != m_numbers.end()) return it->second;
     OvTevUnit::Constant constant;
     constant.kind = OvTevUnit::ConstantKind::Number;
     constant.number = value;
@@ -26,10 +24,8 @@ uint32_t ConstantPool::number(double value)
     return m_numbers[bits] = uint32_t(m_unit.constants.size() - 1);
 }
 
-uint32_t ConstantPool::string(const std::string &text)
-{
-    if (auto it = m_strings.find(text); it != m_strings.end())
-        return it->second;
+uint32_t ConstantPool::string(const std::string& text) {
+    if (auto it = m_strings.find(text); it != m_strings.end()) return it->second;
     OvTevUnit::Constant constant;
     constant.kind = OvTevUnit::ConstantKind::String;
     constant.string = this->text(text);
@@ -37,13 +33,11 @@ uint32_t ConstantPool::string(const std::string &text)
     return m_strings[text] = uint32_t(m_unit.constants.size() - 1);
 }
 
-uint32_t ConstantPool::keys(const std::vector<std::string> &keys)
-{
+uint32_t ConstantPool::keys(const std::vector<std::string>& keys) {
     std::vector<uint32_t> indexes;
-    for (const std::string &key : keys)
+    for (const std::string& key : keys)
         indexes.push_back(this->text(key));
-    if (auto it = m_keys.find(indexes); it != m_keys.end())
-        return it->second;
+    if (auto it = m_keys.find(indexes); it != m_keys.end()) return it->second;
     OvTevUnit::Constant constant;
     constant.kind = OvTevUnit::ConstantKind::Keys;
     constant.keys = indexes;
@@ -51,9 +45,8 @@ uint32_t ConstantPool::keys(const std::vector<std::string> &keys)
     return m_keys[indexes] = uint32_t(m_unit.constants.size() - 1);
 }
 
-uint32_t ConstantPool::literal(const Expr &expr)
-{
-    auto simple = [this](std::optional<uint32_t> &slot, OvTevUnit::ConstantKind kind) {
+uint32_t ConstantPool::literal(const Expr& expr) {
+    auto simple = [this](std::optional<uint32_t>& slot, OvTevUnit::ConstantKind kind) {
         if (!slot) {
             OvTevUnit::Constant constant;
             constant.kind = kind;
@@ -63,64 +56,61 @@ uint32_t ConstantPool::literal(const Expr &expr)
         return *slot;
     };
     switch (expr.kind) {
-    case ExprKind::Number: return number(expr.number);
-    case ExprKind::String: return string(expr.text);
-    case ExprKind::True: return simple(m_true, OvTevUnit::ConstantKind::True);
-    case ExprKind::False: return simple(m_false, OvTevUnit::ConstantKind::False);
-    case ExprKind::Unary: return number(-expr.operands[0]->number);
-    default: return simple(m_null, OvTevUnit::ConstantKind::Null);
+    case ExprKind::Number:
+        return number(expr.number);
+    case ExprKind::String:
+        return string(expr.text);
+    case ExprKind::True:
+        return simple(m_true, OvTevUnit::ConstantKind::True);
+    case ExprKind::False:
+        return simple(m_false, OvTevUnit::ConstantKind::False);
+    case ExprKind::Unary:
+        return number(-expr.operands[0]->number);
+    default:
+        return simple(m_null, OvTevUnit::ConstantKind::Null);
     }
 }
 
 namespace {
 
-struct Label
-{
+struct Label {
     int64_t position = -1;
     std::vector<size_t> patches; // offsets of jump instructions to patch
 };
 
-
-class FunctionEmitter
-{
+class FunctionEmitter {
 public:
-    FunctionEmitter(OvTevUnit &unit, ConstantPool &pool, bool wideJumps)
-        : m_unit(unit), m_pool(pool), m_wideJumps(wideJumps)
-    {
-    }
+    FunctionEmitter(OvTevUnit& unit, ConstantPool& pool, bool wideJumps)
+        : m_unit(unit), m_pool(pool), m_wideJumps(wideJumps) {}
 
     std::vector<uint8_t> code;
     uint32_t maxRegisters = 0;
     bool overflow = false;
     std::optional<CodeError> error;
 
-    void emitBody(const Expr &expr)
-    {
+    void emitBody(const Expr& expr) {
         compile(expr);
         emit(OvTevOp::Ret);
     }
 
 private:
-    static bool fitsNarrow(OvTevOperand kind, int64_t value)
-    {
-        return kind == OvTevOperand::Signed ? (value >= -128 && value <= 127) : (value >= 0 && value <= 255);
+    static bool fitsNarrow(OvTevOperand kind, int64_t value) {
+        return kind == OvTevOperand::Signed ? (value >= -128 && value <= 127)
+                                            : (value >= 0 && value <= 255);
     }
 
-    void put32(uint32_t v)
-    {
+    void put32(uint32_t v) {
         for (int i = 0; i < 4; ++i)
             code.push_back(uint8_t(v >> (8 * i)));
     }
 
-    void emit(OvTevOp op, std::initializer_list<int64_t> operands = {})
-    {
-        const OvTevOpInfo &info = ovTevOpInfo(op);
+    void emit(OvTevOp op, std::initializer_list<int64_t> operands = {}) {
+        const OvTevOpInfo& info = ovTevOpInfo(op);
         bool wide = false;
         int i = 0;
         for (int64_t value : operands)
             wide = wide || !fitsNarrow(info.operands[i++], value);
-        if (wide)
-            code.push_back(uint8_t(OvTevOp::Wide));
+        if (wide) code.push_back(uint8_t(OvTevOp::Wide));
         code.push_back(uint8_t(op));
         for (int64_t value : operands) {
             if (wide)
@@ -130,14 +120,12 @@ private:
         }
     }
 
-    void access(OvTevOp op, const Expr &expr)
-    {
+    void access(OvTevOp op, const Expr& expr) {
         emit(op, {expr.lookup});
         m_unit.lookups[size_t(expr.lookup)].codeOffset = uint32_t(code.size());
     }
 
-    void jump(OvTevOp op, Label &label)
-    {
+    void jump(OvTevOp op, Label& label) {
         label.patches.push_back(code.size());
         if (m_wideJumps) {
             code.push_back(uint8_t(OvTevOp::Wide));
@@ -149,8 +137,7 @@ private:
         }
     }
 
-    void bind(Label &label)
-    {
+    void bind(Label& label) {
         label.position = int64_t(code.size());
         for (size_t at : label.patches) {
             if (m_wideJumps) {
@@ -159,52 +146,61 @@ private:
                     code[at + 2 + size_t(i)] = uint8_t(uint32_t(int32_t(distance)) >> (8 * i));
             } else {
                 const int64_t distance = label.position - int64_t(at + 2);
-                if (distance > 127)
-                    overflow = true;
+                if (distance > 127) overflow = true;
                 code[at + 1] = uint8_t(int8_t(distance));
             }
         }
     }
 
-    uint32_t allocate()
-    {
+    uint32_t allocate() {
         const uint32_t r = m_nextRegister++;
         maxRegisters = std::max(maxRegisters, m_nextRegister);
         return r;
     }
 
-    void fail(const Expr &expr, std::string message)
-    {
-        if (!error)
-            error = CodeError{expr.location, std::move(message)};
+    void fail(const Expr& expr, std::string message) {
+        if (!error) error = CodeError{expr.location, std::move(message)};
     }
 
-    static bool isPostfix(const Expr &expr)
-    {
-        return expr.kind == ExprKind::Member || expr.kind == ExprKind::Index || expr.kind == ExprKind::Call;
+    static bool isPostfix(const Expr& expr) {
+        return expr.kind == ExprKind::Member || expr.kind == ExprKind::Index ||
+               expr.kind == ExprKind::Call;
     }
 
-    void compileObjectOf(const Expr &expr, Label *chain)
-    {
-        const Expr &object = *expr.operands[0];
+    void compileObjectOf(const Expr& expr, Label* chain) {
+        const Expr& object = *expr.operands[0];
         compile(object, isPostfix(object) ? chain : nullptr);
-        if (expr.optional)
-            jump(OvTevOp::JumpNullish, *chain);
+        if (expr.optional) jump(OvTevOp::JumpNullish, *chain);
     }
 
-    void compile(const Expr &expr, Label *chain = nullptr)
-    {
+    void compile(const Expr& expr, Label* chain = nullptr) {
         Label local;
-        Label *c = chain ? chain : &local;
+        Label* c = chain ? chain : &local;
         switch (expr.kind) {
-        case ExprKind::Number: loadNumber(expr.number); break;
-        case ExprKind::String: emit(OvTevOp::LoadConst, {m_pool.string(expr.text)}); break;
-        case ExprKind::True: emit(OvTevOp::LoadTrue); break;
-        case ExprKind::False: emit(OvTevOp::LoadFalse); break;
-        case ExprKind::Null: emit(OvTevOp::LoadNull); break;
-        case ExprKind::Undefined: emit(OvTevOp::LoadUndefined); break;
-        case ExprKind::Name: compileHead(expr); break;
-        case ExprKind::Member: compileMember(expr, c); break;
+        case ExprKind::Number:
+            loadNumber(expr.number);
+            break;
+        case ExprKind::String:
+            emit(OvTevOp::LoadConst, {m_pool.string(expr.text)});
+            break;
+        case ExprKind::True:
+            emit(OvTevOp::LoadTrue);
+            break;
+        case ExprKind::False:
+            emit(OvTevOp::LoadFalse);
+            break;
+        case ExprKind::Null:
+            emit(OvTevOp::LoadNull);
+            break;
+        case ExprKind::Undefined:
+            emit(OvTevOp::LoadUndefined);
+            break;
+        case ExprKind::Name:
+            compileHead(expr);
+            break;
+        case ExprKind::Member:
+            compileMember(expr, c);
+            break;
         case ExprKind::Index: {
             compileObjectOf(expr, c);
             const uint32_t saved = m_nextRegister;
@@ -215,14 +211,18 @@ private:
             m_nextRegister = saved;
             break;
         }
-        case ExprKind::Call: compileCall(expr, c); break;
+        case ExprKind::Call:
+            compileCall(expr, c);
+            break;
         case ExprKind::Unary:
             if (expr.op == Op::Negate && expr.operands[0]->kind == ExprKind::Number) {
                 loadNumber(-expr.operands[0]->number);
                 break;
             }
             compile(*expr.operands[0]);
-            emit(expr.op == Op::Not ? OvTevOp::Not : expr.op == Op::Negate ? OvTevOp::Negate : OvTevOp::ToNumber);
+            emit(expr.op == Op::Not      ? OvTevOp::Not
+                 : expr.op == Op::Negate ? OvTevOp::Negate
+                                         : OvTevOp::ToNumber);
             break;
         case ExprKind::Binary: {
             compile(*expr.operands[0]);
@@ -237,7 +237,9 @@ private:
         case ExprKind::Logical: {
             Label end;
             compile(*expr.operands[0]);
-            jump(expr.op == Op::And ? OvTevOp::JumpFalse : expr.op == Op::Or ? OvTevOp::JumpTrue : OvTevOp::JumpNotNullish,
+            jump(expr.op == Op::And  ? OvTevOp::JumpFalse
+                 : expr.op == Op::Or ? OvTevOp::JumpTrue
+                                     : OvTevOp::JumpNotNullish,
                  end);
             compile(*expr.operands[1]);
             bind(end);
@@ -258,7 +260,7 @@ private:
         case ExprKind::Object: {
             const uint32_t saved = m_nextRegister;
             const uint32_t first = m_nextRegister;
-            for (const auto &element : expr.operands) {
+            for (const auto& element : expr.operands) {
                 compile(*element);
                 emit(OvTevOp::StoreReg, {allocate()});
             }
@@ -274,40 +276,47 @@ private:
             access(OvTevOp::AsType, expr);
             break;
         }
-        if (!chain)
-            bind(local);
+        if (!chain) bind(local);
     }
 
-    void loadNumber(double value)
-    {
+    void loadNumber(double value) {
         const bool negativeZero = value == 0 && std::signbit(value);
-        if (value == 0 && !negativeZero)
-            emit(OvTevOp::LoadZero);
+        if (value == 0 && !negativeZero) emit(OvTevOp::LoadZero);
         // The range check comes first: converting an out-of-range double is undefined.
-        else if (!negativeZero && value >= -2147483648.0 && value <= 2147483647.0 && value == double(int32_t(value)))
+        else if (!negativeZero && value >= -2147483648.0 && value <= 2147483647.0 &&
+                 value == double(int32_t(value)))
             emit(OvTevOp::LoadInt, {int64_t(value)});
         else
             emit(OvTevOp::LoadConst, {m_pool.number(value)});
     }
 
-    void compileHead(const Expr &expr)
-    {
+    void compileHead(const Expr& expr) {
         if (expr.lookup < 0) {
             fail(expr, "the namespace '" + expr.text + "' is not a value");
             return;
         }
         switch (expr.lookupKind) {
-        case OvTevLookupKind::Id: access(OvTevOp::LoadId, expr); break;
-        case OvTevLookupKind::Global: access(OvTevOp::LoadGlobal, expr); break;
-        case OvTevLookupKind::Type: access(OvTevOp::LoadType, expr); break;
-        case OvTevLookupKind::Attached: access(OvTevOp::LoadAttached, expr); break;
-        default: access(OvTevOp::LoadName, expr); break;
+        case OvTevLookupKind::Id:
+            access(OvTevOp::LoadId, expr);
+            break;
+        case OvTevLookupKind::Global:
+            access(OvTevOp::LoadGlobal, expr);
+            break;
+        case OvTevLookupKind::Type:
+            access(OvTevOp::LoadType, expr);
+            break;
+        case OvTevLookupKind::Attached:
+            access(OvTevOp::LoadAttached, expr);
+            break;
+        default:
+            access(OvTevOp::LoadName, expr);
+            break;
         }
     }
 
-    void compileMember(const Expr &expr, Label *chain)
-    {
-        if (expr.lookup >= 0 && (expr.lookupKind == OvTevLookupKind::Type || expr.lookupKind == OvTevLookupKind::Attached)) {
+    void compileMember(const Expr& expr, Label* chain) {
+        if (expr.lookup >= 0 && (expr.lookupKind == OvTevLookupKind::Type ||
+                                 expr.lookupKind == OvTevLookupKind::Attached)) {
             compileHead(expr); // a type named through its namespace
             return;
         }
@@ -321,14 +330,19 @@ private:
         }
         compileObjectOf(expr, chain);
         switch (expr.lookupKind) {
-        case OvTevLookupKind::MemberAttached: access(OvTevOp::GetAttached, expr); break;
-        case OvTevLookupKind::Enum: access(OvTevOp::GetEnum, expr); break;
-        default: access(OvTevOp::GetMember, expr); break;
+        case OvTevLookupKind::MemberAttached:
+            access(OvTevOp::GetAttached, expr);
+            break;
+        case OvTevLookupKind::Enum:
+            access(OvTevOp::GetEnum, expr);
+            break;
+        default:
+            access(OvTevOp::GetMember, expr);
+            break;
         }
     }
 
-    void compileArguments(const Expr &call, uint32_t &first)
-    {
+    void compileArguments(const Expr& call, uint32_t& first) {
         first = m_nextRegister;
         for (size_t i = 1; i < call.operands.size(); ++i) {
             compile(*call.operands[i]);
@@ -336,9 +350,8 @@ private:
         }
     }
 
-    void compileCall(const Expr &expr, Label *chain)
-    {
-        const Expr &callee = *expr.operands[0];
+    void compileCall(const Expr& expr, Label* chain) {
+        const Expr& callee = *expr.operands[0];
         const int64_t argc = int64_t(expr.operands.size() - 1);
         if (expr.optional) {
             fail(expr, "optional calls are not supported");
@@ -353,7 +366,8 @@ private:
             compileArguments(expr, first);
             emit(OvTevOp::CallMember, {callee.lookup, base, argc, first});
             m_unit.lookups[size_t(callee.lookup)].codeOffset = uint32_t(code.size());
-        } else if (callee.kind == ExprKind::Name && callee.lookupKind == OvTevLookupKind::CallName) {
+        } else if (callee.kind == ExprKind::Name &&
+                   callee.lookupKind == OvTevLookupKind::CallName) {
             uint32_t first = 0;
             compileArguments(expr, first);
             emit(OvTevOp::CallName, {callee.lookup, argc, first});
@@ -366,8 +380,7 @@ private:
 
     // Jumps to whenFalse when the condition is false and to whenTrue when it is true; the code
     // after it is the branch named by trueFollows.
-    void test(const Expr &expr, Label &whenTrue, Label &whenFalse, bool trueFollows)
-    {
+    void test(const Expr& expr, Label& whenTrue, Label& whenFalse, bool trueFollows) {
         if (expr.kind == ExprKind::Logical && expr.op == Op::And) {
             Label middle;
             test(*expr.operands[0], middle, whenFalse, true);
@@ -387,47 +400,59 @@ private:
         }
     }
 
-    static OvTevOp binaryOp(Op op)
-    {
+    static OvTevOp binaryOp(Op op) {
         switch (op) {
-        case Op::Add: return OvTevOp::Add;
-        case Op::Subtract: return OvTevOp::Subtract;
-        case Op::Multiply: return OvTevOp::Multiply;
-        case Op::Divide: return OvTevOp::Divide;
-        case Op::Modulo: return OvTevOp::Modulo;
-        case Op::Less: return OvTevOp::Less;
-        case Op::Greater: return OvTevOp::Greater;
-        case Op::LessEqual: return OvTevOp::LessEqual;
-        case Op::GreaterEqual: return OvTevOp::GreaterEqual;
-        case Op::Equal: return OvTevOp::Equal;
-        case Op::NotEqual: return OvTevOp::NotEqual;
-        case Op::StrictEqual: return OvTevOp::StrictEqual;
-        case Op::StrictNotEqual: return OvTevOp::StrictNotEqual;
-        case Op::BitOr: return OvTevOp::BitOr;
-        case Op::BitAnd: return OvTevOp::BitAnd;
-        default: return OvTevOp::BitXor;
+        case Op::Add:
+            return OvTevOp::Add;
+        case Op::Subtract:
+            return OvTevOp::Subtract;
+        case Op::Multiply:
+            return OvTevOp::Multiply;
+        case Op::Divide:
+            return OvTevOp::Divide;
+        case Op::Modulo:
+            return OvTevOp::Modulo;
+        case Op::Less:
+            return OvTevOp::Less;
+        case Op::Greater:
+            return OvTevOp::Greater;
+        case Op::LessEqual:
+            return OvTevOp::LessEqual;
+        case Op::GreaterEqual:
+            return OvTevOp::GreaterEqual;
+        case Op::Equal:
+            return OvTevOp::Equal;
+        case Op::NotEqual:
+            return OvTevOp::NotEqual;
+        case Op::StrictEqual:
+            return OvTevOp::StrictEqual;
+        case Op::StrictNotEqual:
+            return OvTevOp::StrictNotEqual;
+        case Op::BitOr:
+            return OvTevOp::BitOr;
+        case Op::BitAnd:
+            return OvTevOp::BitAnd;
+        default:
+            return OvTevOp::BitXor;
         }
     }
 
-    OvTevUnit &m_unit;
-    ConstantPool &m_pool;
+    OvTevUnit& m_unit;
+    ConstantPool& m_pool;
     bool m_wideJumps;
     uint32_t m_nextRegister = 0;
 };
 
 } // namespace
 
-std::optional<CodeError> emitFunctionCode(OvTevUnit &unit, ConstantPool &pool, const Expr &expr,
-                                          OvTevUnit::Function &function)
-{
+std::optional<CodeError> emitFunctionCode(OvTevUnit& unit, ConstantPool& pool, const Expr& expr,
+                                          OvTevUnit::Function& function) {
     // Narrow jumps first; a function whose jumps do not reach is emitted again with wide ones.
     for (bool wide : {false, true}) {
         FunctionEmitter emitter(unit, pool, wide);
         emitter.emitBody(expr);
-        if (emitter.error)
-            return emitter.error;
-        if (emitter.overflow && !wide)
-            continue;
+        if (emitter.error) return emitter.error;
+        if (emitter.overflow && !wide) continue;
         function.codeOffset = uint32_t(unit.code.size());
         function.codeSize = uint32_t(emitter.code.size());
         function.registerCount = emitter.maxRegisters;

@@ -10,28 +10,24 @@
 
 using namespace OvTevAst;
 
-const std::string &OvTevUnit::string(uint32_t index) const
-{
+const std::string& OvTevUnit::string(uint32_t index) const {
     static const std::string empty;
     return index < strings.size() ? strings[index] : empty;
 }
 
 namespace {
 
-struct EmitError
-{
+struct EmitError {
     OvTevSourceLocation location;
     std::string message;
 };
 
-class UnitEmitter
-{
+class UnitEmitter {
 public:
-    UnitEmitter(Document &document, OvTevLookupPlan &plan) : m_document(document), m_plan(plan), m_pool(unit)
-    {
-        for (const Import &import : document.imports) {
-            if (!import.alias.empty())
-                m_namespaces.insert(import.alias);
+    UnitEmitter(Document& document, OvTevLookupPlan& plan)
+        : m_document(document), m_plan(plan), m_pool(unit) {
+        for (const Import& import : document.imports) {
+            if (!import.alias.empty()) m_namespaces.insert(import.alias);
         }
         for (size_t i = 0; i < plan.objects.size(); ++i)
             m_index[plan.objects[i]] = uint32_t(i);
@@ -39,20 +35,19 @@ public:
 
     OvTevUnit unit;
 
-    void run()
-    {
+    void run() {
         // The file name alone, so that a unit does not depend on where it was built.
         const size_t slash = m_document.fileName.find_last_of('/');
         unit.sourceName =
             m_pool.text(slash == std::string::npos ? m_document.fileName
                                                    : m_document.fileName.substr(slash + 1));
-        for (const Import &import : m_document.imports) {
+        for (const Import& import : m_document.imports) {
             unit.imports.push_back(
                 {m_pool.text(import.uri),
                  import.version.empty() ? OvTevUnit::none : m_pool.text(import.version),
                  import.alias.empty() ? OvTevUnit::none : m_pool.text(import.alias)});
         }
-        for (const Pragma &pragma : m_document.pragmas)
+        for (const Pragma& pragma : m_document.pragmas)
             unit.pragmas.push_back({m_pool.text(pragma.name), pragma.value.empty()
                                                                   ? OvTevUnit::none
                                                                   : m_pool.text(pragma.value)});
@@ -60,15 +55,15 @@ public:
         unit.objects.resize(m_plan.objects.size());
         emitObject(*m_document.root, OvTevUnit::none);
 
-        for (const OvTevLookupEntry &entry : m_plan.lookups) {
+        for (const OvTevLookupEntry& entry : m_plan.lookups) {
             OvTevUnit::Lookup lookup;
             lookup.kind = entry.kind;
             lookup.name = m_pool.text(entry.name);
             lookup.function = entry.function;
             unit.lookups.push_back(lookup);
         }
-        for (const OvTevFunctionPlan &plan : m_plan.functions) {
-            const Member &binding = *plan.binding;
+        for (const OvTevFunctionPlan& plan : m_plan.functions) {
+            const Member& binding = *plan.binding;
             OvTevUnit::Function function;
             function.name = m_pool.text(ovTevFunctionName(binding.name));
             function.property = m_pool.text(binding.name);
@@ -84,28 +79,24 @@ public:
     }
 
 private:
-    OvTevUnit::TargetKind targetKind(const std::string &name) const
-    {
+    OvTevUnit::TargetKind targetKind(const std::string& name) const {
         const size_t dot = name.find('.');
-        if (dot == std::string::npos)
-            return OvTevUnit::TargetKind::Plain;
+        if (dot == std::string::npos) return OvTevUnit::TargetKind::Plain;
         const std::string head = name.substr(0, dot);
         if (m_namespaces.count(head) || std::isupper(static_cast<unsigned char>(head[0])))
             return OvTevUnit::TargetKind::Attached;
         return OvTevUnit::TargetKind::Grouped;
     }
 
-    uint32_t emitObject(const Object &object, uint32_t parent)
-    {
+    uint32_t emitObject(const Object& object, uint32_t parent) {
         const uint32_t index = m_index.at(&object);
         {
-            OvTevUnit::Object &out = unit.objects[index];
+            OvTevUnit::Object& out = unit.objects[index];
             out.type = m_pool.text(object.typeName);
             out.parent = parent;
             out.line = object.location.line;
             out.column = object.location.column;
-            if (object.typeName == "Component")
-                out.flags |= OvTevUnit::Component;
+            if (object.typeName == "Component") out.flags |= OvTevUnit::Component;
             if (!object.id.empty()) {
                 if (!m_ids.insert(object.id).second)
                     throw EmitError{object.idLocation, "the id '" + object.id + "' is used twice"};
@@ -114,23 +105,23 @@ private:
         }
         std::set<std::string> bound;
         std::set<std::string> componentProperties;
-        for (const Member &member : object.members) {
+        for (const Member& member : object.members) {
             if (member.kind == MemberKind::Property) {
                 OvTevUnit::Property property;
                 property.name = m_pool.text(member.name);
                 property.type = m_pool.text(member.typeName);
-                property.flags = (member.isDefault ? uint32_t(OvTevUnit::Default) : 0u)
-                    | (member.isRequired ? uint32_t(OvTevUnit::Required) : 0u)
-                    | (member.isReadonly ? uint32_t(OvTevUnit::Readonly) : 0u);
+                property.flags = (member.isDefault ? uint32_t(OvTevUnit::Default) : 0u) |
+                                 (member.isRequired ? uint32_t(OvTevUnit::Required) : 0u) |
+                                 (member.isReadonly ? uint32_t(OvTevUnit::Readonly) : 0u);
                 property.line = member.location.line;
                 property.column = member.location.column;
-                for (const OvTevUnit::Property &existing : unit.objects[index].properties) {
+                for (const OvTevUnit::Property& existing : unit.objects[index].properties) {
                     if (existing.name == property.name)
-                        throw EmitError{member.location, "the property '" + member.name + "' is declared twice"};
+                        throw EmitError{member.location,
+                                        "the property '" + member.name + "' is declared twice"};
                 }
                 unit.objects[index].properties.push_back(property);
-                if (member.typeName == "Component")
-                    componentProperties.insert(member.name);
+                if (member.typeName == "Component") componentProperties.insert(member.name);
             }
             if (member.kind == MemberKind::Child) {
                 const uint32_t child = emitObject(*member.object, index);
@@ -146,7 +137,8 @@ private:
             if (!member.expression && !member.object && !member.isList)
                 continue; // a property declared without a value
             if (!bound.insert(member.name).second)
-                throw EmitError{member.location, "the property '" + member.name + "' is given a value twice"};
+                throw EmitError{member.location,
+                                "the property '" + member.name + "' is given a value twice"};
 
             OvTevUnit::Assignment assignment;
             assignment.property = m_pool.text(member.name);
@@ -169,7 +161,7 @@ private:
                 assignment.objects.push_back(assignment.value);
             } else {
                 assignment.kind = OvTevUnit::ValueKind::ObjectList;
-                for (const auto &element : member.objects)
+                for (const auto& element : member.objects)
                     assignment.objects.push_back(emitObject(*element, index));
             }
             unit.objects[index].assignments.push_back(std::move(assignment));
@@ -177,24 +169,23 @@ private:
         return index;
     }
 
-    Document &m_document;
-    OvTevLookupPlan &m_plan;
+    Document& m_document;
+    OvTevLookupPlan& m_plan;
     ConstantPool m_pool;
-    std::map<const Object *, uint32_t> m_index;
+    std::map<const Object*, uint32_t> m_index;
     std::set<std::string> m_namespaces;
     std::set<std::string> m_ids;
 };
 
 } // namespace
 
-OvTevCompileResult ovTevEmitUnit(Document &document)
-{
+OvTevCompileResult ovTevEmitUnit(Document& document) {
     OvTevCompileResult result;
     OvTevLookupPlan plan = ovTevNumberLookups(document);
     UnitEmitter emitter(document, plan);
     try {
         emitter.run();
-    } catch (const EmitError &error) {
+    } catch (const EmitError& error) {
         result.error = OvTevDiagnostic{document.fileName, error.location, error.message};
         return result;
     }
@@ -202,8 +193,7 @@ OvTevCompileResult ovTevEmitUnit(Document &document)
     return result;
 }
 
-OvTevCompileResult ovTevCompile(std::string_view source, const std::string &fileName)
-{
+OvTevCompileResult ovTevCompile(std::string_view source, const std::string& fileName) {
     OvTevParseResult parsed = ovTevParse(source, fileName);
     if (!parsed.document) {
         OvTevCompileResult result;

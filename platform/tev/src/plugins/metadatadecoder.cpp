@@ -307,9 +307,8 @@ std::size_t Decoder::read(const unsigned char* data, std::size_t size, std::stri
 
 } // namespace
 
-bool OvPluginLoader::decodeMetaData(const unsigned char* data, std::size_t size, OvPluginMetaDataInfo& out,
-                                    std::string& error)
-{
+bool OvPluginLoader::decodeMetaData(const unsigned char* data, std::size_t size,
+                                    OvPluginMetaDataInfo& out, std::string& error) {
     out = OvPluginMetaDataInfo();
     if (!data || size < OvPluginMetaData::HeaderSize + 1) {
         error = "the metadata record is too short (" + std::to_string(data ? size : 0) + " bytes)";
@@ -350,30 +349,32 @@ bool OvPluginLoader::decodeMetaData(const unsigned char* data, std::size_t size,
     return true;
 }
 
-bool OvPluginLoader::checkMetaData(const OvPluginMetaDataInfo& m, std::string_view uri, std::string_view className,
-                                   std::string& error)
-{
+bool OvPluginLoader::checkMetaData(const OvPluginMetaDataInfo& m, std::string_view uri,
+                                   std::string_view className, std::string& error) {
     if (m.majorVersion != ORVA_VERSION_MAJOR) {
-        error = "the plugin was built for toolkit major version " + std::to_string(m.majorVersion) + ", expected " +
-                std::to_string(ORVA_VERSION_MAJOR);
+        error = "the plugin was built for toolkit major version " + std::to_string(m.majorVersion) +
+                ", expected " + std::to_string(ORVA_VERSION_MAJOR);
         return false;
     }
     if (m.minorVersion > ORVA_VERSION_MINOR) {
         error = "the plugin was built for toolkit " + std::to_string(m.majorVersion) + "." +
-                std::to_string(m.minorVersion) + ", newer than this toolkit (" + std::to_string(ORVA_VERSION_MAJOR) +
-                "." + std::to_string(ORVA_VERSION_MINOR) + ")";
+                std::to_string(m.minorVersion) + ", newer than this toolkit (" +
+                std::to_string(ORVA_VERSION_MAJOR) + "." + std::to_string(ORVA_VERSION_MINOR) + ")";
         return false;
     }
     if (m.iid != OvTevExtensionInterface_iid) {
-        error = "the plugin's interface identifier is \"" + m.iid + "\", expected \"" OvTevExtensionInterface_iid "\"";
+        error = "the plugin's interface identifier is \"" + m.iid +
+                "\", expected \"" OvTevExtensionInterface_iid "\"";
         return false;
     }
     if (!className.empty() && m.className != className) {
-        error = "the plugin's class name is \"" + m.className + "\", expected \"" + std::string(className) + "\"";
+        error = "the plugin's class name is \"" + m.className + "\", expected \"" +
+                std::string(className) + "\"";
         return false;
     }
     if (!uri.empty() && std::find(m.uris.begin(), m.uris.end(), uri) == m.uris.end()) {
-        error = "the plugin's metadata \"uri\" does not list the module \"" + std::string(uri) + "\"";
+        error =
+            "the plugin's metadata \"uri\" does not list the module \"" + std::string(uri) + "\"";
         return false;
     }
     return true;

@@ -6,16 +6,13 @@
 #include <mutex>
 #include <new>
 
-template <typename T>
-class OvGlobalStatic {
+template <typename T> class OvGlobalStatic {
 public:
     enum State { Uninitialized, Initialized, Destroyed };
 
     // The guard is a lock and the state, not std::call_once: a library that holds one then
     // needs no thread-local storage of the runtime, which costs its loading symbol lookups.
-    template <typename Init>
-    T* get(Init&& init)
-    {
+    template <typename Init> T* get(Init&& init) {
         if (m_state.load(std::memory_order_acquire) == Uninitialized) {
             std::lock_guard guard(m_lock);
             if (m_state.load(std::memory_order_relaxed) == Uninitialized) {
@@ -25,13 +22,14 @@ public:
         }
         return m_state.load(std::memory_order_acquire) == Initialized ? m_value : nullptr;
     }
-    T* get() { return get([] { return T(); }); }
+    T* get() {
+        return get([] { return T(); });
+    }
 
     bool exists() const { return m_state.load(std::memory_order_acquire) == Initialized; }
     bool isDestroyed() const { return m_state.load(std::memory_order_acquire) == Destroyed; }
 
-    ~OvGlobalStatic()
-    {
+    ~OvGlobalStatic() {
         if (m_state.load() == Initialized) m_value->~T();
         m_state.store(Destroyed);
     }

@@ -10,7 +10,15 @@ class OvSornImage : public OvSornItem {
     OV_OBJECT
 public:
     enum Status { Null, Ready, Loading, Error };
-    enum FillMode { Stretch, PreserveAspectFit, PreserveAspectCrop, Tile, TileVertically, TileHorizontally, Pad };
+    enum FillMode {
+        Stretch,
+        PreserveAspectFit,
+        PreserveAspectCrop,
+        Tile,
+        TileVertically,
+        TileHorizontally,
+        Pad
+    };
     enum Signal { SourceChanged, FillModeChanged, StatusChanged, SignalCount };
 
     explicit OvSornImage(OvSornItem* parent = nullptr);
@@ -36,7 +44,9 @@ protected:
     virtual void pictureChanged();
     // The picture, for subclasses that read it in place.
     OvImage& mutablePicture() { return m_picture; }
-    void notifyImage(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    void notifyImage(Signal signal) {
+        OvMetaObject::activate(this, &staticMetaObject, signal, nullptr);
+    }
 
 private:
     void assignSource(const OvUrl& source, const OvImageReader::PreparedUrl* prepared);

@@ -8,47 +8,45 @@
 
 // A compiled unit in memory: what the compiler produces, the writer stores and the loader
 // gives back. Every cross reference is an index; `none` marks an absent one.
-struct OvTevUnit
-{
+struct OvTevUnit {
     static constexpr uint32_t none = 0xFFFFFFFFu;
 
     enum class ConstantKind : uint8_t { Number, String, True, False, Null, Keys };
-    struct Constant
-    {
+    struct Constant {
         ConstantKind kind = ConstantKind::Null;
         double number = 0;
         uint32_t string = none;     // String: the text
         std::vector<uint32_t> keys; // Keys: the keys of an object literal, in order
     };
 
-    struct Import
-    {
+    struct Import {
         uint32_t uri = none;
         uint32_t version = none;
         uint32_t alias = none;
     };
-    struct Pragma
-    {
+    struct Pragma {
         uint32_t name = none;
         uint32_t value = none;
     };
 
-    enum class TargetKind : uint8_t { Plain, Grouped, Attached }; // `x`, `icon.color`, `T.Overlay.modal`
+    enum class TargetKind : uint8_t {
+        Plain,
+        Grouped,
+        Attached
+    }; // `x`, `icon.color`, `T.Overlay.modal`
     enum class ValueKind : uint8_t { Constant, Function, Object, ObjectList };
-    struct Assignment
-    {
+    struct Assignment {
         uint32_t property = none; // the target as written, dotted
         TargetKind target = TargetKind::Plain;
         ValueKind kind = ValueKind::Constant;
-        uint32_t value = none;        // constant, function or object index
+        uint32_t value = none;         // constant, function or object index
         std::vector<uint32_t> objects; // ObjectList: the objects in order
         uint32_t line = 0;
         uint32_t column = 0;
     };
 
     enum PropertyFlag : uint32_t { Default = 1, Required = 2, Readonly = 4 };
-    struct Property
-    {
+    struct Property {
         uint32_t name = none;
         uint32_t type = none;
         uint32_t flags = 0;
@@ -60,8 +58,7 @@ struct OvTevUnit
         Component = 1,         // `Component { ... }`: the root of a component
         ImplicitComponent = 2, // assigned to a property the document declares as Component
     };
-    struct Object
-    {
+    struct Object {
         uint32_t type = none;
         uint32_t id = none;
         uint32_t parent = none;     // the object holding this one; none for the root
@@ -75,8 +72,7 @@ struct OvTevUnit
         std::vector<uint32_t> valueSources; // `Type on property` objects, in order
     };
 
-    struct Function
-    {
+    struct Function {
         uint32_t name = none;     // "expression for <property>"
         uint32_t property = none; // the binding's target as written
         uint32_t object = none;
@@ -89,8 +85,7 @@ struct OvTevUnit
         uint32_t column = 0;
     };
 
-    struct Lookup
-    {
+    struct Lookup {
         OvTevLookupKind kind = OvTevLookupKind::Name;
         uint32_t name = none;
         uint32_t function = 0;
