@@ -83,12 +83,8 @@ function(ostrel_add_control_test name)
   target_compile_definitions(${name} PRIVATE OSTREL_BUILD_IMPORT_DIR="${OSTREL_IMPORT_DIR}"
     OSTREL_IMAGE_DIR="${OSTREL_IMAGE_DIR}")
   target_link_options(${name} PRIVATE LINKER:--no-as-needed)
-  add_dependencies(${name} orvasorncontrols2ostrelstyleplugin ostrel_impl_module_folder)
-  foreach(target IN ITEMS ostrel_module_folder ostrel_image_set)
-    if(TARGET ${target})
-      add_dependencies(${name} ${target})
-    endif()
-  endforeach()
+  add_dependencies(${name} orvasorncontrols2ostrelstyleplugin ostrel_impl_module_folder ostrel_module_folder
+    ostrel_image_set)
 endfunction()
 
 # One test per control that requires `tevc --dump` to list exactly its native entries: the

@@ -3,21 +3,20 @@
 # Every .tev of the module folder is compiled by tevc into its unit and its table of native
 # binding functions (chosen with the type description tevtypes reads from the libraries the
 # sources import). The registry lists the units in the order of the module description.
-if(NOT TARGET tevc OR NOT TARGET tevtypes)
-  return()
-endif()
-
 set(ostrel_module_source_dir ${CMAKE_SOURCE_DIR}/imports/OrvaSorn/Controls/Ostrel)
 file(GLOB ostrel_unit_sources CONFIGURE_DEPENDS ${ostrel_module_source_dir}/*.tev)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ostrel_module_source_dir}/tevdir)
 
-# The units in the description's order: each type's first line, when its source exists.
+# The units in the description's order: each type's first line. Every source it names must exist.
 file(STRINGS ${ostrel_module_source_dir}/tevdir ostrel_tevdir_lines)
 set(ostrel_unit_names)
 foreach(line IN LISTS ostrel_tevdir_lines)
   if(line MATCHES "^([A-Z][A-Za-z0-9]*) [0-9]+\\.[0-9]+ ([A-Za-z0-9]+)\\.tev$")
     set(name ${CMAKE_MATCH_1})
-    if(EXISTS ${ostrel_module_source_dir}/${CMAKE_MATCH_2}.tev AND NOT name IN_LIST ostrel_unit_names)
+    if(NOT EXISTS ${ostrel_module_source_dir}/${CMAKE_MATCH_2}.tev)
+      message(FATAL_ERROR "the module description names ${CMAKE_MATCH_2}.tev, which is not in ${ostrel_module_source_dir}")
+    endif()
+    if(NOT name IN_LIST ostrel_unit_names)
       list(APPEND ostrel_unit_names ${name})
     endif()
   endif()
@@ -39,7 +38,7 @@ endforeach()
 add_custom_command(
   OUTPUT ${ostrel_types}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${ostrel_unit_dir}
-  COMMAND tevtypes ${ostrel_types} ${ostrel_getter_includes} ${ostrel_unit_sources}
+  COMMAND $<TARGET_FILE:tevtypes> ${ostrel_types} ${ostrel_getter_includes} ${ostrel_unit_sources}
   DEPENDS tevtypes ${ostrel_unit_sources} ${ostrel_getter_headers}
   COMMENT "Describing the types of the control sources"
   VERBATIM)
@@ -51,7 +50,7 @@ foreach(name IN LISTS ostrel_unit_names)
   set(native_cpp ${ostrel_unit_dir}/${name}_native.cpp)
   add_custom_command(
     OUTPUT ${unit_cpp} ${native_cpp}
-    COMMAND tevc ${source} -o ${unit_cpp} --symbol ostrel_unit_${name}
+    COMMAND $<TARGET_FILE:tevc> ${source} -o ${unit_cpp} --symbol ostrel_unit_${name}
       --types ${ostrel_types} --native ${native_cpp} --native-symbol ostrel_native_${name}
     DEPENDS tevc ${source} ${ostrel_types}
     COMMENT "Compiling ${name}.tev with its native binding functions"

@@ -69,13 +69,12 @@ TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
     auto* interceptor = reinterpret_cast<OvTevPropertyValueInterceptor*>(reinterpret_cast<char*>(selector) +
                                                                          selectorType->record->valueInterceptorCast);
     EXPECT_EQ(interceptor, static_cast<OvTevPropertyValueInterceptor*>(ovobject_cast<OvSornImageSelector*>(selector)));
-    if (companiontest::haveImageSet()) {
-        interceptor->setTarget(image, image->metaObject()->indexOfProperty("source"));
-        ovobject_cast<OvSornImageSelector*>(selector)->setStates(companiontest::states({{"checked", true}}));
-        interceptor->write(OvVariant(OvString::fromUtf8(companiontest::imageDirUrl() + "tabbutton-background")));
-        EXPECT_EQ(ninePatch->source().fileName().toStdString(), "tabbutton-background-checked.9.png");
-        EXPECT_EQ(ninePatch->leftPadding(), 19);
-    }
+    ASSERT_TRUE(companiontest::haveImageSet());
+    interceptor->setTarget(image, image->metaObject()->indexOfProperty("source"));
+    ovobject_cast<OvSornImageSelector*>(selector)->setStates(companiontest::states({{"checked", true}}));
+    interceptor->write(OvVariant(OvString::fromUtf8(companiontest::imageDirUrl() + "tabbutton-background")));
+    EXPECT_EQ(ninePatch->source().fileName().toStdString(), "tabbutton-background-checked.9.png");
+    EXPECT_EQ(ninePatch->leftPadding(), 19);
     delete selector;
     delete image;
 }

@@ -212,7 +212,6 @@ TEST(ImageSelector, StatesReadableAndUrlNotified)
     EXPECT_TRUE(selector.url().isEmpty());
 }
 
-#if OSTREL_HAVE_IMAGE_RESOURCES
 TEST(ImageSelector, ResourceFolderGivesTheSameChoices)
 {
     for (const Row& r : rows()) {
@@ -226,6 +225,5 @@ TEST(ImageSelector, ResourceFolderGivesTheSameChoices)
         EXPECT_EQ(image.implicitWidth(), r.implicitWidth) << activeText(r);
     }
 }
-#endif
 
 } // namespace

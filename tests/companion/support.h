@@ -33,5 +33,5 @@ std::uint32_t premultiplied(std::uint32_t rrggbbaa);
 
 #define REQUIRE_IMAGE_SET()                                                                        \
     do {                                                                                           \
-        if (!companiontest::haveImageSet()) GTEST_SKIP() << "the image set has not been drawn";    \
+        ASSERT_TRUE(companiontest::haveImageSet()) << "the image set has not been drawn";         \
     } while (0)

@@ -47,16 +47,12 @@ std::vector<std::string> tevFilesOnDisk()
 
 std::vector<std::string> imageNames()
 {
-#ifdef OSTREL_IMAGE_MANIFEST
     std::vector<std::string> names;
     for (std::string& line : splitLines(readDiskFile(OSTREL_IMAGE_MANIFEST)))
         if (!line.empty())
             names.push_back(std::move(line));
     std::sort(names.begin(), names.end());
     return names;
-#else
-    return {};
-#endif
 }
 
 TEST(ModuleCollections, TevdirReadsAsTheFileAlthoughStoredCompressed)
@@ -126,7 +122,6 @@ TEST(ModuleCollections, ModuleFolderShowsTheEntriesOfAllThreeCollections)
 
 TEST(ModuleCollections, ImagesAreStoredPlainAndReadAsTheDrawnFiles)
 {
-#ifdef OSTREL_IMAGE_MANIFEST
     const auto names = imageNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
@@ -135,9 +130,6 @@ TEST(ModuleCollections, ImagesAreStoredPlainAndReadAsTheDrawnFiles)
         EXPECT_FALSE(entry->compressed) << name;
         EXPECT_EQ(entry->stored, readDiskFile(std::string(OSTREL_IMAGE_DIR "/") + name)) << name;
     }
-#else
-    GTEST_SKIP() << "no image set in this build";
-#endif
 }
 
 TEST(ModuleCollections, AfterUnregistrationNoModulePathResolves)

@@ -180,7 +180,7 @@ TEST(AnimatedImage, ItemFollowsItsClock)
 TEST(AnimatedImage, TheImageSetsBusyIndicator)
 {
     const fs::path file = fs::path(OSTREL_IMAGE_DIR) / "busyindicator-animation.webp";
-    if (!fs::exists(file)) GTEST_SKIP() << "no image set";
+    ASSERT_TRUE(fs::is_regular_file(file)) << file << " has not been drawn";
     OvSornAnimationClock clock;
     OvSornAnimatedImage item(nullptr, &clock);
     item.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));

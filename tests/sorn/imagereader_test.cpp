@@ -172,7 +172,6 @@ TEST(ImageReader, ScaleOfFileName)
         EXPECT_EQ(OvImageReader::scaleOfFileName(OvString(c.name).view()), c.scale) << c.name;
 }
 
-#if OSTREL_HAVE_IMAGE_RESOURCES
 TEST(ImageReader, ResourcesThroughPakUrlsAndColonPaths)
 {
     const char* path = "/orva/imports/OrvaSorn/Controls/Ostrel/images/button-background@2x.9.png";
@@ -185,6 +184,5 @@ TEST(ImageReader, ResourcesThroughPakUrlsAndColonPaths)
     EXPECT_EQ(viaPak.image.height(), 66);
     EXPECT_EQ(viaPak.image.devicePixelRatio(), 2);
 }
-#endif
 
 } // namespace
