@@ -4,7 +4,10 @@
 
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornsoftwarerenderer.h>
 #include <orva/sorn/ovsornwindow.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -158,6 +161,83 @@ TEST_P(DrawerTest, DragFromTheEdgeOpensOrClosesTheDrawer) {
     EXPECT_FALSE(window->pointerPress(0, 100));
     window->pointerMove(50, 100);
     EXPECT_EQ(shown(object(w, "d"), "visible"), "false");
+}
+
+// An open drawer dims the page beside it with its overlay pair: the modal picture while modal,
+// the plain one while it only dims, neither otherwise; closed, the page is as before.
+TEST_P(DrawerTest, OpenDrawerDimsThePageBesideIt) {
+    struct Case {
+        const char* settings;
+        const char* dimmer;  // the picked file, or "" for none
+        std::uint32_t pixel; // of the picture, 0xRRGGBBAA
+    } const cases[] = {
+        {"", "drawer-overlay-modal.png", 0x444a5480},
+        {"modal: false; dim: true", "drawer-overlay.png", 0x434a5726},
+        {"modal: false", "", 0},
+    };
+    for (const Case& c : cases) {
+        OvObject* w = inWindow(std::string("width: 100; ") + c.settings);
+        ASSERT_TRUE(w) << c.settings;
+        auto* window = ovobject_cast<OvSornWindow*>(w);
+        ASSERT_TRUE(window) << c.settings;
+        auto render = [&] { return OvSornSoftwareRenderer::render(window, 400, 300, 1, ~0u); };
+        const std::uint32_t page = render().pixel(300, 150);
+        eval(w, "d.open()");
+        OvSornAnimationClock::instance()->advance(1000);
+        const std::vector<OvSornItem*> layer = window->overlay()->childItems();
+        ASSERT_EQ(layer.size(), *c.dimmer ? 2u : 1u) << c.settings;
+        if (*c.dimmer) {
+            EXPECT_EQ(pickedFile(layer[0]), c.dimmer) << c.settings;
+        }
+        // The page right of the drawer: the overlay's pixel laid over it.
+        const std::uint32_t dimmed = render().pixel(300, 150);
+        const double alpha = (c.pixel & 0xff) / 255.0;
+        for (int shift : {24, 16, 8}) {
+            const double below = (page >> shift) & 0xff, over = (c.pixel >> shift) & 0xff;
+            EXPECT_NEAR((dimmed >> shift) & 0xff, below + (over - below) * alpha, 1.5)
+                << c.settings << " channel " << shift;
+        }
+        eval(w, "d.close()");
+        OvSornAnimationClock::instance()->advance(1000);
+        EXPECT_TRUE(window->overlay()->childItems().empty()) << c.settings;
+        EXPECT_EQ(render().pixel(300, 150), page) << c.settings;
+    }
+}
+
+// By its close policy a press outside the drawer closes it; while modal the press does not reach
+// the items below, while modeless it goes on to them.
+TEST_P(DrawerTest, PressOutsideClosesTheDrawerAndModalKeepsItFromTheItemsBelow) {
+    struct Case {
+        const char* settings;
+        bool closedOnPress, closedOnRelease, buttonPressed;
+    } const cases[] = {
+        {"", true, true, false},
+        {"closePolicy: T.Popup.NoAutoClose", false, false, false},
+        {"closePolicy: T.Popup.CloseOnReleaseOutside", false, true, false},
+        {"modal: false", true, true, true},
+        {"modal: false; dim: true", true, true, true},
+    };
+    for (const Case& c : cases) {
+        OvObject* w = make("import OrvaSorn.Templates as T\n"
+                           "ApplicationWindow { width: 400; height: 300\n"
+                           "Button { id: b; x: 200; y: 100; width: 100; height: 50 }\n"
+                           "Item { Drawer { id: d; width: 100; " +
+                           std::string(c.settings) + " } } }");
+        ASSERT_TRUE(w) << c.settings;
+        auto* window = ovobject_cast<OvSornWindow*>(w);
+        ASSERT_TRUE(window) << c.settings;
+        eval(w, "d.open()");
+        OvSornAnimationClock::instance()->advance(1000);
+        // On the drawer itself the press stays with it.
+        window->pointerPress(50, 120);
+        window->pointerRelease(50, 120);
+        EXPECT_EQ(shown(w, "d.visible"), "true") << c.settings;
+        window->pointerPress(250, 120);
+        EXPECT_EQ(shown(w, "d.visible"), c.closedOnPress ? "false" : "true") << c.settings;
+        EXPECT_EQ(shown(w, "b.pressed"), c.buttonPressed ? "true" : "false") << c.settings;
+        window->pointerRelease(250, 120);
+        EXPECT_EQ(shown(w, "d.visible"), c.closedOnRelease ? "false" : "true") << c.settings;
+    }
 }
 
 // Shown after the delay, hidden after the timeout, on the animation clock.

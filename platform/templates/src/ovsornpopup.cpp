@@ -78,6 +78,13 @@ bool same(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+// Whether `item` is a window's overlay: a popup opened there is kept inside the window, dims it
+// and closes by its policy, whether its parent lies in the window (Popup) or is the overlay
+// itself (Drawer).
+bool isOverlay(const OvSornItem* item) {
+    return item && item == OvSornWindow::overlayOf(item);
+}
+
 } // namespace
 
 const OvMetaObject OvSornPopupItem::staticMetaObject = [] {
@@ -315,7 +322,7 @@ void OvSornPopup::place() {
         x += p->x();
         y += p->y();
     }
-    if (into && into != parentItem()) {
+    if (isOverlay(into)) {
         // Keep the box inside the window by the margins, where they are set.
         const double left = margin(Left), right = margin(Right), top = margin(Top),
                      bottom = margin(Bottom);
@@ -352,7 +359,7 @@ void OvSornPopup::show() {
                 }));
     m_item->setParentItem(into);
     m_item->setVisible(true);
-    if (into && into != parentItem() && into->window()) OvSornPopupCloser::of(into);
+    if (isOverlay(into)) OvSornPopupCloser::of(into);
     place();
     updateDimmer();
     if (!m_opened) runTransition(m_enter.data(), true);
@@ -409,7 +416,7 @@ void OvSornPopup::updateDimmer() {
     OvSornItem* overlay = m_item->parentItem();
     const bool shown = m_visible || (m_item->parentItem() && m_exit && m_exit->isRunning());
     OvTevComponent* component = nullptr;
-    if (shown && overlay && overlay != parentItem()) {
+    if (shown && isOverlay(overlay)) {
         auto* attached = OvSornOverlayAttached::of(this);
         if (attached)
             component = m_modal ? attached->modal() : dim() ? attached->modeless() : nullptr;
