@@ -127,10 +127,26 @@ void BM_MatchRule(benchmark::State& state)
     }
 }
 
+// A name whose state suffix splits into the list's words in exponentially many ways ("a",
+// "a-a", "a-a-a" against n parts "-a") and then fails on its last word: the time per name
+// grows with n, the ratio of the two sizes shows how fast.
+void BM_MatchOverlappingWords(benchmark::State& state) {
+    const std::vector<std::string> words = {"a", "a-a", "a-a-a"};
+    std::string name = "s";
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        name += "-a";
+    const std::vector<std::string> files = {name + "-b.9.png", name + ".9.png"};
+    constexpr OvSornImageMatch::Kind kinds[] = {OvSornImageMatch::Kind::NinePatch};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OvSornImageMatch::buildTable(files, "s", words, kinds));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_NinePatchImageMetrics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLibpngDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectorChoiceAfterStateChange);
 BENCHMARK(BM_MatchRule);
+BENCHMARK(BM_MatchOverlappingWords)->Arg(34)->Arg(68)->Complexity();
 BENCHMARK_MAIN();

@@ -86,4 +86,33 @@ TEST(ImageMatch, KindsAndScales)
     EXPECT_EQ(choose(plain, 1, 1)->name, "p.png");
 }
 
+// Words that are made of other words of the list ("a", "a-a", "a-a-a") give a suffix of n parts
+// exponentially many splits; which one counts is settled without trying them all.
+TEST(ImageMatch, OverlappingHyphenatedWordsOnLongNames) {
+    const std::vector<std::string> words = {"a", "a-a", "a-a-a"};
+    std::string parts;
+    for (int i = 0; i < 60; ++i)
+        parts += "-a";
+    struct Case {
+        std::string suffix;
+        bool splits;
+        WordSet set; // with the list in its own order: the earliest word at each position
+    };
+    for (const Case& c :
+         {Case{parts, true, 0b001}, Case{parts + "-b", false, 0}, Case{"-b" + parts, false, 0},
+          Case{parts + "-", false, 0}, Case{"-a-a", true, 0b001}, Case{"", true, 0}}) {
+        WordSet set = 0;
+        EXPECT_EQ(splitStates(c.suffix, words, &set), c.splits) << c.suffix;
+        if (c.splits) EXPECT_EQ(set, c.set) << c.suffix;
+    }
+    // Through a table, whose list is tried longest word first: 60 parts are twenty "a-a-a".
+    const std::vector<std::string> files = {"s" + parts + ".9.png", "s" + parts + "-b.9.png",
+                                            "s-a-a-a-a.9.png"};
+    const Table table = buildTable(files, "s", words, ninePatchKinds);
+    ASSERT_EQ(table.variants.size(), 2u);
+    EXPECT_EQ(table.variants[0].words, WordSet(0b100));
+    EXPECT_EQ(table.variants[1].words, WordSet(0b101)); // "a-a-a" then "a"
+    EXPECT_EQ(pick(files, "s", words, {"a-a-a"}), files[0]);
+}
+
 } // namespace

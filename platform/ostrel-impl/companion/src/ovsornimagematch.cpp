@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <vector>
 
 namespace OvSornImageMatch {
 
@@ -19,32 +20,44 @@ constexpr std::string_view extensionOf(Kind kind) {
     return {};
 }
 
-// Splits "-a-b-c" into words of the list; false when some part is no word of it.
-bool wordsOf(std::string_view suffix, std::span<const std::string> words, WordSet* set) {
-    if (suffix.empty()) {
-        *set = 0;
-        return true;
-    }
-    if (suffix.front() != '-') return false;
-    suffix.remove_prefix(1);
-    // Longest word first, so that "partially-checked" wins over a list that also holds
-    // "partially"; on a dead end, shorter words are tried.
-    for (std::size_t i = 0; i < words.size() && i < maxWords; ++i) {
-        const std::string& w = words[i];
-        if (w.empty() || suffix.size() < w.size() || suffix.compare(0, w.size(), w) != 0) continue;
-        const std::string_view rest = suffix.substr(w.size());
-        if (!rest.empty() && rest.front() != '-') continue;
-        // Among equal words of the list the first position counts.
-        WordSet tail = 0;
-        if (wordsOf(rest, words, &tail)) {
-            *set = tail | WordSet(1) << i;
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
+
+// Splits "-a-b-c" into words of the list; false when some part is no word of it. At each
+// position the earliest word of the list that leaves a rest which splits is taken, so with the
+// longest words first "partially-checked" wins over a list that also holds "partially", and
+// among equal words the first position counts. Which rests split is worked out once per
+// position, from the end: time grows with the name's length times the list's, never more.
+bool splitStates(std::string_view suffix, std::span<const std::string> words, WordSet* set) {
+    const std::size_t n = suffix.size();
+    const std::size_t count = std::min(words.size(), maxWords);
+    // Whether word i of the list stands right after the "-" at `at`, up to a "-" or the end.
+    auto matchAt = [&](std::size_t at, std::size_t i) {
+        const std::string& w = words[i];
+        if (w.empty() || n - at - 1 < w.size() || suffix.compare(at + 1, w.size(), w) != 0)
+            return false;
+        const std::size_t end = at + 1 + w.size();
+        return end == n || suffix[end] == '-';
+    };
+    // splits[at]: the rest from `at` (empty, or starting with "-") splits into words.
+    std::vector<char> splits(n + 1, 0);
+    splits[n] = 1;
+    for (std::size_t at = n; at-- > 0;) {
+        if (suffix[at] != '-') continue;
+        for (std::size_t i = 0; i < count && !splits[at]; ++i)
+            if (matchAt(at, i) && splits[at + 1 + words[i].size()]) splits[at] = 1;
+    }
+    if (!splits[0]) return false;
+    WordSet found = 0;
+    for (std::size_t at = 0; at < n;) {
+        std::size_t i = 0;
+        while (!(matchAt(at, i) && splits[at + 1 + words[i].size()]))
+            ++i;
+        found |= WordSet(1) << i;
+        at += 1 + words[i].size();
+    }
+    *set = found;
+    return true;
+}
 
 bool splitExtension(std::string_view name, std::span<const Kind> kinds, std::string_view* stem,
                     Kind* kind) {
@@ -88,7 +101,7 @@ Table buildTable(std::span<const std::string> folderFiles, std::string_view base
         }
         if (stem.size() < base.size() || stem.compare(0, base.size(), base) != 0) continue;
         WordSet sortedSet = 0;
-        if (!wordsOf(stem.substr(base.size()), sorted, &sortedSet)) continue;
+        if (!splitStates(stem.substr(base.size()), sorted, &sortedSet)) continue;
         WordSet set = 0;
         for (std::size_t i = 0; i < order.size(); ++i)
             if (sortedSet >> i & 1) set |= WordSet(1) << order[i];

@@ -44,6 +44,12 @@ struct Table {
 bool splitExtension(std::string_view fileName, std::span<const Kind> kinds, std::string_view* stem,
                     Kind* kind);
 
+// The words of a state suffix ("-checked-disabled", or empty) as a set over `words` (bit i:
+// `words[i]`); false when some part is no word of the list. Earlier words of the list are
+// tried first at each position (a list sorted longest first keeps "partially-checked" whole).
+// Time grows linearly with the suffix's length for a given list.
+bool splitStates(std::string_view suffix, std::span<const std::string> words, WordSet* set);
+
 // Collects the files of `base` among a folder's file names. `words` is the state list's words in
 // list order; `kinds` the accepted kinds, most preferred first (a variant with a ".9.png" and a
 // ".png" file at one scale keeps the one listed first).
