@@ -9,73 +9,76 @@
 // opcode byte and its operands, one byte each; after the prefix `Wide` every operand takes four
 // bytes (little-endian). Jump distances count from the end of the jump instruction.
 //
-// Operands: L a lookup entry, K a constant, R a register, N a count, S a signed value.
-enum class OvTevOp : uint8_t {
-    Ret,            //            return the accumulator
-    LoadUndefined,  //            acc = undefined
-    LoadNull,       //            acc = null
-    LoadTrue,       //            acc = true
-    LoadFalse,      //            acc = false
-    LoadZero,       //            acc = 0
-    LoadInt,        // S          acc = S
-    LoadConst,      // K          acc = constant K
-    LoadReg,        // R          acc = R
-    StoreReg,       // R          R = acc
-    LoadId,         // L          acc = object of the id
-    LoadName,       // L          acc = property of the scope object or the context
-    LoadGlobal,     // L          acc = global object
-    LoadType,       // L          acc = type
-    LoadAttached,   // L          acc = attached object of the scope object
-    GetMember,      // L          acc = acc.name
-    GetAttached,    // L          acc = attached object of the object in acc
-    GetEnum,        // L          acc = enumeration key of the type or global in acc
-    AsType,         // L          acc = acc if it is an object of the type, else null
-    GetIndex,       // R          acc = R[acc]
-    CallMember,     // L R N R    acc = R1.name(N arguments from register R2 on)
-    CallName,       // L N R      acc = name(N arguments from register R on)
-    NewArray,       // N R        acc = [N values from register R on]
-    NewObject,      // K R        acc = {keys of constant K: values from register R on}
-    Add,            // R          acc = R + acc, and so on for the binary operators
-    Subtract,
-    Multiply,
-    Divide,
-    Modulo,
-    Less,
-    Greater,
-    LessEqual,
-    GreaterEqual,
-    Equal,
-    NotEqual,
-    StrictEqual,
-    StrictNotEqual,
-    BitOr,
-    BitAnd,
-    BitXor,
-    Not,            //            acc = !acc
-    Negate,         //            acc = -acc
-    ToNumber,       //            acc = +acc
-    Jump,           // S
-    JumpTrue,       // S          when acc is true
-    JumpFalse,      // S          when acc is false
-    JumpNotNullish, // S          when acc is neither null nor undefined
-    JumpNullish,    // S          when acc is null or undefined; acc becomes undefined
-    Wide,           //            prefix: four-byte operands for the next instruction
-    Count
-};
+// Every instruction in opcode order with its operands, X(name, operands...). In the comments
+// S, K, R and N stand for the operand of that kind (R1 and R2 for two registers), L for a lookup.
+// clang-format off
+#define OV_TEV_OPCODES(X)                                                                          \
+    X(Ret)                  /* return the accumulator */                                           \
+    X(LoadUndefined)        /* acc = undefined */                                                  \
+    X(LoadNull)             /* acc = null */                                                       \
+    X(LoadTrue)             /* acc = true */                                                       \
+    X(LoadFalse)            /* acc = false */                                                      \
+    X(LoadZero)             /* acc = 0 */                                                          \
+    X(LoadInt, Signed)      /* acc = S */                                                          \
+    X(LoadConst, Constant)  /* acc = constant K */                                                 \
+    X(LoadReg, Register)    /* acc = R */                                                          \
+    X(StoreReg, Register)   /* R = acc */                                                          \
+    X(LoadId, Lookup)       /* acc = object of the id */                                           \
+    X(LoadName, Lookup)     /* acc = property of the scope object or the context */                \
+    X(LoadGlobal, Lookup)   /* acc = global object */                                              \
+    X(LoadType, Lookup)     /* acc = type */                                                       \
+    X(LoadAttached, Lookup) /* acc = attached object of the scope object */                        \
+    X(GetMember, Lookup)    /* acc = acc.name */                                                   \
+    X(GetAttached, Lookup)  /* acc = attached object of the object in acc */                       \
+    X(GetEnum, Lookup)      /* acc = enumeration key of the type or global in acc */               \
+    X(AsType, Lookup)       /* acc = acc if it is an object of the type, else null */              \
+    X(GetIndex, Register)   /* acc = R[acc] */                                                     \
+    X(CallMember, Lookup, Register, Count, Register) /* acc = R1.name(N arguments from R2 on) */  \
+    X(CallName, Lookup, Count, Register) /* acc = name(N arguments from register R on) */          \
+    X(NewArray, Count, Register)         /* acc = [N values from register R on] */                 \
+    X(NewObject, Constant, Register)     /* acc = {keys of constant K: values from R on} */        \
+    X(Add, Register)                     /* acc = R + acc, and so on for the binary operators */   \
+    X(Subtract, Register)                                                                          \
+    X(Multiply, Register)                                                                          \
+    X(Divide, Register)                                                                            \
+    X(Modulo, Register)                                                                            \
+    X(Less, Register)                                                                              \
+    X(Greater, Register)                                                                           \
+    X(LessEqual, Register)                                                                         \
+    X(GreaterEqual, Register)                                                                      \
+    X(Equal, Register)                                                                             \
+    X(NotEqual, Register)                                                                          \
+    X(StrictEqual, Register)                                                                       \
+    X(StrictNotEqual, Register)                                                                    \
+    X(BitOr, Register)                                                                             \
+    X(BitAnd, Register)                                                                            \
+    X(BitXor, Register)                                                                            \
+    X(Not)                  /* acc = !acc */                                                       \
+    X(Negate)               /* acc = -acc */                                                       \
+    X(ToNumber)             /* acc = +acc */                                                       \
+    X(Jump, Signed)         /* by S */                                                             \
+    X(JumpTrue, Signed)     /* by S when acc is true */                                            \
+    X(JumpFalse, Signed)    /* by S when acc is false */                                           \
+    X(JumpNotNullish, Signed) /* by S when acc is neither null nor undefined */                    \
+    X(JumpNullish, Signed)  /* by S when acc is null or undefined; acc becomes undefined */        \
+    X(Wide)                 /* prefix: four-byte operands for the next instruction */
+// clang-format on
 
 enum class OvTevOperand : uint8_t { None, Lookup, Constant, Register, Count, Signed };
 
-struct OvTevOpInfo
-{
+#define OV_TEV_OP_ENUMERATOR(name, ...) name,
+enum class OvTevOp : uint8_t { OV_TEV_OPCODES(OV_TEV_OP_ENUMERATOR) Count };
+#undef OV_TEV_OP_ENUMERATOR
+
+struct OvTevOpInfo {
     std::string_view name;
     OvTevOperand operands[4];
     int operandCount;
 };
 
-const OvTevOpInfo &ovTevOpInfo(OvTevOp op);
+const OvTevOpInfo& ovTevOpInfo(OvTevOp op);
 
-struct OvTevInstruction
-{
+struct OvTevInstruction {
     OvTevOp op = OvTevOp::Ret;
     bool wide = false;
     int64_t operands[4] = {0, 0, 0, 0};
@@ -83,4 +86,4 @@ struct OvTevInstruction
 };
 
 // Decodes the instruction at `offset`. False when it is truncated or not an instruction.
-bool ovTevDecode(std::span<const uint8_t> code, size_t offset, OvTevInstruction &out);
+bool ovTevDecode(std::span<const uint8_t> code, size_t offset, OvTevInstruction& out);
