@@ -170,7 +170,7 @@ TEST_F(Engine, SkippedReadsCountAgainWhenTheirConditionReturns) {
     ASSERT_TRUE(engine.setProperty(b, "width", OvTevValue(14.0), error)) << error;
     EXPECT_EQ(root->width(), 14);
     ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
-    EXPECT_EQ(root->width(), 14); // `a` reads as null now: an error, nothing written
+    EXPECT_EQ(root->width(), 0); // `a` reads as null now: an error, the default written
 }
 
 TEST_F(Engine, KeptDependenciesFollowEachChangeOnce) {
@@ -667,7 +667,7 @@ TEST_F(Engine, InlineComponentsSeeTheirDocumentWhileItLives) {
     owned.reset();
     std::unique_ptr<OvObject> second(kept->create(nullptr, error));
     ASSERT_TRUE(second) << error;
-    EXPECT_EQ(static_cast<FixtureNode*>(second.get())->width(), 100);
+    EXPECT_EQ(static_cast<FixtureNode*>(second.get())->width(), 0); // the failed binding's default
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.back().find("ReferenceError: top is not defined"), std::string::npos)
         << messages.back();
@@ -768,7 +768,7 @@ TEST_F(Engine, RecordListEntriesFollowTheirOwnReads) {
     EXPECT_TRUE(split->items().isEmpty());
 }
 
-// An entry that fails is reported at the binding's place and keeps its value; the others go on.
+// An entry that fails is reported at the binding's place and takes undefined; the others go on.
 TEST_F(Engine, RecordListEntryErrorsAreReportedAtTheBinding) {
     std::vector<std::string> messages;
     engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
@@ -787,10 +787,50 @@ TEST_F(Engine, RecordListEntryErrorsAreReportedAtTheBinding) {
     auto entry = [&](std::size_t i, const char* key) {
         return split->items().at(i).get<OvVariantMap>()->at(OvString(key));
     };
-    EXPECT_EQ(entry(0, "a"), OvVariant(0.0));
+    EXPECT_FALSE(entry(0, "a").isValid());
     EXPECT_EQ(entry(1, "b"), OvVariant(true));
     ASSERT_TRUE(engine.setProperty(root, "buddy", OvTevValue(OvTevObjectRef(split)), error))
         << error;
     EXPECT_EQ(entry(0, "a"), OvVariant(100.0));
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// A binding that fails is reported and gives its type's default, whatever the property held;
+// a value the property refuses leaves it as it was.
+TEST_F(Engine, FailedBindingsGiveTheirTypesDefault) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* root = make(R"(Node {
+    id: top
+    flag: false
+    property var thing: flag ? buddy.label : 5
+    Node {
+        width: top.flag ? top.buddy.width : 3
+        label: top.flag ? top.buddy.label : "x"
+        flag: top.flag ? top.buddy.flag : true
+        buddy: top.flag ? top.buddy.buddy : top
+        source: top.flag ? top.buddy.source : "a.png"
+        items: top.flag ? top.buddy.items : [1]
+    }
+    Node { buddy: top.flag ? 5 : top }
+})");
+    ASSERT_TRUE(root);
+    auto* node = static_cast<FixtureNode*>(root->nodes.at(0));
+    ASSERT_EQ(node->width(), 3);
+    ASSERT_TRUE(node->flag());
+    ASSERT_EQ(node->buddy(), root);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    std::string error;
+    ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
+    EXPECT_EQ(node->width(), 0);
+    EXPECT_EQ(node->label(), OvString());
+    EXPECT_FALSE(node->flag());
+    EXPECT_EQ(node->buddy(), nullptr);
+    EXPECT_TRUE(node->source().isEmpty());
+    EXPECT_TRUE(node->items().isEmpty());
+    OvTevValue thing;
+    ASSERT_TRUE(engine.evaluate(root, "thing === undefined", thing, error)) << error;
+    EXPECT_TRUE(thing.toBoolean());
+    EXPECT_EQ(static_cast<FixtureNode*>(root->nodes.at(1))->buddy(), root);
+    EXPECT_EQ(messages.size(), 8u);
 }

@@ -162,6 +162,27 @@ TEST_P(IndicatorTest, DialHandleStandsOnItsCircle) {
     EXPECT_EQ(number(d, "handle.y"), 47.5);
 }
 
+// The handle's place and the Translate read the background unguarded: without one each
+// binding fails, is reported, and takes 0.
+TEST_P(IndicatorTest, DialWithoutBackgroundPlacesTheHandleAtZero) {
+    OvObject* d = make("Dial { }");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(number(d, "handle.x"), 75);
+    ASSERT_TRUE(engine->messages().empty());
+    set(d, "background", "null");
+    EXPECT_EQ(number(d, "handle.x"), 0);
+    EXPECT_EQ(number(d, "handle.y"), 0);
+    EXPECT_EQ(number(d, "handle.transform[0].y"), 0);
+    EXPECT_EQ(number(d, "implicitWidth"), 10);
+    std::vector<std::string> reported;
+    for (const std::string& m : engine->messages())
+        reported.push_back(m.substr(m.find("Dial.tev:")));
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "Dial.tev:25:9: TypeError: Cannot read property 'x' of null",
+                            "Dial.tev:26:9: TypeError: Cannot read property 'y' of null",
+                            "Dial.tev:41:17: TypeError: Cannot read property 'width' of null"}));
+}
+
 TEST_P(IndicatorTest, DialWithoutHandleTakesTheBackgroundSize) {
     OvObject* d = make("Dial { handle: null; enabled: false; hovered: true }");
     ASSERT_TRUE(d);

@@ -145,6 +145,31 @@ TEST_P(SliderTest, PressedChangesOnlyTheHandlePicture) {
     EXPECT_EQ(pickedFile(progressOf(s)), "slider-progress-horizontal-disabled.9.png");
 }
 
+// The progress item's bindings that read `control.handle` fail without a handle: each is
+// reported and takes 0; the others keep following the track.
+TEST_P(SliderTest, ProgressWithoutHandleTakesZero) {
+    OvObject* h = make("Slider { width: 200; height: 22; value: 0.3 }");
+    OvObject* v = make("Slider { orientation: Orva.Vertical; width: 22; height: 200; value: 0.3 }");
+    ASSERT_TRUE(h && v);
+    OvObject* hp = progressOf(h);
+    OvObject* vp = progressOf(v);
+    ASSERT_TRUE(hp && vp);
+    ASSERT_DOUBLE_EQ(number(hp, "width"), 64.4);
+    ASSERT_DOUBLE_EQ(number(vp, "height"), 64.4);
+    ASSERT_TRUE(engine->messages().empty());
+    set(h, "handle", "null");
+    EXPECT_EQ(number(hp, "width"), 0);
+    EXPECT_EQ(number(hp, "height"), 22);
+    EXPECT_EQ(engine->messages().size(), 1u);
+    set(v, "handle", "null");
+    EXPECT_EQ(number(vp, "y"), 0);
+    EXPECT_EQ(number(vp, "height"), 0);
+    EXPECT_EQ(number(vp, "width"), 22);
+    ASSERT_EQ(engine->messages().size(), 3u);
+    for (const std::string& m : engine->messages())
+        EXPECT_NE(m.find("TypeError: Cannot read property"), std::string::npos) << m;
+}
+
 TEST_P(SliderTest, FolderWithoutPicturesKeepsTheSliderAlive) {
     TemporaryFolder folder;
     OvObject* s =

@@ -195,16 +195,24 @@ inline bool OvTevBinding::begin(OvTevReadTracker& runner) {
     return true;
 }
 
-inline void OvTevBinding::end(OvTevReadTracker& runner, std::string& error) {
+// False while the document settles: the error is kept back.
+bool OvTevBinding::noteError(const std::string& error) {
+    // While settling, the list is what the document evaluates again.
+    if (m_context->engine->d_func()->settling) {
+        m_pendingError = true;
+        return false;
+    }
+    report(error);
+    return true;
+}
+
+inline void OvTevBinding::end(OvTevReadTracker& runner, std::string& error, bool failed) {
     OvTevEngine* engine = m_context->engine;
     if (&runner == this) m_pendingError = false;
-    if (!error.empty()) {
-        // While settling, the list is what the document evaluates again.
-        if (engine->d_func()->settling)
-            m_pendingError = true;
-        else
-            report(error);
-    }
+    // An evaluation that failed gives its type's default value; a value the property refused
+    // leaves it as it was.
+    if (!error.empty() && noteError(error) && failed)
+        engine->d_func()->writeDefault(m_target, &m_plan);
     if (engine->hasError()) engine->catchError();
     runner.m_evaluating = false;
     BindingDepth& depth = bindingDepth;
@@ -218,12 +226,13 @@ void OvTevBinding::evaluate() {
     OvTevEnginePrivate* d = m_context->engine->d_func();
     OvObject* scope = m_scope.data();
     std::string error;
+    bool failed = false;
     // A function with an entry in the unit's binding table runs natively; a result of the
     // property's own type is written as it is.
     OvTevAotRun run;
     if (ovTevAotRun(m_context, scope, this, m_function, false, run)) {
         dropUnreadDependencies();
-        if (!run.ok)
+        if ((failed = !run.ok))
             error = std::move(run.error);
         else if (m_target.object && (run.undefined || !d->writeAsIs(m_target, run.value, &m_plan)))
             d->write(m_target, run.undefined ? OvTevValue() : OvTevConversion::toValue(run.value),
@@ -232,12 +241,12 @@ void OvTevBinding::evaluate() {
         OvTevObjectResolver resolver(m_context, scope, this);
         OvTevEvaluation result = compiled.interpreter->evaluate(m_function, resolver);
         dropUnreadDependencies();
-        if (!result.ok)
+        if ((failed = !result.ok))
             error = std::move(result.error);
         else if (m_target.object)
             d->write(m_target, result.value, compiled.url, error, &m_written, &m_plan);
     }
-    end(*this, error);
+    end(*this, error, failed);
 }
 
 bool OvTevBinding::evaluateEntryValue(Entry& entry, OvTevValue& value, std::string& error) {
@@ -254,28 +263,33 @@ bool OvTevBinding::evaluateEntryValue(Entry& entry, OvTevValue& value, std::stri
     return true;
 }
 
-// The whole list: every entry evaluated (each recording its own reads), up to the first that
-// fails, and the list written as the function would have made it.
+// The whole list: every entry evaluated (each recording its own reads), and the list written
+// as the function would have made it. An entry that fails is reported and takes undefined, its
+// own default; the others go on.
 void OvTevBinding::evaluateList() {
     if (!begin(*this)) return;
     const OvTevCompiledComponent& compiled = *m_context->compiled;
     const OvTevRecordListShape& shape = *m_recordList->shape;
     std::string error;
     std::vector<OvTevValue> values(shape.code.size());
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < values.size(); ++i) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
         Entry& entry = m_recordList->entries[i];
-        if (entry.m_removed || entry.m_evaluating) return end(*this, error); // ended, or running
+        if (entry.m_removed || entry.m_evaluating)
+            return end(*this, error, false); // ended, or running
         entry.m_evaluating = true;
-        ok = evaluateEntryValue(entry, values[i], error);
+        std::string failure;
+        if (!evaluateEntryValue(entry, values[i], failure)) {
+            values[i] = OvTevValue();
+            noteError(failure);
+        }
         entry.m_evaluating = false;
     }
-    if (ok && m_target.object) {
+    if (m_target.object) {
         const OvTevValue list = compiled.interpreter->recordList(shape.code, values);
         m_context->engine->d_func()->write(m_target, list, compiled.url, error, &m_written,
                                            &m_plan);
     }
-    end(*this, error);
+    end(*this, error, false);
 }
 
 // One entry: its value handed to the target alone, or the whole list written when the target
@@ -284,7 +298,9 @@ void OvTevBinding::evaluateEntry(Entry& entry) {
     if (!begin(entry)) return;
     std::string error;
     OvTevValue value;
-    if (evaluateEntryValue(entry, value, error) && m_target.object) {
+    // An entry that fails takes undefined, its own default.
+    if (!evaluateEntryValue(entry, value, error)) value = OvTevValue();
+    if (m_target.object) {
         // A truth value (a state's condition) is handed over without a variant made for it.
         static const OvVariant yes(true), no(false);
         const bool truth = value.type() == OvTevValue::Type::Bool;
@@ -298,5 +314,5 @@ void OvTevBinding::evaluateEntry(Entry& entry) {
             entry.m_evaluating = true;
         }
     }
-    end(entry, error);
+    end(entry, error, false);
 }

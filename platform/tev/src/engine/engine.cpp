@@ -465,6 +465,32 @@ bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVa
     return true;
 }
 
+void OvTevEnginePrivate::writeDefault(const OvTevPropertyTarget& target, OvTevWritePlan* keptPlan) {
+    OvObject* object = target.object.data();
+    if (!object) return;
+    OvTevWritePlan local;
+    const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
+    const OvMetaType type = plan.type;
+    if (!plan.property || !(plan.property->flags & OvMetaObject::Writable) || !type.isValid())
+        return;
+    if (!target.member.empty()) {
+        const OvTevValueTypeSupport* support = OvTevValueTypes::support(type);
+        if (!support || !support->readMember) return;
+        OvVariant whole(type);
+        plan.access.read(object, whole.data());
+        const OvMetaType memberType = support->readMember(whole, target.member).metaType();
+        if (memberType.isValid()) writeMember(object, target, plan, OvVariant(memberType));
+        return;
+    }
+    if (type == OvMetaType::fromType<OvTevListProperty<OvObject>>()) return;
+    const bool variant = type == OvMetaType::fromType<OvVariant>();
+    const OvVariant value = variant ? OvVariant() : OvVariant(type);
+    if (plan.interceptor)
+        plan.interceptor->write(value);
+    else
+        plan.access.write(object, variant ? static_cast<const void*>(&value) : value.data());
+}
+
 void OvTevEnginePrivate::removeBinding(const OvTevPropertyTarget& target) {
     OvTevObjectData* data = findData(target.object.data());
     if (!data) return;

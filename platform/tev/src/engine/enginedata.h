@@ -252,8 +252,10 @@ private:
     class Entry;
     // False: the evaluation does not run. `runner` is this binding or one of its entries.
     bool begin(OvTevReadTracker& runner);
-    void end(OvTevReadTracker& runner, std::string& error);
+    // `failed`: the evaluation itself failed (not a write of its value).
+    void end(OvTevReadTracker& runner, std::string& error, bool failed);
     void report(const std::string& error); // at the binding's place in the document
+    bool noteError(const std::string& error);
     void reportLoop();
     void evaluateList();
     void evaluateEntry(Entry& entry);
@@ -413,6 +415,9 @@ struct OvTevEnginePrivate {
     // unchanged; false (nothing written) otherwise.
     bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
                    OvTevWritePlan* plan = nullptr);
+    // Writes the default value of the target's type (of the member's, for a member): zero,
+    // false, an empty text, URL or list, a null object, undefined for a variant.
+    void writeDefault(const OvTevPropertyTarget& target, OvTevWritePlan* plan = nullptr);
     // The plan for writing `target` (whose object is `object`): `kept` when it still holds,
     // else `local` made afresh (and kept, unless the object has a meta-object of its own).
     const OvTevWritePlan& writePlan(OvObject* object, const OvTevPropertyTarget& target,
