@@ -1,6 +1,7 @@
 // Native binding functions of a small fixture unit served through a cache hook of its own:
-// a palette-like role whose property has no registered type, and an enumeration owner whose
-// registered name does not exist when the binding first needs it.
+// a palette-like role whose property has no registered type, an enumeration owner whose
+// registered name does not exist when the binding first needs it, and an enumeration that a
+// base class declares, read through a derived class whose name is never registered.
 
 #include "support.h"
 
@@ -66,6 +67,29 @@ const OvMetaObject AotOwner::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(AotOwner, OvObject)
 
+// Declares the enumeration that the document reads through AotDerived, whose pointer type the
+// process never registers.
+class AotBase : public OvObject {
+    OV_OBJECT
+};
+
+class AotDerived : public AotBase {
+    OV_OBJECT
+};
+
+const OvMetaObject AotBase::staticMetaObject = [] {
+    OvMetaObjectBuilder b("AotBase", &OvObject::staticMetaObject);
+    b.enumerator("Level", {{"Low", 0}, {"High", 5}});
+    return b.build();
+}();
+OV_OBJECT_IMPL(AotBase, OvObject)
+
+const OvMetaObject AotDerived::staticMetaObject = [] {
+    OvMetaObjectBuilder b("AotDerived", &AotBase::staticMetaObject);
+    return b.build();
+}();
+OV_OBJECT_IMPL(AotDerived, AotBase)
+
 } // namespace aot_fixture
 
 namespace {
@@ -91,6 +115,7 @@ protected:
             OvTevTypeRegistry::registerType({"Test.AotFixture", "Holder", {1, 0}, &AotHolder::staticMetaObject,
                                              [] { return static_cast<OvObject*>(new AotHolder); }, {}, nullptr,
                                              nullptr, -1, nullptr});
+            OvMetaType::registerObjectPointer(&AotBase::staticMetaObject);
         }
         OvTevPrivate::RegisterTevUnitCacheHook hook{0, &fixtureHook};
         ASSERT_EQ(OvTevPrivate::tevregister(OvTevPrivate::TevUnitCacheHookRegistration, &hook), 0);
@@ -110,6 +135,7 @@ protected:
             sites[site.property] = site;
         ASSERT_EQ(sites.count("role"), 1u) << "the role binding has a native function";
         ASSERT_EQ(sites.count("mode"), 1u) << "the enumeration binding has a native function";
+        ASSERT_EQ(sites.count("level"), 1u);
         OvTevAotTesting::reset();
     }
     void TearDown() override { OvTevAotTesting::reset(); }
@@ -170,6 +196,16 @@ TEST_F(AotFixture, UnregisteredOwnerNameIsSearchedOnceAndTheInvalidTypeHandedOn)
         ASSERT_EQ(again.value.metaType(), OvMetaType::fromType<int>());
         EXPECT_EQ(*again.value.get<int>(), 0);
         EXPECT_EQ(OvTevAotTesting::preparations(), 1) << "no access follows the error";
+    }
+}
+
+TEST_F(AotFixture, EnumerationIsLookedUpOnTheClassThatDeclaresIt)
+{
+    for (bool forget : {true, false}) {
+        const auto native = run("level", forget);
+        ASSERT_TRUE(native.ok) << native.error;
+        ASSERT_EQ(native.value.metaType(), OvMetaType::fromType<int>());
+        EXPECT_EQ(*native.value.get<int>(), 5) << forget;
     }
 }
 

@@ -461,7 +461,9 @@ private:
             fail("the key " + e.text + " is not known");
             return {};
         }
-        const TevcTypeDescription::Class* cls = m_types.findClass(ownerName);
+        // The enumeration is looked up on the class that declares it, which may be a base of
+        // the type the document names.
+        const TevcTypeDescription::Class* cls = m_types.findClass(found->second);
         const std::string registered = owner.kind == SType::OrvaGlobal ? "Orva" : cls->pointerName;
         const std::string v = temp(SType::Int);
         const std::string L = std::to_string(e.lookup);
