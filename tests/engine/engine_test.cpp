@@ -834,3 +834,21 @@ TEST_F(Engine, FailedBindingsGiveTheirTypesDefault) {
     EXPECT_EQ(static_cast<FixtureNode*>(root->nodes.at(1))->buddy(), root);
     EXPECT_EQ(messages.size(), 8u);
 }
+
+// An entry that fails while its document settles is reported once it has settled.
+TEST_F(Engine, RecordListEntryErrorsAtCreationAreReported) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* root = make(R"(Node {
+    id: top
+    RecordListNode { items: [{"a": top.buddy.width}, {"b": true}] }
+})");
+    ASSERT_TRUE(root);
+    auto* split = static_cast<FixtureRecordListNode*>(root->nodes.at(0));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "/fixture/doc.tev:4:22: TypeError: Cannot read property 'width' of null");
+    ASSERT_EQ(split->items().size(), 2);
+    EXPECT_FALSE(split->items().at(0).get<OvVariantMap>()->at(OvString("a")).isValid());
+    EXPECT_EQ(split->items().at(1).get<OvVariantMap>()->at(OvString("b")), OvVariant(true));
+}

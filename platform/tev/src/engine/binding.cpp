@@ -189,6 +189,7 @@ inline bool OvTevBinding::begin(OvTevReadTracker& runner) {
         return false;
     }
     runner.m_evaluating = true;
+    if (&runner == this) m_pendingError = false;
     ++bindingDepth.depth;
     // Each evaluation records its own reads: what a short-circuit skipped no longer counts.
     runner.m_read = 0;
@@ -208,7 +209,6 @@ bool OvTevBinding::noteError(const std::string& error) {
 
 inline void OvTevBinding::end(OvTevReadTracker& runner, std::string& error, bool failed) {
     OvTevEngine* engine = m_context->engine;
-    if (&runner == this) m_pendingError = false;
     // An evaluation that failed gives its type's default value; a value the property refused
     // leaves it as it was.
     if (!error.empty() && noteError(error) && failed)
