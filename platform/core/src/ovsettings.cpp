@@ -1,10 +1,7 @@
 #include <orva/core/ovsettings.h>
 
+#include <orva/core/ovregularfile.h>
 #include <orva/core/ovwarning.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string_view>
 
@@ -21,53 +18,24 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Reads a regular file of at most `limit` bytes; a FIFO or device is never opened for
-// reading, as it could block or never end.
-bool readRegularFile(const std::string& path, std::size_t limit, std::string& out,
-                     std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = "cannot be opened";
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok || !S_ISREG(st.st_mode)) {
-        why = "is not a regular file";
-        ::close(fd);
-        return false;
-    }
-    if (std::size_t(st.st_size) > limit) {
-        why = "is larger than " + std::to_string(limit) + " bytes";
-        ::close(fd);
-        return false;
-    }
-    out.resize(std::size_t(st.st_size));
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-        if (n <= 0) break;
-        done += std::size_t(n);
-    }
-    out.resize(done);
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 OvSettings::OvSettings(const OvString& fileName) : m_fileName(fileName) {
     if (fileName.isEmpty()) return;
     const std::string path = fileName.toStdString();
-    std::string text, why;
-    if (!readRegularFile(path, maxFileBytes, text, why)) {
+    OvRegularFile file(path);
+    std::string why = file.why();
+    if (file.isOpen() && std::size_t(file.size()) > maxFileBytes)
+        why = "is larger than " + std::to_string(maxFileBytes) + " bytes";
+    if (!why.empty()) {
         // A missing file is the common case of no settings and no fault.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0)
+        if (file.error() != OvRegularFile::Missing)
             ovWarningOnce("settings:" + path,
                           "settings file " + path + " " + why + "; it is not used");
         return;
     }
+    std::string text(std::size_t(file.size()), '\0');
+    text.resize(file.read(text.data(), text.size()));
     m_loaded = true;
     parse(text);
 }

@@ -2,11 +2,11 @@
 
 #include "picturecache.h"
 
+#include <orva/core/ovregularfile.h>
 #include <orva/core/ovresource.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <type_traits>
 
 namespace {
@@ -17,22 +17,22 @@ Check failure(OvImageReader::Error error, std::string message) {
     return {error, std::move(message)};
 }
 
-// Reads a picture file: its first bytes, checked, then the rest.
+// Reads a picture file: its first bytes, checked, then the rest. Only a regular file is read:
+// a FIFO, device or directory is refused at once, as is a link that leads nowhere.
 Check readFile(const std::string& path, std::string& out) {
     out.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return failure(OvImageReader::NotFound, "file not found or not readable");
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return failure(OvImageReader::NotFound, "not a readable file");
+    OvRegularFile file(path);
+    if (file.error() == OvRegularFile::NotRegular)
+        return failure(OvImageReader::NotFound, path + " " + file.why());
+    if (!file.isOpen()) return failure(OvImageReader::NotFound, "file not found or not readable");
+    const long long size = file.size();
     if (size > OvImageReader::maxFileBytes)
         return failure(OvImageReader::TooLarge, "the file has " + std::to_string(size) +
                                                     " bytes, more than the limit of " +
                                                     std::to_string(OvImageReader::maxFileBytes));
-    in.seekg(0, std::ios::beg);
-    constexpr std::streamoff headSize = 32;
+    constexpr long long headSize = 32;
     out.resize(std::size_t(std::min(size, headSize)));
-    if (!in.read(out.data(), std::streamsize(out.size())))
+    if (file.read(out.data(), out.size()) != out.size())
         return failure(OvImageReader::NotFound, "the file could not be read");
     if (Check head = OvImageReader::checkHead(out.data(), out.size()); !head.ok()) {
         out.clear();
@@ -40,7 +40,7 @@ Check readFile(const std::string& path, std::string& out) {
     }
     const std::size_t done = out.size();
     out.resize(std::size_t(size));
-    if (size > headSize && !in.read(out.data() + done, std::streamsize(size - headSize))) {
+    if (file.read(out.data() + done, out.size() - done) != out.size() - done) {
         out.clear();
         return failure(OvImageReader::NotFound, "the file could not be read");
     }

@@ -66,11 +66,10 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
     }
     const std::string path = shownName(folder);
     std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(path.empty() ? "." : path, error)) {
-        std::error_code typeError;
-        if (entry.is_regular_file(typeError)) names.push_back(entry.path().filename().string());
-    }
+    // Every entry is listed, whatever its kind: a FIFO, folder or dangling link under a
+    // picture's name is then refused by the picture reader, which says what it is.
+    for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error))
+        names.push_back(entry.path().filename().string());
     if (error) {
         *readable = false;
         std::error_code existsError;

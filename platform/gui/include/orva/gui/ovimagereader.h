@@ -14,7 +14,7 @@ class OvImageReader {
 public:
     enum Error {
         NoError,
-        NotFound,          // no such resource or file, or it could not be read
+        NotFound,          // no such resource or regular file, or it could not be read
         UnsupportedScheme, // a scheme other than pak and file
         UnknownFormat,     // the bytes are not of a format the reader knows
         Truncated,         // the data ends early
@@ -45,7 +45,8 @@ public:
 
     // The raw bytes of a picture behind a URL or path; NotFound or UnsupportedScheme on
     // failure. A file's first bytes are checked (checkHead) before the rest is read, so a file
-    // that is no picture, or claims a size past the limits, costs only its first bytes.
+    // that is no picture, or claims a size past the limits, costs only its first bytes. Only a
+    // regular file is read (OvRegularFile): a FIFO, device or folder is refused unread.
     static Check readBytes(const OvUrl& url, std::string& out);
     static Check readBytes(const OvString& urlOrPath, std::string& out);
 
