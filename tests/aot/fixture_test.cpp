@@ -199,8 +199,7 @@ TEST_F(AotFixture, UnregisteredOwnerNameIsSearchedOnceAndTheInvalidTypeHandedOn)
     }
 }
 
-TEST_F(AotFixture, EnumerationIsLookedUpOnTheClassThatDeclaresIt)
-{
+TEST_F(AotFixture, EnumerationIsLookedUpOnTheClassThatDeclaresIt) {
     for (bool forget : {true, false}) {
         const auto native = run("level", forget);
         ASSERT_TRUE(native.ok) << native.error;

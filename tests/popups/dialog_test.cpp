@@ -9,27 +9,50 @@ namespace {
 class DialogTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(DialogTest);
 
+// The lone button's implicit width is what the box doubles; the width the box then gives it
+// (half its available width) feeds nothing back, however the box was made.
 TEST_P(DialogTest, ButtonBoxWithOneButtonAsksForTwiceItsContentWidth) {
-    OvObject* one = make("import OrvaSorn.Templates as T\nDialogButtonBox { standardButtons: "
-                         "T.DialogButtonBox.Ok }");
-    ASSERT_TRUE(one);
-    EXPECT_EQ(number(one, "count"), 1);
-    // The metrics-only picture: paddings 6, no insets, nothing drawn.
-    for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"})
-        EXPECT_EQ(number(one, side), 6) << side;
-    for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
-        EXPECT_EQ(number(one, side), 0) << side;
-    OvObject* ok = object(one, "contentModel[0]");
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(shown(ok, "text"), "\"OK\"");
-    EXPECT_TRUE(eval(ok, "flat").toBoolean());
-    const double content = number(one, "contentWidth");
-    EXPECT_GT(content, 0);
-    EXPECT_EQ(number(one, "implicitWidth"), 2 * content + 12);
-    EXPECT_EQ(number(one, "implicitHeight"), number(ok, "implicitHeight") + 12);
-    EXPECT_EQ(number(ok, "width"), number(one, "availableWidth") / 2);
-    set(one, "width", "312");
-    EXPECT_EQ(number(ok, "width"), 150);
+    struct Box {
+        const char* body;
+        bool fromDelegate; // a button written inside the box keeps its own width
+    };
+    const Box boxes[] = {
+        {"DialogButtonBox { standardButtons: T.DialogButtonBox.Ok }", true},
+        {"DialogButtonBox { Button { text: \"OK\" } }", false},
+    };
+    for (const auto& [box, fromDelegate] : boxes) {
+        OvObject* one = make(std::string("import OrvaSorn.Templates as T\n") + box);
+        ASSERT_TRUE(one) << box;
+        EXPECT_EQ(number(one, "count"), 1) << box;
+        // The metrics-only picture: paddings 6, no insets, nothing drawn.
+        for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"})
+            EXPECT_EQ(number(one, side), 6) << side;
+        for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
+            EXPECT_EQ(number(one, side), 0) << side;
+        OvObject* ok = object(one, "contentModel[0]");
+        ASSERT_TRUE(ok) << box;
+        EXPECT_EQ(shown(ok, "text"), "\"OK\"") << box;
+        // The default set's Button with "OK" is 44 wide.
+        EXPECT_EQ(number(ok, "implicitWidth"), 44) << box;
+        EXPECT_EQ(number(one, "contentWidth"), 44) << box;
+        EXPECT_EQ(number(one, "implicitWidth"), 2 * 44 + 12) << box;
+        EXPECT_EQ(number(one, "width"), 100) << box;
+        EXPECT_EQ(number(one, "availableWidth"), 88) << box;
+        EXPECT_EQ(number(ok, "width"), 44) << box;
+        EXPECT_EQ(number(one, "implicitHeight"), number(ok, "implicitHeight") + 12) << box;
+        set(one, "width", "312");
+        EXPECT_EQ(number(ok, "width"), fromDelegate ? 150 : 44) << box;
+        EXPECT_EQ(number(one, "implicitWidth"), 100) << box;
+        for (const std::string& message : engine->messages())
+            ADD_FAILURE() << box << ": " << message;
+    }
+    // A dialog with one button: its footer asks for twice the button and the label fits.
+    OvObject* d = make("import OrvaSorn.Templates as T\n"
+                       "Dialog { title: \"Done\"; standardButtons: T.Dialog.Ok; visible: true }");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(number(d, "footer.implicitWidth"), 100);
+    EXPECT_EQ(number(d, "footer.contentModel[0].width"), 44);
+    EXPECT_TRUE(engine->messages().empty()) << engine->messages().front();
 
     OvObject* two = make(
         "import OrvaSorn.Templates as T\n"
@@ -48,6 +71,17 @@ TEST_P(DialogTest, ButtonBoxWithOneButtonAsksForTwiceItsContentWidth) {
     EXPECT_EQ(number(two, "contentWidth"), row);
     EXPECT_EQ(number(two, "implicitWidth"), row + 12);
     EXPECT_EQ(number(second, "x"), number(first, "implicitWidth") + 6);
+
+    // From two buttons to one.
+    set(two, "standardButtons", "T.DialogButtonBox.Ok");
+    ASSERT_EQ(number(two, "count"), 1);
+    OvObject* lone = object(two, "contentModel[0]");
+    ASSERT_TRUE(lone);
+    EXPECT_TRUE(eval(lone, "flat").toBoolean());
+    EXPECT_EQ(number(two, "implicitWidth"), 2 * 44 + 12);
+    EXPECT_EQ(number(two, "width"), 100);
+    EXPECT_EQ(number(lone, "width"), 44);
+    EXPECT_TRUE(engine->messages().empty()) << engine->messages().front();
 }
 
 TEST_P(DialogTest, TitleShowsTheHeaderAndButtonsTheFooter) {

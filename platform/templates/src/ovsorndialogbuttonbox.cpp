@@ -73,9 +73,8 @@ const OvMetaObject OvSornDialogButtonBox::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornDialogButtonBox, OvSornControl)
 
 OvSornDialogButtonBox::OvSornDialogButtonBox(OvSornItem* parent) : OvSornControl(parent) {
-    OvObject::connect(this,
-                      OvSornControl::staticMetaObject.methodOffset() + ImplicitContentSizeChanged,
-                      this, [this](void**) { notifyBox(ContentSizeChanged); });
+    OvObject::connect(this, OvSornControl::staticMetaObject.methodOffset() + SpacingChanged, this,
+                      [this](void**) { notifyBox(ContentSizeChanged); });
 }
 
 OvSornDialogButtonBox::~OvSornDialogButtonBox() {
@@ -148,6 +147,14 @@ OvTevListProperty<OvObject> OvSornDialogButtonBox::contentData() const {
     return list;
 }
 
+double OvSornDialogButtonBox::contentWidth() const {
+    const std::vector<OvSornItem*> row = buttons();
+    double width = 0;
+    for (OvSornItem* item : row)
+        width += item->implicitWidth();
+    return row.size() > 1 ? width + double(row.size() - 1) * spacing() : width;
+}
+
 double OvSornDialogButtonBox::contentHeight() const {
     double height = 0;
     for (OvSornItem* item : buttons())
@@ -201,8 +208,9 @@ void OvSornDialogButtonBox::addButton(OvSornItem* button, int which) {
     auto entry = std::find_if(m_buttons.begin(), m_buttons.end(),
                               [button](const Entry& e) { return e.item == button; });
     if (entry == m_buttons.end()) return;
-    entry->watch.push_back(OvObject::connect(button, itemSignal(ImplicitHeightChanged), this,
-                                             [this](void**) { notifyBox(ContentSizeChanged); }));
+    for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
+        entry->watch.push_back(OvObject::connect(
+            button, itemSignal(s), this, [this](void**) { notifyBox(ContentSizeChanged); }));
     if (ovobject_cast<OvSornAbstractButton*>(button))
         entry->watch.push_back(OvObject::connect(
             button,

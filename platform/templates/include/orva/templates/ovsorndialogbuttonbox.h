@@ -3,7 +3,8 @@
 // flag from `delegate`, in flag order, each with its standard text; buttons written inside the
 // box (`contentData`) come first. `contentModel` lists the buttons for the box's content
 // item (a view that shows items as themselves), `count` counts them. The content width is the
-// content item's implicit width; the content height is the tallest button's implicit height.
+// buttons' implicit widths side by side, `spacing` apart, and the content height the tallest
+// button's implicit height: neither depends on the widths the box gives its buttons.
 // Clicking a button of the accept role emits `accepted`, of the reject role `rejected`.
 
 #include <orva/templates/ovsorncontrol.h>
@@ -64,7 +65,7 @@ public:
     std::vector<OvSornItem*> buttons() const;
     OvList<OvVariant> contentModel() const;
     OvTevListProperty<OvObject> contentData() const;
-    double contentWidth() const { return implicitContentWidth(); }
+    double contentWidth() const;
     double contentHeight() const;
     // The button made for a standard button, or null.
     OvSornItem* standardButton(int which) const;
