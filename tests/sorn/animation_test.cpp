@@ -1,4 +1,5 @@
 #include <orva/gui/ovanimatedimage.h>
+#include <orva/gui/ovimagewriter.h>
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornsoftwarerenderer.h>
@@ -93,6 +94,59 @@ TEST(AnimatedImage, DamagedFilesGiveErrors)
         EXPECT_FALSE(OvAnimatedImage::decodeWebP(c.data.data(), c.data.size(), animation).ok()) << c.name;
         EXPECT_TRUE(animation.isNull()) << c.name;
     }
+}
+
+// A file cut anywhere says that its data ends early, for still WebP (lossless and lossy, in the
+// simple format), animated WebP and PNG alike: never that it is damaged or of another kind.
+TEST(AnimatedImage, EveryCutSaysTheDataEndsEarly) {
+    std::uint8_t pixels[8 * 8 * 4];
+    for (std::size_t i = 0; i < sizeof pixels; ++i)
+        pixels[i] = std::uint8_t(i * 37);
+    const auto still = [&](bool lossless) {
+        std::uint8_t* encoded = nullptr;
+        const std::size_t size = lossless ? WebPEncodeLosslessRGBA(pixels, 8, 8, 32, &encoded)
+                                          : WebPEncodeRGBA(pixels, 8, 8, 32, 80, &encoded);
+        std::string bytes(reinterpret_cast<const char*>(encoded), size);
+        WebPFree(encoded);
+        return bytes;
+    };
+    OvImage picture(8, 8);
+    picture.setPixel(3, 4, 0x336699ff);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool png;
+    };
+    for (const Case& c :
+         {Case{"still lossless", still(true), false}, Case{"still lossy", still(false), false},
+          Case{"animated", encodeAnimation({0xffff0000, 0xff00ff00}, {10, 10}, 0), false},
+          Case{"png", OvImageWriter::encodePng(picture), true}}) {
+        for (std::size_t size = 1; size < c.bytes.size(); ++size) {
+            OvImageReader::Error error;
+            std::string message;
+            if (c.png) {
+                const OvImageReader::Result r = OvImageReader::decodePng(c.bytes.data(), size);
+                error = r.error, message = r.message;
+            } else {
+                OvAnimatedImage animation;
+                const OvAnimatedImage::Result r =
+                    OvAnimatedImage::decodeWebP(c.bytes.data(), size, animation);
+                error = r.error, message = r.message;
+            }
+            EXPECT_EQ(error, OvImageReader::Truncated)
+                << c.name << " cut at " << size << ": " << message;
+            EXPECT_TRUE(message.starts_with("the data ends"))
+                << c.name << " cut at " << size << ": " << message;
+        }
+    }
+    // How much of it there is.
+    const std::string bytes = still(true);
+    OvAnimatedImage animation;
+    EXPECT_EQ(OvAnimatedImage::decodeWebP(bytes.data(), 20, animation).message,
+              "the data ends after 20 of the " + std::to_string(bytes.size()) +
+                  " bytes its RIFF header gives");
+    EXPECT_EQ(OvAnimatedImage::decodeWebP(bytes.data(), 8, animation).message,
+              "the data ends before the WebP header");
 }
 
 // Frames of 2 x 2 pixels placed on a canvas of the given size: a small file that decodes big.

@@ -56,6 +56,8 @@ Check readResource(const std::string& path, std::string& out) {
 
 Check OvImageReader::checkHead(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const char*>(data);
+    if (bytes && size > 0 && size < 4 && std::memcmp(bytes, "RIFF", size) == 0)
+        return failure(Truncated, "the data ends before the WebP header");
     if (bytes && size >= 4 && std::memcmp(bytes, "RIFF", 4) == 0) {
         if (size >= 12 && std::memcmp(bytes + 8, "WEBP", 4) != 0)
             return failure(UnknownFormat, "not a PNG or WebP file");

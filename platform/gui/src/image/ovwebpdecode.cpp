@@ -3,6 +3,7 @@
 
 #include <webp/demux.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
                                                     OvAnimatedImage& out) {
     out = OvAnimatedImage();
     Result result;
+    // The start of a RIFF header cut off before its form type.
+    if (data && size > 0 && size < 12 &&
+        std::memcmp(data, "RIFF", std::min<std::size_t>(size, 4)) == 0) {
+        result.error = OvImageReader::Truncated;
+        result.message = "the data ends before the WebP header";
+        return result;
+    }
     if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 ||
         std::memcmp(static_cast<const char*>(data) + 8, "WEBP", 4) != 0) {
         result.error = OvImageReader::UnknownFormat;
@@ -79,13 +87,17 @@ OvAnimatedImage::Result OvAnimatedImage::decodeWebP(const void* data, std::size_
     if (!decoder || !WebPAnimDecoderGetInfo(decoder.get(), &info)) {
         // The demuxer refuses incomplete files as well as damaged ones; tell them apart by the
         // RIFF size, which covers the whole file.
-        std::uint32_t riff = 0;
         const auto* b = static_cast<const std::uint8_t*>(data);
-        riff = std::uint32_t(b[4]) | std::uint32_t(b[5]) << 8 | std::uint32_t(b[6]) << 16 |
-               std::uint32_t(b[7]) << 24;
-        result.error =
-            std::size_t(riff) + 8 > size ? OvImageReader::Truncated : OvImageReader::Corrupt;
-        result.message = "cannot demux WebP data";
+        const std::uint64_t riff = std::uint64_t(b[4]) | std::uint64_t(b[5]) << 8 |
+                                   std::uint64_t(b[6]) << 16 | std::uint64_t(b[7]) << 24;
+        if (riff + 8 > size) {
+            result.error = OvImageReader::Truncated;
+            result.message = "the data ends after " + std::to_string(size) + " of the " +
+                             std::to_string(riff + 8) + " bytes its RIFF header gives";
+        } else {
+            result.error = OvImageReader::Corrupt;
+            result.message = "cannot demux WebP data";
+        }
         return result;
     }
     if (canvasTooLarge(info.canvas_width, info.canvas_height)) {
