@@ -852,3 +852,48 @@ TEST_F(Engine, RecordListEntryErrorsAtCreationAreReported) {
     EXPECT_FALSE(split->items().at(0).get<OvVariantMap>()->at(OvString("a")).isValid());
     EXPECT_EQ(split->items().at(1).get<OvVariantMap>()->at(OvString("b")), OvVariant(true));
 }
+
+// The root of a document that other documents make begins and completes once, however many
+// documents stand between it and the one made.
+TEST_F(Engine, DocumentRootsCompleteOnce) {
+    FixtureNode* main = makeFromFiles(
+        {{"Inner.tev", "import Test.Fixture\nStatusNode { width: 1 }\n"},
+         {"Middle.tev", "import Test.Fixture\nInner { width: 2 }\n"},
+         {"main.tev", "import Test.Fixture\nNode {\n    Middle { }\n    Inner { width: 3 }\n"
+                      "    StatusNode { }\n}\n"}});
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->nodes.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* node = ovobject_cast<FixtureStatusNode*>(main->nodes[i]);
+        ASSERT_TRUE(node) << i;
+        EXPECT_EQ(node->begun, 1) << i;
+        EXPECT_EQ(node->completed, 1) << i;
+    }
+    EXPECT_EQ(static_cast<FixtureNode*>(main->nodes[0])->width(), 2);
+}
+
+// An object a document gives a property of its root is not made when a document using it
+// sets that property: its bindings would read what the property no longer holds.
+TEST_F(Engine, ObjectsOfReplacedPropertiesAreNotMade) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* main = makeFromFiles(
+        {{"Inner.tev", "import Test.Fixture\nNode {\n    id: inner\n"
+                       "    buddy: Node { label: \"own \" + inner.buddy.width }\n}\n"},
+         {"Middle.tev", "import Test.Fixture\nInner { }\n"},
+         {"main.tev", "import Test.Fixture\nNode {\n    Inner { buddy: null }\n"
+                      "    Middle { buddy: null }\n    Inner { buddy: other }\n    Inner { }\n"
+                      "    Node { id: other; width: 5 }\n}\n"}});
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(main->nodes.size(), 5u);
+    auto* nodes = main->nodes.data();
+    auto buddy = [&](std::size_t i) { return static_cast<FixtureNode*>(nodes[i])->buddy(); };
+    EXPECT_EQ(buddy(0), nullptr);
+    EXPECT_EQ(buddy(1), nullptr);
+    EXPECT_EQ(buddy(2), nodes[4]);
+    ASSERT_NE(buddy(3), nullptr);
+    EXPECT_EQ(buddy(3)->label().toStdString(), "own 100");
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(nodes[i]->children().empty()) << i;
+}

@@ -137,6 +137,10 @@ bool FixtureRecordListNode::setRecordValue(std::size_t index, const OvString& ke
     return true;
 }
 
+const OvMetaObject FixtureStatusNode::staticMetaObject =
+    OvMetaObjectBuilder("FixtureStatusNode", &FixtureNode::staticMetaObject).build();
+OV_OBJECT_IMPL(FixtureStatusNode, FixtureNode)
+
 void registerFixtureTypes() {
     static bool done = false;
     if (done) return;
@@ -147,6 +151,16 @@ void registerFixtureTypes() {
                                      {1, 0},
                                      &FixtureNode::staticMetaObject,
                                      [] { return static_cast<OvObject*>(new FixtureNode); },
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     -1,
+                                     nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "StatusNode",
+                                     {1, 0},
+                                     &FixtureStatusNode::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureStatusNode); },
                                      {},
                                      nullptr,
                                      nullptr,

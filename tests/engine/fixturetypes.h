@@ -3,6 +3,7 @@
 
 #include <orva/core/ovobject.h>
 #include <orva/tev/ovtevlistproperty.h>
+#include <orva/tev/ovtevparserstatus.h>
 #include <orva/tev/ovtevpropertyvalueinterceptor.h>
 #include <orva/tev/ovtevrecordlisttarget.h>
 
@@ -90,6 +91,18 @@ public:
     bool setRecordValue(std::size_t index, const OvString& key, const OvVariant& value) override;
 
     int entryWrites = 0;
+};
+
+// A node that counts the engine's calls at its set-up, `StatusNode`.
+class FixtureStatusNode : public FixtureNode, public OvTevParserStatus {
+    OV_OBJECT
+public:
+    using FixtureNode::FixtureNode;
+    void classBegin() override { ++begun; }
+    void componentComplete() override { ++completed; }
+
+    int begun = 0;
+    int completed = 0;
 };
 
 void registerFixtureTypes();

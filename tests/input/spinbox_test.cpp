@@ -218,4 +218,18 @@ TEST_P(SpinBoxTest, SteppingStopsAtTheEndsOrWraps) {
     EXPECT_EQ(number(s, "value"), 10);
 }
 
+// A button the document removes leaves nothing of the definition's own behind: no binding of
+// it runs and fails, and its side's padding is the background's alone.
+TEST_P(SpinBoxTest, RemovedButtonReportsNothing) {
+    OvObject* s = make("SpinBox { up.indicator: null }");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(eval(s, "up.indicator === null").toBoolean());
+    set(s, "value", "3");
+    set(s, "enabled", "false");
+    set(s, "up.pressed", "true");
+    EXPECT_EQ(number(s, "rightPadding"), number(s, "background.rightPadding"));
+    EXPECT_EQ(number(s, "leftPadding"), number(s, "background.leftPadding + down.indicator.width"));
+    EXPECT_TRUE(engine->messages().empty()) << engine->messages().front();
+}
+
 } // namespace

@@ -100,4 +100,18 @@ TEST_P(RangeSliderTest, NodesKeepTheirOrder) {
     EXPECT_EQ(number(s, "first.value"), 5);
 }
 
+// Without a second handle no binding fails: the definition's own second handle is not made.
+TEST_P(RangeSliderTest, WithoutSecondHandleReportsNothing) {
+    OvObject* s = make("RangeSlider { width: 200; height: 22; second.handle: null; "
+                       "first.value: 0.25; second.value: 0.75 }");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(eval(s, "second.handle === null").toBoolean());
+    EXPECT_EQ(number(progressOf(s), "width"), 89);
+    set(s, "second.value", "0.5");
+    set(s, "second.pressed", "true");
+    set(s, "orientation", "Orva.Vertical");
+    EXPECT_EQ(number(s, "implicitWidth"), 22);
+    EXPECT_TRUE(engine->messages().empty()) << engine->messages().front();
+}
+
 } // namespace

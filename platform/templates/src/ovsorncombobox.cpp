@@ -329,9 +329,6 @@ void OvSornComboBox::placePopup() {
 }
 
 void OvSornComboBox::componentComplete() {
-    // A document's root made by another document completes with each; what changes after the
-    // first remakes the items itself.
-    if (m_complete) return;
     m_complete = true;
     rebuildItems();
     // A popup opened while the document was made had no entries to highlight yet.

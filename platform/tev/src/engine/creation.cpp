@@ -104,7 +104,8 @@ static OvMetaType declaredType(OvTevContext* context, const std::string& name) {
 OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index, OvObject* parent,
                                            std::string& error,
                                            std::vector<OvTevBinding*>& newBindings,
-                                           std::vector<OvObject*>& completed, bool componentRoot) {
+                                           std::vector<OvObject*>& completed, bool componentRoot,
+                                           const std::vector<std::string>* replaced) {
     const std::shared_ptr<OvTevCompiledComponent> compiled = context->compiled;
     const OvTevUnit& unit = compiled->unit;
     const OvTevUnit::Object& spec = unit.objects[index];
@@ -147,7 +148,13 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
                 cycle += (*it)->fileName + " -> ";
             return fail(typeName + ": a component cycle: " + cycle + inner->fileName);
         }
-        object = createDocument(inner, 0, nullptr, parent, error, newBindings, completed, nullptr);
+        // What this object's uses set, the inner document does not make.
+        std::vector<std::string> set;
+        if (componentRoot && replaced) set = *replaced;
+        for (const OvTevUnit::Assignment& a : spec.assignments)
+            set.push_back(unit.string(a.property));
+        object =
+            createDocument(inner, 0, nullptr, parent, error, newBindings, completed, nullptr, &set);
         if (!object) return nullptr;
         data(object).outerContext = context;
     } else {
@@ -158,7 +165,10 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         OvObject* object;
         ~Undo() { delete object; }
     } undo{object};
-    if (auto* status = dynamic_cast<OvTevParserStatus*>(object)) status->classBegin();
+    // The root of another document began there, and completes with the outermost document
+    // that uses it.
+    auto* status = dynamic_cast<OvTevParserStatus*>(object);
+    if (status && type.kind == OvTevResolvedType::Native) status->classBegin();
 
     if (spec.id != OvTevUnit::none) context->ids[unit.string(spec.id)] = object;
 
@@ -221,6 +231,16 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         };
         if (!resolveTarget(context, object, path, target, why)) return failAt(why);
         removeBinding(target); // this document's value replaces an inner document's binding
+        if (a.kind == OvTevUnit::ValueKind::Object && componentRoot && replaced &&
+            std::find(replaced->begin(), replaced->end(), path) != replaced->end()) {
+            // A using document sets this property: its value stands, and this object (whose
+            // bindings would read what it is not) is not made. A list property takes both.
+            const OvMetaType propertyType =
+                target.object->metaObject()->propertyType(target.propertyIndex);
+            if (propertyType != listPropertyType() &&
+                propertyType != OvMetaType::fromType<OvList<OvVariant>>())
+                continue;
+        }
         switch (a.kind) {
         case OvTevUnit::ValueKind::Constant:
             if (!write(target, constantValue(unit, a.value), compiled->url, why))
@@ -262,7 +282,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         }
     }
 
-    if (dynamic_cast<OvTevParserStatus*>(object)) completed.push_back(object);
+    if (status && !(componentRoot && replaced)) completed.push_back(object);
     undo.object = nullptr;
     return object;
 }
@@ -272,7 +292,8 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
                                              OvObject* parent, std::string& error,
                                              std::vector<OvTevBinding*>& newBindings,
                                              std::vector<OvObject*>& completed,
-                                             OvTevContext** contextOut) {
+                                             OvTevContext** contextOut,
+                                             const std::vector<std::string>* replaced) {
     // Documents imported by this one are made available first (their plugins load now).
     for (const OvTevUnit::Import& import : compiled->unit.imports) {
         const std::string uri = compiled->unit.string(import.uri);
@@ -297,8 +318,8 @@ OvObject* OvTevEnginePrivate::createDocument(std::shared_ptr<OvTevCompiledCompon
         ~Pop() { stack.pop_back(); }
     } pop{creating};
     auto context = std::make_unique<OvTevContext>(q, compiled, outer);
-    OvObject* root =
-        createObject(context.get(), rootIndex, parent, error, newBindings, completed, true);
+    OvObject* root = createObject(context.get(), rootIndex, parent, error, newBindings, completed,
+                                  true, replaced);
     if (!root) {
         // Bindings of a failed document must not run.
         std::erase_if(newBindings, [&](OvTevBinding* b) {

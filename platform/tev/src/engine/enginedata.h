@@ -375,10 +375,13 @@ struct OvTevEnginePrivate {
     // The compiled-unit cache hook's unit for a URL, or null (then the source is compiled).
     std::shared_ptr<OvTevCompiledComponent> fromUnitCache(const OvUrl& url, std::string& error);
     // Makes a document's objects without running its bindings; they join the lists.
+    // `replaced`: the properties of the root that the documents using this one set, whose
+    // objects this one does not make.
     OvObject* createDocument(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
                              OvTevContext* outer, OvObject* parent, std::string& error,
                              std::vector<OvTevBinding*>& newBindings,
-                             std::vector<OvObject*>& completed, OvTevContext** contextOut);
+                             std::vector<OvObject*>& completed, OvTevContext** contextOut,
+                             const std::vector<std::string>* replaced = nullptr);
     void finish(std::vector<OvTevBinding*>& newBindings, std::vector<OvObject*>& completed);
 
     std::shared_ptr<OvTevCompiledComponent> load(const OvUrl& url, std::string& error);
@@ -386,10 +389,12 @@ struct OvTevEnginePrivate {
                                                     std::string& error);
 
     // Makes object `index` of the context's unit (and everything inside it).
-    // `componentRoot`: the object is the root of the component being made, not a component.
+    // `componentRoot`: the object is the root of the component being made, not a component;
+    // `replaced` as for createDocument.
     OvObject* createObject(OvTevContext* context, uint32_t index, OvObject* parent,
                            std::string& error, std::vector<OvTevBinding*>& newBindings,
-                           std::vector<OvObject*>& completed, bool componentRoot = false);
+                           std::vector<OvObject*>& completed, bool componentRoot = false,
+                           const std::vector<std::string>* replaced = nullptr);
     // Makes a document's objects in a new context; the root is returned.
     OvObject* instantiate(std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootIndex,
                           OvTevContext* outer, OvObject* parent, std::string& error,
