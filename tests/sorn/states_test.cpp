@@ -332,6 +332,48 @@ TEST_F(SornStates, TransitionAnimationsRunSideBySideAndSequencesCarryTheTimeOver
     EXPECT_FALSE(t->isRunning());
 }
 
+// A move whose ends are equal still takes its duration, alone and as a step of a sequence.
+TEST_F(SornStates, AMoveOfNoDistanceTakesItsDuration) {
+    ASSERT_TRUE(
+        make("Item {\n"
+             "    id: root\n"
+             "    property real p: 0\n"
+             "    property real q: 0\n"
+             "    states: State { name: \"go\" }\n"
+             "    transitions: Transition {\n"
+             "        id: t\n"
+             "        SequentialAnimation {\n"
+             "            NumberAnimation { target: root; property: \"p\"; from: 5; to: 5; "
+             "duration: 100 }\n"
+             "            NumberAnimation { target: root; property: \"q\"; to: 10; duration: 100 }\n"
+             "        }\n"
+             "    }\n"
+             "    NumberAnimation { id: still; target: root; property: \"p\"; to: 5; duration: 200 }\n"
+             "}\n"));
+    auto* t = object<OvSornTransition>("t");
+    ASSERT_TRUE(t);
+    set("state", OvTevValue(std::u16string(u"go")));
+    EXPECT_TRUE(t->isRunning());
+    EXPECT_EQ(number("root.p"), 5);
+    advance(99);
+    EXPECT_EQ(number("root.q"), 0) << "the first step still runs";
+    advance(51);
+    EXPECT_DOUBLE_EQ(number("root.q"), 5);
+    advance(50);
+    EXPECT_EQ(number("root.q"), 10);
+    EXPECT_FALSE(t->isRunning());
+
+    auto* still = object<OvSornNumberAnimation>("still");
+    ASSERT_TRUE(still);
+    still->start();
+    EXPECT_TRUE(still->isRunning());
+    advance(199);
+    EXPECT_TRUE(still->isRunning());
+    advance(1);
+    EXPECT_FALSE(still->isRunning());
+    EXPECT_EQ(number("root.p"), 5);
+}
+
 TEST_F(SornStates, ATransitionStartedAgainByWhatItWritesGoesOnFromThere) {
     ASSERT_TRUE(
         make("Item {\n"

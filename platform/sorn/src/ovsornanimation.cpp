@@ -317,7 +317,8 @@ void OvSornNumberAnimation::onBegin(const OvSornAnimationScope& scope) {
         const double from = m_from ? *m_from : c.from ? *c.from : now;
         const double to = m_to ? *m_to : c.to ? *c.to : now;
         double total = runDuration(from, to);
-        if (!(total > 0) || !std::isfinite(total) || from == to) total = 0;
+        // A move of no distance still takes its time: the value stays put while it runs.
+        if (!(total > 0) || !std::isfinite(total)) total = 0;
         m_moves.push_back({object, c.property, from, to, total});
     }
 }

@@ -126,7 +126,8 @@ public:
     void resetTo();
 
     // Moves property `propertyIndex` (absolute) of `target` from `from` to `to`, writing it
-    // directly (past any interceptor). A move of no distance or time writes `to` at once.
+    // directly (past any interceptor). A move of no time writes `to` at once; one of no
+    // distance runs for its duration like any other.
     void start(OvObject* target, int propertyIndex, double from, double to);
     using OvSornAbstractAnimation::start;
     // The time one property's move takes, in milliseconds.
