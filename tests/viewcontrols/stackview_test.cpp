@@ -7,8 +7,12 @@
 #include <orva/sorn/ovsorntransition.h>
 #include <orva/templates/ovsornstackview.h>
 
+#include <orva/core/ovwarning.h>
+
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,9 +20,12 @@ class StackViewTest : public ButtonsTest {
 protected:
     // A view `width` wide holding page `a`, with pages `b` and `c` and a component `made` to hand.
     OvObject* view(double width, bool mirrored = false) {
-        root = make("Item { StackView { id: stack; width: " + std::to_string(width) +
+        root = make("Item { id: scene; objectName: \"scene\"\n"
+                    "StackView { id: stack; objectName: \"stack\"; width: " +
+                    std::to_string(width) +
                     "; height: 100; mirrored: " + (mirrored ? "true" : "false") +
-                    " }\nItem { id: a } Item { id: b } Item { id: c }\n"
+                    " }\nItem { id: a; objectName: \"a\" } Item { id: b; objectName: \"b\" }\n"
+                    "Item { id: c; objectName: \"c\" }\n"
                     "Component { id: made; Item { objectName: \"made\" } } }");
         if (!root) return nullptr;
         OvObject* stack = object(root, "stack");
@@ -92,6 +99,22 @@ TEST_P(StackViewTest, SlidesFollowTheWidthAndAZeroWidthMovesNothing) {
     eval(root, "stack.push(b)");
     EXPECT_EQ(x("b"), 0);
     EXPECT_EQ(x("a"), 0);
+    // Nothing moves, yet the slides take their 400 ms, both pages shown.
+    EXPECT_EQ(shown(stack, "busy"), "true");
+    advance(399);
+    EXPECT_EQ(shown(stack, "busy"), "true");
+    EXPECT_EQ(shown(root, "a.visible"), "true");
+    advance(1);
+    EXPECT_EQ(shown(stack, "busy"), "false");
+    EXPECT_EQ(shown(root, "a.visible"), "false");
+    for (const char* operation : {"stack.pop()", "stack.push(b)", "stack.replace(c)"}) {
+        eval(root, operation);
+        EXPECT_EQ(shown(stack, "busy"), "true") << operation;
+        advance(399);
+        EXPECT_EQ(shown(stack, "busy"), "true") << operation;
+        advance(1);
+        EXPECT_EQ(shown(stack, "busy"), "false") << operation;
+    }
     auto* native = ovobject_cast<OvSornStackView*>(stack);
     ASSERT_TRUE(native);
     for (int role = 0; role < OvSornStackView::RoleCount; ++role) {
@@ -189,6 +212,63 @@ TEST_P(StackViewTest, PushAndReplaceTakePropertiesArraysAndAnOperation) {
     EXPECT_EQ(number(root, "stack.depth"), 5);
     EXPECT_EQ(shown(root, "stack.currentItem.label"), "\"x\"");
     EXPECT_EQ(shown(root, "d.parent"), "null");
+}
+
+std::vector<std::string> warnings;
+void keepWarning(std::string_view message) {
+    warnings.emplace_back(message);
+}
+
+// An item the view holds already, the view itself or an item that holds the view cannot become
+// a page: the operation is refused with a warning naming the item, and the stack stays as it was.
+TEST_P(StackViewTest, PagesItCannotTakeAreRefusedAndLeaveTheStackAsItWas) {
+    struct Case {
+        const char* operation;
+        const char* named; // what the warning says of the item
+    };
+    const Case cases[] = {
+        {"stack.push(a)", "cannot push Item \"a\": it is already on the stack"},
+        {"stack.push(b, {opacity: 0.5})", "cannot push Item \"b\": it is already on the stack"},
+        {"stack.push([c, a])", "cannot push Item \"a\": it is already on the stack"},
+        {"stack.push([c, c])", "cannot push Item \"c\": it is already on the stack"},
+        {"stack.replace(a)", "cannot replace with Item \"a\": it is already on the stack"},
+        {"stack.replace(b)", "cannot replace with Item \"b\": it is already on the stack"},
+        {"stack.push(stack)", "cannot push StackView \"stack\": it is the view itself"},
+        {"stack.push(scene)", "cannot push Item \"scene\": it holds the view"},
+        {"stack.replace([c, scene])", "cannot replace with Item \"scene\": it holds the view"},
+    };
+    const OvWarningHandler previous = ovSetWarningHandler(&keepWarning);
+    for (const Case& c : cases) {
+        OvObject* stack = view(300);
+        ASSERT_TRUE(stack) << c.operation;
+        eval(root, "stack.push(b)");
+        advance(400);
+        warnings.clear();
+        EXPECT_EQ(shown(root, c.operation), "null") << c.operation;
+        ASSERT_EQ(warnings.size(), 1u) << c.operation;
+        EXPECT_EQ(warnings[0], std::string("StackView: ") + c.named) << c.operation;
+        EXPECT_EQ(number(stack, "depth"), 2) << c.operation;
+        EXPECT_EQ(shown(stack, "busy"), "false") << c.operation;
+        EXPECT_EQ(object(stack, "currentItem"), object(root, "b")) << c.operation;
+        EXPECT_EQ(number(root, "b.opacity"), 1) << c.operation;
+        EXPECT_EQ(shown(root, "b.visible"), "true") << c.operation;
+        EXPECT_EQ(shown(root, "a.visible"), "false") << c.operation;
+        EXPECT_EQ(object(root, "c.parent"), object(root, "scene")) << c.operation;
+        EXPECT_EQ(object(root, "stack.parent"), object(root, "scene")) << c.operation;
+        // The pages below come back as they were.
+        EXPECT_EQ(object(root, "stack.pop()"), object(root, "b")) << c.operation;
+        advance(400);
+        EXPECT_EQ(object(stack, "currentItem"), object(root, "a")) << c.operation;
+        EXPECT_EQ(shown(root, "a.visible"), "true") << c.operation;
+        EXPECT_EQ(object(root, "a.parent"), stack) << c.operation;
+        EXPECT_EQ(x("a"), 0) << c.operation;
+        // Clearing releases the pages alone; the scene stays.
+        eval(root, "stack.clear()");
+        EXPECT_EQ(shown(root, "scene.visible"), "true") << c.operation;
+        EXPECT_EQ(object(root, "stack.parent"), object(root, "scene")) << c.operation;
+        EXPECT_EQ(shown(root, "stack.visible"), "true") << c.operation;
+    }
+    ovSetWarningHandler(previous);
 }
 
 TEST_P(StackViewTest, PagesMadeFromAComponentAreDestroyedWhenTheyLeave) {

@@ -1,8 +1,11 @@
 #include <orva/templates/ovsornstackview.h>
 
+#include <orva/core/ovwarning.h>
 #include <orva/sorn/ovsorntransition.h>
 #include <orva/tev/ovtevengine.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -43,6 +46,15 @@ bool writeConverted(OvObject* object, const OvString& name, const OvVariant& val
     if (type == OvMetaType::fromType<OvString>()) return write(value.toString());
     if (type == OvMetaType::fromType<OvUrl>()) return write(value.toUrl());
     return false;
+}
+
+// How a warning names an item: its element name and, when it has one, its object name.
+std::string describe(const OvSornItem* item) {
+    const OvMetaObject* meta = item->metaObject();
+    const char* element = meta->classInfoValue("TEV.Element");
+    std::string name = element ? element : meta->className();
+    if (!item->objectName().isEmpty()) name += " \"" + item->objectName().toStdString() + "\"";
+    return name;
 }
 
 } // namespace
@@ -150,8 +162,20 @@ OvSornItem* OvSornStackView::adopt(const OvVariant& page, const OvVariantMap& pr
     return item;
 }
 
+const char* OvSornStackView::refusal(const OvSornItem* item, const std::vector<Page>& pages) const {
+    if (item == this) return "it is the view itself";
+    for (const OvSornItem* above = parentItem(); above; above = above->parentItem())
+        if (above == item) return "it holds the view";
+    auto holds = [item](const std::vector<Page>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [item](const Page& page) { return page.item.data() == item; });
+    };
+    if (holds(m_stack) || holds(pages)) return "it is already on the stack";
+    return nullptr;
+}
+
 bool OvSornStackView::adoptAll(const std::vector<OvVariant>& arguments, std::vector<Page>& pages,
-                               int& operation) {
+                               int& operation, const char* verb) {
     operation = Transition;
     std::vector<OvVariant> entries;
     std::size_t next = 0;
@@ -170,8 +194,16 @@ bool OvSornStackView::adoptAll(const std::vector<OvVariant>& arguments, std::vec
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const OvVariantMap* properties =
             i + 1 < entries.size() ? entries[i + 1].get<OvVariantMap>() : nullptr;
+        // An item handed in that the view holds or that holds the view is refused before any
+        // of its properties is written.
+        const char* refused = nullptr;
+        if (auto* given = ovobject_cast<OvSornItem*>(entries[i].toObject()))
+            if ((refused = refusal(given, pages)))
+                ovWarning(std::string("StackView: cannot ") + verb + " " + describe(given) + ": " +
+                          refused);
         bool owned = false;
-        OvSornItem* item = adopt(entries[i], properties ? *properties : OvVariantMap(), owned);
+        OvSornItem* item =
+            refused ? nullptr : adopt(entries[i], properties ? *properties : OvVariantMap(), owned);
         if (!item) {
             for (Page& page : pages)
                 if (page.owned) delete page.item.data();
@@ -217,7 +249,7 @@ void OvSornStackView::layoutItems() {
 OvSornItem* OvSornStackView::push(const std::vector<OvVariant>& arguments) {
     std::vector<Page> pages;
     int operation = Transition;
-    if (!adoptAll(arguments, pages, operation)) return nullptr;
+    if (!adoptAll(arguments, pages, operation, "push")) return nullptr;
     settle();
     OvSornItem* leaving = currentItem();
     for (const Page& page : pages) {
@@ -246,7 +278,7 @@ OvSornItem* OvSornStackView::replace(const std::vector<OvVariant>& arguments) {
     if (m_stack.empty()) return push(arguments);
     std::vector<Page> pages;
     int operation = Transition;
-    if (!adoptAll(arguments, pages, operation)) return nullptr;
+    if (!adoptAll(arguments, pages, operation, "replace with")) return nullptr;
     settle();
     Page top = m_stack.back();
     m_stack.pop_back();

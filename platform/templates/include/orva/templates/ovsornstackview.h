@@ -10,7 +10,9 @@
 // target: `pushEnter`/`pushExit`, `popEnter`/`popExit`, `replaceEnter`/`replaceExit`. `busy`
 // holds while they run; an operation begun while busy first ends the running one. Without a
 // transition the change shows at once. Items the view made from a component are destroyed when
-// they leave the stack; items handed in are only hidden and released.
+// they leave the stack; items handed in are only hidden and released. An item already on the
+// stack, the view itself or an item that holds it is refused with a warning, and the operation
+// leaves the stack as it was.
 
 #include <orva/templates/ovsorncontrol.h>
 
@@ -74,9 +76,13 @@ private:
         bool owned = false;
     };
     OvSornItem* adopt(const OvVariant& page, const OvVariantMap& properties, bool& owned);
-    // The pages of `arguments` made into items, and the operation; false when one cannot be made.
-    bool adoptAll(const std::vector<OvVariant>& arguments, std::vector<Page>& pages,
-                  int& operation);
+    // Why an item handed in cannot become a page (null: it can): the view itself, one of the
+    // view's ancestors, or an item on the stack or among the `pages` already taken.
+    const char* refusal(const OvSornItem* item, const std::vector<Page>& pages) const;
+    // The pages of `arguments` made into items, and the operation; false when one cannot be made
+    // or is refused (with a warning saying that `verb` failed).
+    bool adoptAll(const std::vector<OvVariant>& arguments, std::vector<Page>& pages, int& operation,
+                  const char* verb);
     // Shows the change from `leaving` to the new top through the transitions of `enter` and
     // `enter + 1` (at once for RoleCount); `discard` leaves the view once it has been shown.
     void show(TransitionRole enter, OvSornItem* leaving, Page discard);
