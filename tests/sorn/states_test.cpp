@@ -334,22 +334,22 @@ TEST_F(SornStates, TransitionAnimationsRunSideBySideAndSequencesCarryTheTimeOver
 
 // A move whose ends are equal still takes its duration, alone and as a step of a sequence.
 TEST_F(SornStates, AMoveOfNoDistanceTakesItsDuration) {
-    ASSERT_TRUE(
-        make("Item {\n"
-             "    id: root\n"
-             "    property real p: 0\n"
-             "    property real q: 0\n"
-             "    states: State { name: \"go\" }\n"
-             "    transitions: Transition {\n"
-             "        id: t\n"
-             "        SequentialAnimation {\n"
-             "            NumberAnimation { target: root; property: \"p\"; from: 5; to: 5; "
-             "duration: 100 }\n"
-             "            NumberAnimation { target: root; property: \"q\"; to: 10; duration: 100 }\n"
-             "        }\n"
-             "    }\n"
-             "    NumberAnimation { id: still; target: root; property: \"p\"; to: 5; duration: 200 }\n"
-             "}\n"));
+    ASSERT_TRUE(make(
+        "Item {\n"
+        "    id: root\n"
+        "    property real p: 0\n"
+        "    property real q: 0\n"
+        "    states: State { name: \"go\" }\n"
+        "    transitions: Transition {\n"
+        "        id: t\n"
+        "        SequentialAnimation {\n"
+        "            NumberAnimation { target: root; property: \"p\"; from: 5; to: 5; "
+        "duration: 100 }\n"
+        "            NumberAnimation { target: root; property: \"q\"; to: 10; duration: 100 }\n"
+        "        }\n"
+        "    }\n"
+        "    NumberAnimation { id: still; target: root; property: \"p\"; to: 5; duration: 200 }\n"
+        "}\n"));
     auto* t = object<OvSornTransition>("t");
     ASSERT_TRUE(t);
     set("state", OvTevValue(std::u16string(u"go")));
