@@ -17,37 +17,43 @@ public:
             double per = 1;
             if (auto p = r.counters.find("per"); p != r.counters.end() && p->second.value > 0)
                 per = p->second.value;
-            const Times time{r.GetAdjustedRealTime() / per, r.GetAdjustedCPUTime() / per};
-            // Named without a repetition count set in code ("/repeats:5"), as the ratios are.
+            BenchFigure figure{r.GetAdjustedRealTime() / per, r.GetAdjustedCPUTime() / per, {}};
+            for (const auto& [name, counter] : r.counters)
+                figure.counters[name] = counter.value;
+            // Named without a repetition or iteration count set in code ("/repeats:5",
+            // "/iterations:20"), as the ratios are.
             benchmark::BenchmarkName key = r.run_name;
             key.repetitions.clear();
+            key.iterations.clear();
             const std::string name = key.str();
-            if (r.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = time;
+            if (r.run_type == Run::RT_Iteration && !medians.count(name)) times[name] = figure;
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                times[name] = time;
+                times[name] = figure;
                 medians[name] = true;
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    struct Times {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Times> times;
+    std::map<std::string, BenchFigure> times;
     std::map<std::string, bool> medians;
 };
 
 } // namespace
 
-int benchRatioMain(int argc, char** argv, const std::vector<BenchRatio>& ratios) {
+std::optional<std::map<std::string, BenchFigure>> benchRun(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return std::nullopt;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    return std::move(reporter.times);
+}
+
+int benchRatioMain(int argc, char** argv, const std::vector<BenchRatio>& ratios) {
+    const auto times = benchRun(argc, argv);
+    if (!times) return 1;
     for (const BenchRatio& r : ratios) {
-        auto a = reporter.times.find(r.measured), b = reporter.times.find(r.baseline);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second.real <= 0) continue;
+        auto a = times->find(r.measured), b = times->find(r.baseline);
+        if (a == times->end() || b == times->end() || b->second.real <= 0) continue;
         const double ratio = a->second.real / b->second.real;
         // The CPU-time ratio too: on a loaded machine it varies less than the real one.
         const double cpu = b->second.cpu > 0 ? a->second.cpu / b->second.cpu : 0;
