@@ -159,15 +159,44 @@ TEST(NinePatchMarkProblems, ContradictionsAreNamed)
         std::vector<std::string> problems;
     };
     const std::vector<ProblemCase> cases = {
-        {"consistent", Builder(10, 8).top(2, 5).left(1, 7).bottom(0, 2, red).bottom(3, 7).right(2, 6).image(), {}},
-        {"too small", RgbaImage{2, 2, std::vector<std::uint8_t>(16, 255)},
+        {"consistent",
+         Builder(10, 8).top(2, 5).left(1, 7).bottom(0, 2, red).bottom(3, 7).right(2, 6).image(),
+         {}},
+        {"too small",
+         RgbaImage{2, 2, std::vector<std::uint8_t>(16, 255)},
          {"the picture is too small for a one-pixel border"}},
         {"no border marks", Builder(10, 8).image(), {"the border holds no nine-patch marks"}},
-        {"two content runs", Builder(10, 8).bottom(1, 3).bottom(5, 7).right(1, 2).right(4, 5).right(6, 7).image(),
-         {"the bottom row has 2 black content runs (one is expected; the box spans from the first to the last)",
-          "the right column has 3 black content runs (one is expected; the box spans from the first to the last)"}},
-        {"red run in the middle", Builder(10, 8).bottom(0, 2).bottom(4, 6, red).image(),
+        {"two content runs",
+         Builder(10, 8).bottom(1, 3).bottom(5, 7).right(1, 2).right(4, 5).right(6, 7).image(),
+         {"the bottom row has 2 black content runs (one is expected; the box spans from the first "
+          "to the last)",
+          "the right column has 3 black content runs (one is expected; the box spans from the "
+          "first to the last)"}},
+        {"red run in the middle",
+         Builder(10, 8).bottom(0, 2).bottom(4, 6, red).image(),
          {"the bottom row has a red inset run that touches neither end"}},
+        {"three stretch runs",
+         Builder(10, 8).top(0, 1).top(2, 3).top(9, 10).left(0, 1).left(3, 4).left(6, 8).image(),
+         {}},
+        {"four and five stretch runs",
+         Builder(10, 9)
+             .top(0, 1)
+             .top(2, 3)
+             .top(4, 5)
+             .top(9, 10)
+             .left(0, 1)
+             .left(2, 3)
+             .left(4, 5)
+             .left(6, 7)
+             .left(8, 9)
+             .image(),
+         {"the top row has 4 stretch runs (at most 3 are expected; only the first 3 stretch)",
+          "the left column has 5 stretch runs (at most 3 are expected; only the first 3 stretch)"}},
+        {"red from end to end",
+         Builder(10, 8).bottom(0, 10, red).right(0, 8, red).image(),
+         {"the bottom row is red from end to end (an inset covering the whole picture)",
+          "the right column is red from end to end (an inset covering the whole picture)"}},
+        {"red all but one pixel", Builder(10, 8).bottom(0, 4, red).bottom(5, 10, red).image(), {}},
     };
     for (const ProblemCase &c : cases) {
         const NinePatchMarks before = readNinePatchMarks(c.image, 1);
@@ -177,4 +206,21 @@ TEST(NinePatchMarkProblems, ContradictionsAreNamed)
     const NinePatchMarks twoRuns = readNinePatchMarks(Builder(10, 8).bottom(1, 3).bottom(5, 7).image(), 1);
     EXPECT_EQ(twoRuns.contentColumns, (MarkSpan{1, 6}));
     EXPECT_EQ(twoRuns.paddings, (Margins{1, 0, 3, 0}));
+}
+
+// Stretch runs past the third are not read: a border of 2,000 runs gives three, so drawing the
+// picture costs what a conforming one does.
+TEST(NinePatchMarkProblems, StretchRunsPastTheThirdAreNotRead) {
+    Builder builder(4000, 4000);
+    for (int i = 0; i < 2000; ++i)
+        builder.top(2 * i, 2 * i + 1).left(2 * i + 1, 2 * i + 2);
+    const NinePatchMarks m = readNinePatchMarks(builder.image(), 2);
+    EXPECT_EQ(m.stretchColumns, (std::vector<MarkSpan>{{0, 0.5}, {1, 0.5}, {2, 0.5}}));
+    EXPECT_EQ(m.stretchRows, (std::vector<MarkSpan>{{0.5, 0.5}, {1.5, 0.5}, {2.5, 0.5}}));
+    EXPECT_EQ(
+        m.problems,
+        (std::vector<std::string>{
+            "the top row has 2000 stretch runs (at most 3 are expected; only the first 3 stretch)",
+            "the left column has 2000 stretch runs (at most 3 are expected; only the first 3 "
+            "stretch)"}));
 }

@@ -28,9 +28,9 @@ struct Span {
     int start, length;
 };
 
-std::vector<Span> blackRuns(const Line &line)
-{
-    std::vector<Span> runs;
+// The black runs of a line, at most `most` of them kept in `runs`; returns how many there are.
+std::size_t blackRuns(const Line& line, std::vector<Span>& runs, std::size_t most) {
+    std::size_t count = 0;
     for (int i = 0; i < line.count;) {
         if (line.at(i) != Mark::Black) {
             ++i;
@@ -39,8 +39,26 @@ std::vector<Span> blackRuns(const Line &line)
         const int start = i;
         while (i < line.count && line.at(i) == Mark::Black)
             ++i;
-        runs.push_back({start, i - start});
+        if (count++ < most) runs.push_back({start, i - start});
     }
+    return count;
+}
+
+std::size_t blackRunCount(const Line& line) {
+    std::vector<Span> none;
+    return blackRuns(line, none, 0);
+}
+
+// The stretch runs of the top row or left column: the first maxStretchRuns of them.
+std::vector<Span> stretchRuns(const Line& line, const char* name,
+                              std::vector<std::string>& problems) {
+    std::vector<Span> runs;
+    const std::size_t count = blackRuns(line, runs, maxStretchRuns);
+    if (count > maxStretchRuns)
+        problems.push_back(std::string("the ") + name + " has " + std::to_string(count) +
+                           " stretch runs (at most " + std::to_string(maxStretchRuns) +
+                           " are expected; only the first " + std::to_string(maxStretchRuns) +
+                           " stretch)");
     return runs;
 }
 
@@ -87,10 +105,13 @@ int redCount(const Line &line)
 void checkContentLine(const Line &line, const char *name, int insetStart, int insetEnd,
                       std::vector<std::string> &problems)
 {
-    const std::size_t runs = blackRuns(line).size();
+    const std::size_t runs = blackRunCount(line);
     if (runs > 1)
         problems.push_back(std::string("the ") + name + " has " + std::to_string(runs) +
                            " black content runs (one is expected; the box spans from the first to the last)");
+    if (line.count > 0 && insetStart == line.count)
+        problems.push_back(std::string("the ") + name +
+                           " is red from end to end (an inset covering the whole picture)");
     if (redCount(line) > insetStart + insetEnd)
         problems.push_back(std::string("the ") + name + " has a red inset run that touches neither end");
     if (auto extent = blackExtent(line);
@@ -123,9 +144,9 @@ NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
     const Line right{px + stride + (w - 1) * 4, stride, ch};
 
     auto logical = [s](Span span) { return MarkSpan{span.start / s, span.length / s}; };
-    for (Span span : blackRuns(top))
+    for (Span span : stretchRuns(top, "top row", m.problems))
         m.stretchColumns.push_back(logical(span));
-    for (Span span : blackRuns(left))
+    for (Span span : stretchRuns(left, "left column", m.problems))
         m.stretchRows.push_back(logical(span));
 
     const int insetLeft = redFromStart(bottom), insetRight = redFromEnd(bottom);

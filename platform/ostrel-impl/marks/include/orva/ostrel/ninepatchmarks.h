@@ -35,12 +35,16 @@ struct Margins {
     friend bool operator==(const Margins &, const Margins &) = default;
 };
 
+// The most stretch runs the top row or the left column may carry.
+constexpr std::size_t maxStretchRuns = 3;
+
 // What the border of a nine-patch image says, all in logical pixels at the file's scale.
 //
 // A border pixel is a mark when its alpha is at least 128; it is black when red, green and
 // blue are all below 128, red when red is at least 128 and green and blue below 128. Other
 // colours and the four corner pixels are never marks. Black runs on the top row and left
-// column are the stretch runs; the first to the last black pixel of the bottom row and of the
+// column are the stretch runs, at most maxStretchRuns on each (later runs are not read, so the
+// work of drawing stays bounded); the first to the last black pixel of the bottom row and of the
 // right column give the content box; red runs touching the ends of the bottom row and right
 // column give the insets. A padding is the distance from the picture's edge, less that side's
 // inset, to the content box, and 0 on an axis without a content run.
@@ -56,8 +60,10 @@ struct NinePatchMarks {
     Margins paddings;
     // What in the border contradicts the convention, for people to read (the values above are
     // read as described whatever it holds): a picture too small for a border, no marks at all,
-    // more than one black run on the bottom row or right column, a red run touching neither end,
-    // an inset reaching into the content box.
+    // more than maxStretchRuns stretch runs on a side, more than one black run on the bottom row
+    // or right column, a red run touching neither end, a line red from end to end (an inset
+    // covering the whole picture; it is read as one inset, from the start), an inset reaching
+    // into the content box.
     std::vector<std::string> problems;
 
     bool hasMarks() const
