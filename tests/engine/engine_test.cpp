@@ -36,6 +36,13 @@ protected:
     // Writes the files (name and text) into a folder of the test's own, removed at its end, and
     // makes the document "main.tev" of it.
     FixtureNode* makeFromFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::string error;
+        owned.reset(createFromFiles(files, error));
+        EXPECT_TRUE(owned) << error;
+        return static_cast<FixtureNode*>(owned.get());
+    }
+    OvObject* createFromFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                              std::string& error, const std::string& main = "main.tev") {
         namespace fs = std::filesystem;
         folder = fs::path(::testing::TempDir()) /
                  ("ostrel-engine-" +
@@ -44,11 +51,8 @@ protected:
         fs::create_directories(folder);
         for (const auto& [name, text] : files)
             std::ofstream(folder / name) << text;
-        std::string error;
-        owned.reset(engine.create(
-            OvUrl::fromLocalFile(OvString((folder / "main.tev").string().c_str())), error));
-        EXPECT_TRUE(owned) << error;
-        return static_cast<FixtureNode*>(owned.get());
+        return engine.create(OvUrl::fromLocalFile(OvString((folder / main).string().c_str())),
+                             error);
     }
     void TearDown() override {
         if (!folder.empty()) std::filesystem::remove_all(folder);
@@ -896,4 +900,43 @@ TEST_F(Engine, ObjectsOfReplacedPropertiesAreNotMade) {
     EXPECT_EQ(buddy(3)->label().toStdString(), "own 100");
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(nodes[i]->children().empty()) << i;
+}
+
+// Objects nested inside one another across documents are bounded as within one: a chain of
+// files, each `levels` deep around the next one's type, is made up to 256 objects deep, and
+// past them refused where the limit is reached.
+TEST_F(Engine, NestingAcrossDocumentsIsBounded) {
+    struct Case {
+        int files, levels;
+        const char* error; // "": made
+    };
+    // The files of case k are Ck_0.tev (made) to Ck_<files - 1>.tev.
+    const Case cases[] = {{3, 85, ""},
+                          {2, 128, ""},
+                          {2, 129, "C2_1.tev:2:890: nesting too deep"},
+                          {80, 250, "C3_1.tev:2:43: nesting too deep"}};
+    for (const Case& c : cases) {
+        const std::string prefix = "C" + std::to_string(&c - cases) + "_";
+        std::vector<std::pair<std::string, std::string>> files;
+        for (int i = 0; i < c.files; ++i) {
+            std::string body;
+            for (int l = 0; l < c.levels; ++l)
+                body += "Node { ";
+            if (i + 1 < c.files) body += prefix + std::to_string(i + 1) + " { } ";
+            for (int l = 0; l < c.levels; ++l)
+                body += "} ";
+            files.emplace_back(prefix + std::to_string(i) + ".tev",
+                               "import Test.Fixture\n" + body + "\n");
+        }
+        std::string error;
+        std::unique_ptr<OvObject> root(createFromFiles(files, error, prefix + "0.tev"));
+        const std::string at = std::to_string(c.files) + " files of " + std::to_string(c.levels);
+        if (!*c.error) {
+            EXPECT_TRUE(root) << at << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(root) << at;
+        const std::string expected = (folder / c.error).string();
+        EXPECT_EQ(error, expected) << at;
+    }
 }

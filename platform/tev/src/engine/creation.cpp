@@ -36,6 +36,9 @@ std::string where(const OvTevCompiledComponent& compiled, uint32_t line, uint32_
     return compiled.fileName + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
 }
 
+// Objects inside one another while documents are made, the documents made by others included.
+constexpr int maxCreationDepth = 256;
+
 const OvMetaType listPropertyType() {
     return OvMetaType::fromType<OvTevListProperty<OvObject>>();
 }
@@ -114,6 +117,17 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         if (error.empty()) error = where(*compiled, spec.line, spec.column) + message;
         return nullptr;
     };
+    // Each object inside another takes stack here, also across the documents being made: the
+    // chain is bounded as one document's nesting is. The root of a document another makes is
+    // the object that document counted.
+    const bool counted = !(componentRoot && replaced);
+    struct Depth {
+        int& depth;
+        bool counted;
+        ~Depth() { depth -= counted; }
+    } depth{creationDepth, counted};
+    creationDepth += counted;
+    if (creationDepth > maxCreationDepth) return fail("nesting too deep");
 
     if (spec.flags & OvTevUnit::Component) {
         if (spec.children.size() != 1) return fail("A Component holds exactly one object");

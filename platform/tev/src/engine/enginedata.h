@@ -348,6 +348,7 @@ struct OvTevEnginePrivate {
     std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
     std::vector<const OvTevCompiledComponent*>
         creating; // documents whose objects are being made, outermost first
+    int creationDepth = 0; // objects being made inside one another
     // The meta-objects of declared properties, shared by the objects made with the same ones.
     OvTevDeclaredProperties::Shapes declaredShapes;
 
