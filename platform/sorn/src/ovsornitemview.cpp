@@ -56,7 +56,7 @@ OvSornItemView::~OvSornItemView() {
 }
 
 void OvSornItemView::setModel(const OvVariant& model) {
-    if (!m_items.setModel(model)) return;
+    if (!m_items.setModel(OvSornModelEntry::accept(model, this, "model"))) return;
     notifyView(ModelChanged);
     regenerate();
 }

@@ -3,8 +3,7 @@
 #include <orva/sorn/ovsornitem.h>
 #include <orva/tev/ovtevengine.h>
 
-#include <cmath>
-#include <limits>
+#include <string>
 
 const OvMetaObject OvSornModelEntry::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornModelEntry", &OvObject::staticMetaObject);
@@ -40,21 +39,58 @@ OvSornModelEntry* OvSornModelEntry::of(const OvObject* item) {
     return nullptr;
 }
 
-std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model) {
-    std::vector<OvVariant> entries;
-    if (const auto* list = model.get<OvList<OvVariant>>()) {
-        entries.assign(list->begin(), list->end());
-    } else if (model.toObject()) {
-        entries.push_back(model);
-    } else if (bool ok = false; model.metaType() != OvMetaType::fromType<OvString>()) {
-        const double n = model.toDouble(&ok);
-        if (!ok || !(n >= 1)) return entries;
-        const int count =
-            n >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(n);
-        entries.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i)
-            entries.emplace_back(i);
+namespace {
+
+// The number of entries a model asks for, before any limit: a count as it is given, whole or
+// not (NaN for none).
+double requestedCount(const OvVariant& model) {
+    if (const auto* list = model.get<OvList<OvVariant>>()) return double(list->size());
+    if (model.toObject()) return 1;
+    if (model.metaType() == OvMetaType::fromType<OvString>()) return 0;
+    bool ok = false;
+    const double n = model.toDouble(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+OvVariant OvSornModelEntry::accept(const OvVariant& model, const OvObject* reader,
+                                   const char* property) {
+    const double n = requestedCount(model);
+    if (!(n >= maxEntries + 1.0)) return model;
+    if (OvTevEngine* engine = OvTevEngine::of(reader)) {
+        const char* type = reader->metaObject()->classInfoValue("TEV.Element");
+        engine->report(std::string(type ? type : reader->metaObject()->className()) + "." +
+                       property + ": " + ovTevDisplayValue(ovTevValueOf(OvVariant(n))) +
+                       " entries are more than the limit of " + std::to_string(maxEntries) +
+                       ", so none are shown");
     }
+    return {};
+}
+
+int OvSornModelEntry::countOf(const OvVariant& model) {
+    const double n = requestedCount(model);
+    // Compared as numbers first: NaN and counts past any int give none.
+    return n >= 1 && n < maxEntries + 1.0 ? int(n) : 0;
+}
+
+OvVariant OvSornModelEntry::entryAt(const OvVariant& model, int index) {
+    if (const auto* list = model.get<OvList<OvVariant>>())
+        return index >= 0 && std::size_t(index) < list->size() ? (*list)[std::size_t(index)]
+                                                               : OvVariant();
+    if (model.toObject()) return model;
+    return OvVariant(index);
+}
+
+std::vector<OvVariant> OvSornModelEntry::entriesOf(const OvVariant& model) {
+    const int count = countOf(model);
+    if (const auto* list = model.get<OvList<OvVariant>>())
+        return count > 0 ? std::vector<OvVariant>(list->begin(), list->end())
+                         : std::vector<OvVariant>();
+    std::vector<OvVariant> entries;
+    entries.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        entries.push_back(entryAt(model, i));
     return entries;
 }
 

@@ -25,7 +25,7 @@ OvSornRepeater::OvSornRepeater(OvSornItem* parent) : OvSornItem(parent) {
 }
 
 void OvSornRepeater::setModel(const OvVariant& model) {
-    if (!m_items.setModel(model)) return;
+    if (!m_items.setModel(OvSornModelEntry::accept(model, this, "model"))) return;
     notify(ModelChanged);
     regenerate();
 }

@@ -105,7 +105,8 @@ OvSornTableView::~OvSornTableView() {
     clearCells();
 }
 
-void OvSornTableView::setModel(const OvVariant& model) {
+void OvSornTableView::setModel(const OvVariant& given) {
+    const OvVariant model = OvSornModelEntry::accept(given, this, "model");
     if (model == m_model) return;
     m_model = model;
     notifyTable(ModelChanged);

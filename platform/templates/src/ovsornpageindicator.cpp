@@ -26,7 +26,8 @@ OvSornPageIndicator::OvSornPageIndicator(OvSornItem* parent) : OvSornControl(par
 }
 
 void OvSornPageIndicator::setCount(int count) {
-    if (count < 0) count = 0;
+    // Past the limit of a model the indicator shows no pages.
+    if (count < 0 || !OvSornModelEntry::accept(count, this, "count").isValid()) count = 0;
     if (count == m_count) return;
     m_count = count;
     notifyIndicator(CountChanged);

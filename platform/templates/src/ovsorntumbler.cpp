@@ -37,8 +37,8 @@ OV_OBJECT_IMPL(OvSornTumbler, OvSornControl)
 OvSornTumbler::OvSornTumbler(OvSornItem* parent) : OvSornControl(parent) {}
 
 void OvSornTumbler::setModel(const OvVariant& model) {
-    m_model = model;
-    const int count = int(OvSornModelEntry::entriesOf(model).size());
+    m_model = OvSornModelEntry::accept(model, this, "model");
+    const int count = OvSornModelEntry::countOf(m_model);
     notifyTumbler(ModelChanged);
     if (count != m_count) {
         m_count = count;
@@ -110,7 +110,7 @@ OvSornTumblerView::OvSornTumblerView(OvSornItem* parent) : OvSornItem(parent) {
 }
 
 void OvSornTumblerView::setModel(const OvVariant& model) {
-    if (!m_items.setModel(model)) return;
+    if (!m_items.setModel(OvSornModelEntry::accept(model, this, "model"))) return;
     OvMetaObject::activate(this, &staticMetaObject, ModelChanged, nullptr);
     rebuild();
 }

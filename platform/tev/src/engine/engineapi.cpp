@@ -167,6 +167,14 @@ void OvTevEngine::report(const std::string& message) {
     if (d->messageHandler) d->messageHandler(message);
 }
 
+OvTevEngine* OvTevEngine::of(const OvObject* object) {
+    for (; object; object = object->parent())
+        if (const auto* data = dynamic_cast<const OvTevObjectData*>(object->extension());
+            data && data->context)
+            return data->context->engine;
+    return nullptr;
+}
+
 void OvTevEngine::setUnitCacheEnabled(bool enabled) {
     d->unitCacheEnabled = enabled;
 }

@@ -29,8 +29,22 @@ public:
     // The entry whose delegate instance `item` is, or null.
     static OvSornModelEntry* of(const OvObject* item);
 
-    // The entries of a model value: a number n gives the n numbers 0 to n - 1, a list its
-    // elements, an object the one object; anything else, or a count below 1, none.
+    // The most entries a model may have. Every entry gets an item of its own, so a model past
+    // this would take the memory of that many items; the largest allowed is far past what
+    // anyone scrolls through.
+    static constexpr int maxEntries = 100000;
+    // What a reader of a model (`property` of `reader`) keeps of `model`: the model itself, or
+    // no model (an invalid variant) when it has more than maxEntries entries, which the engine
+    // that made `reader` reports as an error naming the property and the count.
+    static OvVariant accept(const OvVariant& model, const OvObject* reader, const char* property);
+    // The number of entries of a model value: a number n gives the whole numbers 0 to n - 1
+    // (a fraction is dropped; NaN, infinities and counts below 1 give none), a list its
+    // elements, an object the one object; anything else none. A model of more than maxEntries
+    // entries has none.
+    static int countOf(const OvVariant& model);
+    // Entry `index` (0 to countOf(model) - 1) of a model.
+    static OvVariant entryAt(const OvVariant& model, int index);
+    // All entries of a model.
     static std::vector<OvVariant> entriesOf(const OvVariant& model);
     // Makes the delegate instance for an entry, owned by `owner`. Null when it cannot be made
     // or is not an item; the delegate's engine then reports why.

@@ -76,6 +76,8 @@ public:
     void setMessageHandler(std::function<void(const std::string&)> handler);
     const std::vector<std::string>& messages() const;
     void report(const std::string& message);
+    // The engine that made `object`, or else the nearest of its parents it made; null if none.
+    static OvTevEngine* of(const OvObject* object);
 
     // Runs `work` once no binding of this thread is being evaluated: at once outside any, else
     // when the outermost evaluation ends (in the order asked). Work whose `context` has been
