@@ -177,18 +177,80 @@ TEST_P(ComboBoxTest, EntryTextsComeFromEveryKindOfModel) {
         EXPECT_EQ(number(box, "currentIndex"), n ? 0 : -1) << c.name;
         EXPECT_EQ(shown(box, "displayText"), "\"" + (n ? c.texts[0] : std::string()) + "\"")
             << c.name;
-        EXPECT_EQ(number(box, "popup.contentItem.count"), n) << c.name;
+        // The texts come from the model while the list has no items yet.
+        EXPECT_EQ(number(box, "popup.contentItem.count"), 0) << c.name;
         for (int i = 0; i < n; ++i) {
             EXPECT_EQ(combo(box)->textAt(i).toStdString(), c.texts[i]) << c.name << " " << i;
-            EXPECT_EQ(shown(entry(box, i), "text"), "\"" + c.texts[i] + "\"") << c.name << " " << i;
             if (!c.texts[i].empty()) {
                 EXPECT_EQ(combo(box)->find(OvString::fromUtf8(c.texts[i])), i) << c.name;
             }
         }
+        combo(box)->popup()->open();
+        EXPECT_EQ(number(box, "popup.contentItem.count"), n) << c.name;
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(shown(entry(box, i), "text"), "\"" + c.texts[i] + "\"") << c.name << " " << i;
         EXPECT_EQ(combo(box)->textAt(n).toStdString(), "") << c.name;
         EXPECT_EQ(combo(box)->textAt(-1).toStdString(), "") << c.name;
         EXPECT_EQ(combo(box)->find(OvString("no such entry")), -1) << c.name;
     }
+}
+
+// The item delegates anywhere below `object`.
+std::vector<OvObject*> delegatesBelow(OvObject* object) {
+    std::vector<OvObject*> found;
+    for (OvObject* child : object->children()) {
+        if (ovobject_cast<OvSornItemDelegate*>(child)) found.push_back(child);
+        for (OvObject* below : delegatesBelow(child))
+            found.push_back(below);
+    }
+    return found;
+}
+
+TEST_P(ComboBoxTest, EntriesAreMadeWhenThePopupFirstOpensAndKeptWhileTheModelStays) {
+    OvObject* box = inWindow(300, "model: [\"Red\", \"Green\", \"Blue\"]; currentIndex: 1");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(delegatesBelow(box).empty());
+    EXPECT_EQ(number(box, "box.delegateModel.length"), 0);
+    EXPECT_EQ(number(box, "count"), 3);
+    EXPECT_EQ(shown(box, "displayText"), "\"Green\"");
+    EXPECT_EQ(shown(box, "box.textAt(2)"), "\"Blue\"");
+    EXPECT_EQ(number(box, "box.find(\"Blue\")"), 2);
+    const double width = number(box, "implicitWidth"), height = number(box, "implicitHeight");
+    EXPECT_EQ(width, std::max(120.0, number(box, "contentItem.implicitWidth") + 24));
+    EXPECT_EQ(height, 44);
+
+    combo(box)->popup()->open();
+    const std::vector<OvObject*> made = delegatesBelow(box);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(number(box, "popup.contentItem.count"), 3);
+    EXPECT_EQ(shown(entry(box, 2), "text"), "\"Blue\"");
+    EXPECT_EQ(number(box, "implicitWidth"), width);
+    EXPECT_EQ(number(box, "implicitHeight"), height);
+    // Closed and opened again, the popup shows the same items.
+    combo(box)->popup()->close();
+    EXPECT_EQ(delegatesBelow(box), made);
+    combo(box)->popup()->open();
+    EXPECT_EQ(delegatesBelow(box), made);
+    EXPECT_EQ(entry(box, 0), made[0]);
+    combo(box)->popup()->close();
+
+    // A new model drops them; the next opening makes those of the new model.
+    set(box, "model", "[\"X\", \"Y\"]");
+    EXPECT_TRUE(delegatesBelow(box).empty());
+    EXPECT_EQ(shown(box, "displayText"), "\"Y\"");
+    EXPECT_EQ(number(box, "box.find(\"X\")"), 0);
+    combo(box)->popup()->open();
+    ASSERT_EQ(delegatesBelow(box).size(), 2u);
+    EXPECT_EQ(shown(entry(box, 1), "text"), "\"Y\"");
+    // While open a new model shows at once.
+    set(box, "model", "3");
+    EXPECT_EQ(number(box, "popup.contentItem.count"), 3);
+    EXPECT_EQ(shown(entry(box, 2), "text"), "\"2\"");
+
+    // A popup open from the start has its entries.
+    OvObject* open = inWindow(300, "model: 2; popup.visible: true");
+    ASSERT_TRUE(open);
+    EXPECT_EQ(number(open, "popup.contentItem.count"), 2);
 }
 
 TEST_P(ComboBoxTest, DocumentsFindEntriesAndTheirTexts) {
@@ -206,6 +268,7 @@ TEST_P(ComboBoxTest, ANewModelOrRoleChangesTheTexts) {
     EXPECT_EQ(shown(box, "displayText"), "\"x\"");
     set(box, "textRole", "\"b\"");
     EXPECT_EQ(shown(box, "displayText"), "\"y\"");
+    combo(box)->popup()->open();
     EXPECT_EQ(shown(entry(box, 0), "text"), "\"y\"");
     set(box, "model", "[{b: \"p\"}, {b: \"q\"}]");
     set(box, "currentIndex", "1");
@@ -241,6 +304,7 @@ TEST_P(ComboBoxTest, PopupHeightIsBoundedByTheWindow) {
     for (const HeightCase& c : cases) {
         OvObject* box = inWindow(c.windowHeight, std::string("model: ") + c.model);
         ASSERT_TRUE(box) << c.name;
+        combo(box)->popup()->open();
         EXPECT_EQ(number(box, "popup.topPadding"), 1) << c.name;
         EXPECT_EQ(number(box, "popup.bottomPadding"), 1) << c.name;
         EXPECT_EQ(number(box, "popup.topMargin"), 6) << c.name;
@@ -254,6 +318,7 @@ TEST_P(ComboBoxTest, PopupWithoutBackgroundHasNoInsets) {
     // engine reports them) and keep the template's values; the insets are guarded.
     OvObject* box = inWindow(300, "model: 2; popup.background: null");
     ASSERT_TRUE(box);
+    combo(box)->popup()->open();
     for (const char* side : {"topInset", "leftInset", "rightInset", "bottomInset"})
         EXPECT_EQ(number(box, std::string("popup.") + side), 0) << side;
     EXPECT_EQ(number(box, "popup.topPadding"), 0);

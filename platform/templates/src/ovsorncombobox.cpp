@@ -131,14 +131,15 @@ void OvSornComboBox::emitIndex(Signal s, int index) {
     notifyComboBox(s, argv);
 }
 
-void OvSornComboBox::setModel(const OvVariant& model) {
+void OvSornComboBox::setModel(const OvVariant& given) {
+    const OvVariant model = OvSornModelEntry::accept(given, this, "model");
     if (model == m_model) return;
     const OvString before = displayText();
     m_model = model;
-    m_entries = OvSornModelEntry::entriesOf(model);
+    m_count = OvSornModelEntry::countOf(model);
     notifyComboBox(ModelChanged);
     if (!m_currentIndexSet) {
-        const int index = m_entries.empty() ? -1 : 0;
+        const int index = m_count == 0 ? -1 : 0;
         if (index != m_currentIndex) {
             m_currentIndex = index;
             notifyComboBox(CurrentIndexChanged);
@@ -283,6 +284,7 @@ void OvSornComboBox::setPopup(OvSornPopup* popup) {
                                                  [this](void**) { popupVisibilityChanged(); }));
         m_popupWatch.push_back(
             OvObject::connect(popup, popupSignal(OvSornPopup::AboutToShow), this, [this](void**) {
+                makeItems();
                 setHighlightedIndex(m_currentIndex);
                 placePopup();
             }));
@@ -330,16 +332,16 @@ void OvSornComboBox::placePopup() {
 
 void OvSornComboBox::componentComplete() {
     m_complete = true;
-    rebuildItems();
-    // A popup opened while the document was made had no entries to highlight yet.
+    // A popup opened while the document was made had no entries to show or highlight yet.
     if (m_popup && m_popup->isVisible()) {
+        makeItems();
         if (m_highlightedIndex < 0) setHighlightedIndex(m_currentIndex);
         placePopup();
     }
 }
 
 void OvSornComboBox::rebuildItems() {
-    if (!m_complete) return; // the whole document is set up first
+    m_itemsMade = false;
     disconnectAll(m_itemWatch);
     if (m_items.count() > 0) {
         // The view lets go of the old items before they go: a new item may take an old one's
@@ -347,19 +349,27 @@ void OvSornComboBox::rebuildItems() {
         m_items.clear();
         notifyComboBox(DelegateModelChanged);
     }
+    if (m_popup && m_popup->isVisible()) makeItems();
+}
+
+void OvSornComboBox::makeItems() {
+    if (!m_complete || m_itemsMade) return; // the whole document is set up first
+    m_itemsMade = true;
     // Made in the popup's view, the items find it (`ListView.view`) from the start.
     OvObject* owner = this;
     OvSornItem* content = m_popup ? m_popup->popupItem()->contentItem() : nullptr;
     if (auto* view = ovobject_cast<OvSornFlickable*>(content)) owner = view->contentItem();
     OvList<OvVariant> values;
-    for (const OvVariant& entry : m_entries) {
+    values.reserve(std::size_t(m_count));
+    for (int i = 0; i < m_count; ++i) {
+        OvVariant entry = OvSornModelEntry::entryAt(m_model, i);
         if (entry.toObject() || entry.get<OvVariantMap>()) {
-            values.push_back(entry);
+            values.push_back(std::move(entry));
             continue;
         }
         OvVariantMap record;
-        record[OvString("modelData")] = entry;
         record[OvString("")] = valueText(entry);
+        record[OvString("modelData")] = std::move(entry);
         values.push_back(OvVariant(record));
     }
     m_items.setModel(OvVariant(values));
@@ -414,7 +424,7 @@ void OvSornComboBox::setDelegate(OvTevComponent* delegate) {
 
 OvString OvSornComboBox::textAt(int index) const {
     if (index < 0 || index >= count()) return {};
-    const OvVariant& entry = m_entries[std::size_t(index)];
+    const OvVariant entry = OvSornModelEntry::entryAt(m_model, index);
     if (const auto* record = entry.get<OvVariantMap>()) {
         const auto found = record->find(m_textRole);
         return found == record->end() ? OvString() : valueText(found->second);

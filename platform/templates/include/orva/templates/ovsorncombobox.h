@@ -7,8 +7,10 @@
 // `delegate`, one per entry, in the view's content item when the popup's content item is a
 // view. Each instance's `model` is the entry's object or record, or for any other value a
 // record of its `modelData` and its text under the empty key, so that `model[textRole]` is
-// the entry's text for every kind of model. The items are made once the document is complete
-// and again whenever the model, the delegate or the popup's content item change.
+// the entry's text for every kind of model. The items are made when the popup opens and kept
+// while it is closed; a new model, delegate or popup content item drops them, and they are
+// made anew on the next opening (at once when the popup is open). Until then `delegateModel`
+// is empty: `count`, the texts and `find` read the model itself.
 //
 // `currentIndex` is -1 or an entry; it becomes 0 when a model with entries arrives and no
 // index was set. `displayText` is the current entry's text unless set. `editText` follows
@@ -63,7 +65,7 @@ public:
 
     OvVariant model() const { return m_model; }
     void setModel(const OvVariant& model);
-    int count() const { return int(m_entries.size()); }
+    int count() const { return m_count; }
     OvVariant delegateModel() const;
     OvString textRole() const { return m_textRole; }
     void setTextRole(const OvString& role);
@@ -120,12 +122,14 @@ private:
     void updateDisplayText(const OvString& before);
     void popupVisibilityChanged();
     void placePopup();
-    // Makes the delegate's items anew and watches them.
+    // Drops the delegate's items; they are made again on the next opening, or now while open.
     void rebuildItems();
+    // Makes the delegate's items and watches them.
+    void makeItems();
     void watchContentText();
 
     OvVariant m_model;
-    std::vector<OvVariant> m_entries;
+    int m_count = 0;
     OvString m_textRole;
     int m_currentIndex = -1, m_highlightedIndex = -1;
     bool m_currentIndexSet = false;
@@ -140,6 +144,7 @@ private:
     OvPointer<OvSornItem> m_indicator;
     OvSornModelItems m_items;
     bool m_complete = false;
+    bool m_itemsMade = false; // the items are those of the current model, delegate and view
     std::vector<OvConnection> m_indicatorWatch, m_popupWatch, m_itemWatch;
     OvConnection m_contentText;
 };
