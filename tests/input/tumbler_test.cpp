@@ -2,6 +2,7 @@
 // disabled, and a count of visible items held at one or more.
 #include "support.h"
 
+#include <orva/sorn/ovsornsoftwarerenderer.h>
 #include <orva/sorn/ovsorntext.h>
 #include <orva/templates/ovsorntumbler.h>
 
@@ -75,6 +76,45 @@ TEST_P(TumblerTest, VisibleItemCountIsAtLeastOne) {
     auto d = delegates(t);
     EXPECT_NEAR(d[0].second, 1, 1e-9);
     EXPECT_TRUE(std::isfinite(d[1].second));
+}
+
+// An application's delegate keeps the size it sets and is centred on the path; the default
+// delegate is as wide as the view and as high as its text.
+TEST_P(TumblerTest, AnApplicationsDelegateKeepsItsSizeCentredOnThePath) {
+    OvObject* t = make("Tumbler { width: 60; height: 200; model: 5; currentIndex: 2\n"
+                       " delegate: Rectangle { width: 20; height: 18; color: \"#ff0000\" } }");
+    ASSERT_TRUE(t);
+    auto* view = ovobject_cast<OvSornTumblerView*>(ovobject_cast<OvSornTumbler*>(t)->contentItem());
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->childItems().size(), 5u);
+    // Five slots of 40 on a path from (30, -20) to (30, 220): centres at 20, 60, ..., 180.
+    for (OvSornItem* item : view->childItems()) {
+        const int index = view->indexOf(item);
+        EXPECT_EQ(item->width(), 20) << index;
+        EXPECT_EQ(item->height(), 18) << index;
+        EXPECT_EQ(item->x(), 30 - 10) << index;
+        EXPECT_EQ(item->y(), 20 + 40 * index - 9) << index;
+    }
+    // Drawn 20 x 18 about the middle of the current slot, (30, 100).
+    const OvImage picture =
+        OvSornSoftwareRenderer::render(ovobject_cast<OvSornItem*>(t), 60, 200, 1, 0xffffffff);
+    auto red = [&](int x, int y) { return picture.pixel(x, y) == 0xff0000ffu; };
+    for (int x = 0; x < 60; ++x)
+        EXPECT_EQ(red(x, 100), x >= 20 && x < 40) << x;
+    for (int y = 80; y < 120; ++y)
+        EXPECT_EQ(red(30, y), y >= 91 && y < 109) << y;
+
+    // The default delegate: the view's width, its text's height.
+    OvObject* plain = make("Tumbler { width: 60; height: 200; model: 5 }");
+    ASSERT_TRUE(plain);
+    auto* plainView =
+        ovobject_cast<OvSornTumblerView*>(ovobject_cast<OvSornTumbler*>(plain)->contentItem());
+    ASSERT_TRUE(plainView && !plainView->childItems().empty());
+    for (OvSornItem* item : plainView->childItems()) {
+        EXPECT_EQ(item->width(), 60);
+        EXPECT_EQ(item->height(), item->implicitHeight());
+        EXPECT_GT(item->height(), 0);
+    }
 }
 
 } // namespace

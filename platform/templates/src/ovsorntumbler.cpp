@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace {
 
@@ -109,6 +108,15 @@ OvSornTumblerView::OvSornTumblerView(OvSornItem* parent) : OvSornItem(parent) {
     OvObject::connect(this, itemSignal(ParentChanged), this, [this](void**) { watchTumbler(); });
 }
 
+OvSornTumblerView::~OvSornTumblerView() {
+    for (OvConnection& c : m_tumblerWatch)
+        OvObject::disconnect(c);
+    m_items.clear();
+    // Attached objects of instances made elsewhere outlive the view.
+    for (OvSornTumblerAttached* attached : m_attached)
+        attached->m_view = nullptr;
+}
+
 void OvSornTumblerView::setModel(const OvVariant& model) {
     if (!m_items.setModel(OvSornModelEntry::accept(model, this, "model"))) return;
     OvMetaObject::activate(this, &staticMetaObject, ModelChanged, nullptr);
@@ -137,10 +145,9 @@ OvSornTumbler* OvSornTumblerView::tumbler() const {
 }
 
 int OvSornTumblerView::indexOf(const OvObject* item) const {
-    const auto& items = m_items.items();
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].data() == item) return int(i);
-    return -1;
+    const OvSornModelEntry* entry = OvSornModelEntry::of(item);
+    const int index = entry ? entry->index() : -1;
+    return m_items.at(index) == item ? index : -1;
 }
 
 void OvSornTumblerView::rebuild() {
@@ -163,6 +170,7 @@ void OvSornTumblerView::watchTumbler() {
 
 // Each instance's centre lies on the path at its slot: the current one in the middle, the
 // others a slot further per entry of displacement; instances beyond the path's ends hide.
+// An instance that sets its own width or height keeps it.
 void OvSornTumblerView::layout() {
     OvSornTumbler* t = tumbler();
     const int n = t ? t->visibleItemCount() : 5;
@@ -175,14 +183,15 @@ void OvSornTumblerView::layout() {
         const double fraction = (d + slots / 2) / slots;
         item->setVisible(fraction >= 0 && fraction <= 1);
         const auto [x, y] = m_path ? m_path->pointAt(fraction) : std::pair{0.0, 0.0};
-        item->setWidth(width());
-        item->setHeight(item->implicitHeight());
+        if (!item->hasOwnGeometry(OwnWidth)) item->setWidth(width());
+        if (!item->hasOwnGeometry(OwnHeight)) item->setHeight(item->implicitHeight());
         item->setX(x - item->width() / 2);
         item->setY(y - item->height() / 2);
     }
-    // The displacements of the instances may have moved.
-    for (OvSornTumblerAttached* attached : OvSornTumblerAttached::of(this))
-        attached->update();
+    // The displacements of the instances may have moved. An update may destroy instances (and
+    // so attached objects): the list is walked by index.
+    for (std::size_t i = 0; i < m_attached.size(); ++i)
+        m_attached[i]->update();
     OvMetaObject::activate(this, &staticMetaObject, LayoutChanged, nullptr);
 }
 
@@ -195,50 +204,44 @@ const OvMetaObject OvSornTumblerAttached::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornTumblerAttached, OvObject)
 
-namespace {
-
-// Every attached object alive: the engine keeps them, the view finds those of its instances.
-std::mutex attachedLock;
-std::vector<OvSornTumblerAttached*>& allAttached() {
-    static std::vector<OvSornTumblerAttached*> all;
-    return all;
-}
-
-} // namespace
-
 OvSornTumblerAttached::OvSornTumblerAttached(OvObject* owner) : OvObject(owner), m_owner(owner) {
-    std::lock_guard lock(attachedLock);
-    allAttached().push_back(this);
+    // The instances of a view are its children.
+    m_view = owner ? ovobject_cast<OvSornTumblerView*>(owner->parent()) : nullptr;
+    if (m_view) {
+        m_slot = m_view->m_attached.size();
+        m_view->m_attached.push_back(this);
+    }
+    m_lastDisplacement = displacement();
+    m_lastTumbler = tumbler();
 }
 
 OvSornTumblerAttached::~OvSornTumblerAttached() {
-    std::lock_guard lock(attachedLock);
-    std::erase(allAttached(), this);
+    if (!m_view) return;
+    auto& list = m_view->m_attached;
+    list[m_slot] = list.back();
+    list[m_slot]->m_slot = m_slot;
+    list.pop_back();
 }
 
-std::vector<OvSornTumblerAttached*> OvSornTumblerAttached::of(const OvSornTumblerView* view) {
-    std::vector<OvSornTumblerAttached*> found;
-    std::lock_guard lock(attachedLock);
-    for (OvSornTumblerAttached* a : allAttached())
-        if (a->view() == view) found.push_back(a);
-    return found;
+void OvSornTumblerAttached::update() {
+    const double d = displacement();
+    OvSornTumbler* t = tumbler();
+    if (d == m_lastDisplacement && t == m_lastTumbler) return;
+    m_lastDisplacement = d;
+    m_lastTumbler = t;
+    OvMetaObject::activate(this, &staticMetaObject, DisplacementChanged, nullptr);
 }
 
 OvObject* OvSornTumblerAttached::attachedProperties(OvObject* owner) {
     return new OvSornTumblerAttached(owner);
 }
 
-OvSornTumblerView* OvSornTumblerAttached::view() const {
-    return m_owner ? ovobject_cast<OvSornTumblerView*>(m_owner->parent()) : nullptr;
-}
-
 OvSornTumbler* OvSornTumblerAttached::tumbler() const {
-    OvSornTumblerView* v = view();
-    return v ? v->tumbler() : nullptr;
+    return m_view ? m_view->tumbler() : nullptr;
 }
 
 double OvSornTumblerAttached::displacement() const {
-    OvSornTumblerView* v = view();
+    OvSornTumblerView* v = m_view;
     OvSornTumbler* t = tumbler();
     if (!v || !t) return 0;
     const int index = v->indexOf(m_owner.data());

@@ -3,7 +3,9 @@
 // `currentIndex` one in the middle; with `wrap` the entries go round. Its content item is
 // usually a TumblerView (registered by OrvaSorn.Controls.impl), which makes one `delegate`
 // instance per entry and lays them along its `path`, the current one at the path's middle
-// and each slot 1 / (visibleItemCount + 1) of its length further. The attached
+// and each slot 1 / (visibleItemCount + 1) of its length further. Each instance is centred on
+// its point of the path; one that sets its own width or height keeps it, else it is as wide
+// as the view and as high as its implicit height. The attached
 // `Tumbler.displacement` of an instance is its signed distance from the current entry, in
 // entries; `Tumbler.tumbler` is the control.
 
@@ -52,11 +54,14 @@ private:
     OvTevComponent* m_delegate = nullptr;
 };
 
+class OvSornTumblerAttached;
+
 class OvSornTumblerView : public OvSornItem {
     OV_OBJECT
 public:
     enum Signal { ModelChanged, DelegateChanged, PathChanged, LayoutChanged, SignalCount };
     explicit OvSornTumblerView(OvSornItem* parent = nullptr);
+    ~OvSornTumblerView() override;
 
     OvVariant model() const { return m_items.model(); }
     void setModel(const OvVariant& model);
@@ -71,6 +76,7 @@ public:
     int indexOf(const OvObject* item) const;
 
 private:
+    friend class OvSornTumblerAttached;
     void rebuild();
     void layout();
     void watchTumbler();
@@ -79,26 +85,33 @@ private:
     OvPointer<OvSornPath> m_path;
     OvConnection m_pathChanged;
     std::vector<OvConnection> m_tumblerWatch;
+    // The attached objects of the instances, in no order (each knows its place).
+    std::vector<OvSornTumblerAttached*> m_attached;
 };
 
+// Attached to an instance of a view's delegate, it joins the view's list of attached objects
+// for as long as both live; the view tells it when the layout may have moved it.
 class OvSornTumblerAttached : public OvObject {
     OV_OBJECT
 public:
     enum Signal { DisplacementChanged, SignalCount };
     explicit OvSornTumblerAttached(OvObject* owner);
     ~OvSornTumblerAttached() override;
-    // The attached objects of the view's instances.
-    static std::vector<OvSornTumblerAttached*> of(const OvSornTumblerView* view);
 
     OvSornTumbler* tumbler() const;
     double displacement() const;
-    void update() { OvMetaObject::activate(this, &staticMetaObject, DisplacementChanged, nullptr); }
+    // Notifies when the displacement or the tumbler differ from what they were last time.
+    void update();
 
     static OvObject* attachedProperties(OvObject* owner);
 
 private:
-    OvSornTumblerView* view() const;
+    friend class OvSornTumblerView;
     OvPointer<OvObject> m_owner;
+    OvSornTumblerView* m_view = nullptr; // null once the view has gone
+    std::size_t m_slot = 0;              // the place in the view's list
+    double m_lastDisplacement = 0;
+    OvSornTumbler* m_lastTumbler = nullptr;
 };
 
 // Registers TumblerView in OrvaSorn.Controls.impl.
