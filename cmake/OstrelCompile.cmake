@@ -107,3 +107,6 @@ endfunction()
 # (one per line), both produced by the custom target `ostrel_image_set`.
 set(OSTREL_IMAGE_DIR ${CMAKE_BINARY_DIR}/images)
 set(OSTREL_IMAGE_MANIFEST ${CMAKE_BINARY_DIR}/images.manifest)
+# The image names the controls ask for as C++, written by tools/imagenames (target
+# ostrel_image_names) and compiled into the companion module.
+set(OSTREL_IMAGE_NAMES_TABLE ${CMAKE_BINARY_DIR}/generated/ovsornimagenamestable.cpp)

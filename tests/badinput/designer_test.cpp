@@ -113,9 +113,10 @@ TEST_P(DesignerFolder, MissingOrLoopingFolderIsWarnedAboutOnce) {
     }
 }
 
-// A folder of the designer's that lacks every file of a base name a control asks for: one warning
-// per folder and base, however many controls ask; none for a base with some file, none for the
-// built-in set (which lacks some bases on purpose).
+// A folder of the designer's that lacks every file of a base name a control asks for and the
+// built-in set has: one warning per folder and base, however many controls ask; none for a base
+// with some file, none for a base the built-in set has no file of either (a copy of the set
+// loses nothing there), none for the built-in set.
 TEST_P(DesignerFolder, MissingBaseIsWarnedAboutOnce) {
     TemporaryFolder folder;
     folder.copyDefault("button-background.9.png", "button-background-pressed.9.png");
@@ -128,22 +129,99 @@ TEST_P(DesignerFolder, MissingBaseIsWarnedAboutOnce) {
     OvObject* builtIn = make("Item { Button { text: \"D\" } CheckBox { text: \"E\" } }");
     const std::string warnings = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(button && first && second && builtIn);
+    // Each base's files all carry a state word: a button at rest, an unchecked box show none.
     EXPECT_EQ(warnings, "warning: image folder " + folder.path +
-                            " has no file for checkbox-background; nothing is drawn\n");
+                            ": button-background has files with state words only, no "
+                            "\"button-background.9.png\": nothing is drawn when no state word "
+                            "holds\nwarning: image folder " +
+                            folder.path +
+                            ": checkbox-indicator has files with state words only, no "
+                            "\"checkbox-indicator.png\": nothing is drawn when no state word "
+                            "holds\n");
     // Only a variant that is not active: nothing drawn either, but the base is there.
     EXPECT_EQ(pickedFile(object(button, "background")), "");
     EXPECT_EQ(number(button, "leftPadding"), 0);
     EXPECT_EQ(pickedFile(object(second, "indicator")), "checkbox-indicator-checked@2x.png");
+    EXPECT_EQ(pickedFile(object(first, "indicator")), "");
     EXPECT_EQ(number(first, "background.implicitWidth"), 0);
 
-    // An empty folder: each base once.
+    // An empty folder: each base once, and only the one the built-in set has.
     TemporaryFolder empty;
     ::testing::internal::CaptureStderr();
     make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
     make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "warning: image folder " + empty.path +
-                  " has no file for checkbox-indicator; nothing is drawn\n"
-                  "warning: image folder " +
-                  empty.path + " has no file for checkbox-background; nothing is drawn\n");
+                  " has no file for checkbox-indicator; nothing is drawn\n");
+}
+
+// The naming mistakes a designer makes, each in a folder of its own beside the files a Button
+// needs: one warning for each, naming the folder, the file and the name meant, and the Button
+// draws from the files that are right.
+TEST_P(DesignerFolder, NamingMistakesAreWarnedAboutOnce) {
+    struct Case {
+        const char* copied; // a default file
+        const char* as;     // under this name
+        std::string warning;
+        const char* picked; // the Button's background at rest
+    };
+    const std::string never = " is never used: ";
+    const Case cases[] = {
+        {"button-background-pressed.9.png", "button-background-presed.9.png",
+         "\"button-background-presed.9.png\"" + never +
+             "button-background has no state word \"presed\"; did you mean "
+             "\"button-background-pressed.9.png\"?",
+         "button-background.9.png"},
+        {"button-background-pressed.9.png", "button-background-pressed.9.PNG",
+         "\"button-background-pressed.9.PNG\"" + never +
+             "file names are lower case; did you mean \"button-background-pressed.9.png\"?",
+         "button-background.9.png"},
+        {"button-background-pressed@2x.9.png", "button-background-pressed@2X.9.png",
+         "\"button-background-pressed@2X.9.png\"" + never +
+             "file names are lower case; did you mean \"button-background-pressed@2x.9.png\"?",
+         "button-background.9.png"},
+        {"button-background-pressed.9.png", "button-background-pressed.png",
+         "\"button-background-pressed.png\" is a plain picture where the style looks for the "
+         "nine-patch \"button-background-pressed.9.png\": it is drawn stretched, with paddings "
+         "and insets 0",
+         "button-background.9.png"},
+        {"checkbox-indicator-checked.png", "checkbox-indicator-checked.9.png",
+         "\"checkbox-indicator-checked.9.png\"" + never +
+             "checkbox-indicator is read from .png files; did you mean "
+             "\"checkbox-indicator-checked.png\"?",
+         "button-background.9.png"},
+    };
+    for (const Case& c : cases) {
+        TemporaryFolder folder;
+        folder.copyDefault("button-background.9.png");
+        folder.copyDefault("checkbox-indicator.png");
+        folder.copyDefault(c.copied, c.as);
+        ::testing::internal::CaptureStderr();
+        OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
+        OvObject* second = make("Button { text: \"B\"; Ostrel.path: \"" + folder.path + "\" }");
+        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(first && second) << c.as;
+        EXPECT_EQ(warnings, "warning: image folder " + folder.path + ": " + c.warning + "\n")
+            << c.as;
+        EXPECT_EQ(pickedFile(object(first, "background")), c.picked) << c.as;
+    }
+
+    // The rest file mistyped: every Button at rest draws nothing, and the folder says so.
+    TemporaryFolder folder;
+    folder.copyDefault("button-background.9.png", "buton-background.9.png");
+    folder.copyDefault("button-background-pressed.9.png");
+    ::testing::internal::CaptureStderr();
+    OvObject* button = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
+    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(warnings, "warning: image folder " + folder.path + ": \"buton-background.9.png\"" +
+                            never +
+                            "no control asks for buton-background; did you mean "
+                            "\"button-background.9.png\"?\n"
+                            "warning: image folder " +
+                            folder.path +
+                            ": button-background has files with state words only, no "
+                            "\"button-background.9.png\": nothing is drawn when no state word "
+                            "holds\n");
+    EXPECT_EQ(pickedFile(object(button, "background")), "");
 }

@@ -112,6 +112,7 @@ ControlImages controlImages(const OvTevUnit& unit, const std::string& control) {
         ImageReference reference;
         reference.item = itemPath(unit, selector.parent);
         reference.itemType = unit.string(unit.objects[selector.parent].type);
+        reference.selector = type;
         if (const Unit::Assignment* source = assignment(unit, selector.parent, "source")) {
             std::vector<const Unit::Constant*> constants;
             if (source->kind == Unit::ValueKind::Function)
@@ -163,5 +164,108 @@ std::string imageNamesMarkdown(const std::vector<ControlImages>& controls,
                     joined(cells, " / ") + " |\n";
         }
     }
+    return text;
+}
+
+namespace {
+
+// The kinds as bits, in the order of OvSornImageMatch::Kind: nine-patch 1, plain 2, animation 4.
+constexpr unsigned ninePatchBit = 1, plainBit = 2, animationBit = 4;
+
+unsigned kindsOfSelector(const std::string& selector) {
+    if (selector == "NinePatchImageSelector") return ninePatchBit | plainBit;
+    if (selector == "AnimatedImageSelector") return animationBit;
+    return plainBit;
+}
+
+unsigned kindOfExtension(const std::string& extension) {
+    return extension == ".9.png" ? ninePatchBit : extension == ".png" ? plainBit : animationBit;
+}
+
+std::vector<std::string> hyphenParts(const std::string& text) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t dash = std::min(text.find('-', from), text.size());
+        parts.push_back(text.substr(from, dash - from));
+        from = dash + 1;
+    }
+    return parts;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text)
+        out += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+    return out + '"';
+}
+
+} // namespace
+
+std::string imageNamesTable(const std::vector<ControlImages>& controls,
+                            const std::vector<std::string>& manifest) {
+    struct Entry {
+        unsigned kinds = 0, builtInKinds = 0;
+        bool rest = false;
+        std::vector<std::string> words; // asked for, in the order first asked
+        std::set<std::string> singles;  // words that make a default file alone
+    };
+    std::map<std::string, Entry> bases;
+    for (const ControlImages& control : controls)
+        for (const ImageReference& image : control.images)
+            for (const std::string& base : image.bases) {
+                Entry& e = bases[base];
+                e.kinds |= kindsOfSelector(image.selector);
+                for (const std::string& w : image.states)
+                    if (std::find(e.words.begin(), e.words.end(), w) == e.words.end())
+                        e.words.push_back(w);
+            }
+    for (const std::string& file : manifest) {
+        std::string stem, extension;
+        if (!splitFileName(file, stem, extension)) continue;
+        // The longest base asked for that the name starts with, else the control prefix and
+        // the part word (the first two parts).
+        std::string base;
+        for (const auto& [name, entry] : bases)
+            if (entry.kinds && name.size() > base.size() &&
+                (stem == name || stem.starts_with(name + "-")))
+                base = name;
+        if (base.empty()) {
+            const std::vector<std::string> parts = hyphenParts(stem);
+            base = parts.size() >= 2 ? parts[0] + "-" + parts[1] : stem;
+        }
+        Entry& e = bases[base];
+        e.builtInKinds |= kindOfExtension(extension);
+        if (stem.size() == base.size()) {
+            e.rest = true;
+            continue;
+        }
+        const std::string suffix = stem.substr(base.size() + 1);
+        if (!e.kinds) { // not asked for: the words of the names
+            const std::vector<std::string> parts = hyphenParts(suffix);
+            for (const std::string& w : parts)
+                if (std::find(e.words.begin(), e.words.end(), w) == e.words.end())
+                    e.words.push_back(w);
+            if (parts.size() == 1) e.singles.insert(suffix);
+        } else if (std::find(e.words.begin(), e.words.end(), suffix) != e.words.end()) {
+            e.singles.insert(suffix);
+        }
+    }
+    std::string text =
+        "// Generated at build time by tools/imagenames from the control sources and the "
+        "default set's\n// manifest; do not edit.\n"
+        "#include <orva/ostrelimpl/ovsornimagenames.h>\n\n"
+        "namespace OvSornImageNames {\n\nnamespace {\n\n"
+        "// name, kinds, kinds of the default set, its rest file, asked for, words, "
+        "its single words\n"
+        "constexpr Base generated[] = {\n";
+    for (const auto& [name, e] : bases) {
+        const std::vector<std::string> singles(e.singles.begin(), e.singles.end());
+        text += "    {" + quoted(name) + ", " + std::to_string(e.kinds ? e.kinds : e.builtInKinds) +
+                ", " + std::to_string(e.builtInKinds) + ", " + (e.rest ? "true" : "false") + ", " +
+                (e.kinds ? "true" : "false") + ", " + quoted(joined(e.words, " ")) + ", " +
+                quoted(joined(singles, " ")) + "},\n";
+    }
+    text += "};\n\n} // namespace\n\nstd::span<const Base> bases() {\n    return generated;\n}\n\n"
+            "} // namespace OvSornImageNames\n";
     return text;
 }

@@ -12,6 +12,7 @@
 struct ImageReference {
     std::string item;     // where the control holds it: "background", "indicator › Image"
     std::string itemType; // "NinePatchImage", "Image", "AnimatedImage"
+    std::string selector; // "NinePatchImageSelector", "ImageSelector", "AnimatedImageSelector"
     std::vector<std::string> bases;  // the string constants of the `source` binding
     std::vector<std::string> states; // the selector's state words, in list order
 };
@@ -27,3 +28,9 @@ ControlImages controlImages(const OvTevUnit& unit, const std::string& control);
 // the default set ships for its base (`manifest`: the set's file names, one per entry).
 std::string imageNamesMarkdown(const std::vector<ControlImages>& controls,
                                const std::vector<std::string>& manifest);
+
+// The same names as a C++ source of the companion module's table (OvSornImageNames::bases()):
+// per base name the file kinds its selectors take, its state words, and what the default set
+// holds of it; the default set's bases that no control asks for are listed too.
+std::string imageNamesTable(const std::vector<ControlImages>& controls,
+                            const std::vector<std::string>& manifest);

@@ -33,7 +33,7 @@ bool writeIfChanged(const std::string& path, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string output, manifestFile;
+    std::string output, manifestFile, table;
     std::vector<std::string> sources;
     ToolCommandLine line;
     line.tool = "imagenames";
@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
         {"--output", "OUT.md", "the Markdown file to write (only when its text changes)",
          [&](const std::string& v) {
              output = v;
+             return std::string();
+         }},
+        {"--table", "OUT.cpp", "also the names as the C++ source of the companion module's table",
+         [&](const std::string& v) {
+             table = v;
              return std::string();
          }},
         {"--manifest", "FILE", "the default set's file names, one per line",
@@ -94,6 +99,10 @@ int main(int argc, char** argv) {
     }
     if (!writeIfChanged(output, imageNamesMarkdown(controls, manifest))) {
         std::cerr << "imagenames: cannot write " << output << "\n";
+        return 1;
+    }
+    if (!table.empty() && !writeIfChanged(table, imageNamesTable(controls, manifest))) {
+        std::cerr << "imagenames: cannot write " << table << "\n";
         return 1;
     }
     return 0;

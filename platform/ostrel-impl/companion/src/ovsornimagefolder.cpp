@@ -1,4 +1,5 @@
 #include <orva/ostrelimpl/ovsornimagefolder.h>
+#include <orva/ostrelimpl/ovsornimagenames.h>
 
 #include <orva/core/ovresource.h>
 #include <orva/core/ovwarning.h>
@@ -13,7 +14,7 @@ namespace {
 
 struct Folder {
     OvSornImageFolder::Listing files;
-    bool readable = true;
+    std::string problem; // why it cannot be read ("does not exist"), or empty
 };
 
 struct Cache {
@@ -28,10 +29,22 @@ Cache& cache() {
     return *c;
 }
 
-// The folder as warnings name it: a resource URL as given, a local folder by its path.
-std::string shownName(const std::string& folder) {
+// The folder's local path: a "file:" URL's path, or the text as given.
+std::string localPath(const std::string& folder) {
     if (folder.starts_with("file:")) return OvUrl(OvString::fromUtf8(folder)).path().toStdString();
     return folder;
+}
+
+// The folder as warnings name it: a resource URL as given, a local folder by its absolute path.
+std::string shownName(const std::string& folder) {
+    if (folder.starts_with(":/") || folder.starts_with("pak:")) return folder;
+    std::error_code error;
+    const std::string path = localPath(folder);
+    std::string shown =
+        std::filesystem::absolute(path.empty() ? "." : path, error).lexically_normal().string();
+    if (error) return path;
+    if (!shown.ends_with('/')) shown += '/';
+    return shown;
 }
 
 // The style's own image set, in the resources under the module's folder.
@@ -49,9 +62,10 @@ bool isBuiltIn(const std::string& folder) {
     return rest == builtIn;
 }
 
-std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
+// The folder's names; `problem` says why it cannot be read. That is warned about only when a
+// control asks it for a picture the built-in set has (OvSornImageFolder::warnNoFile).
+std::vector<std::string> readFolder(const std::string& folder, std::string* problem) {
     std::vector<std::string> names;
-    *readable = true;
     const bool resource = folder.starts_with(":/") || folder.starts_with("pak:");
     if (resource) {
         if (auto list = OvResource::list(std::string_view(folder))) {
@@ -59,27 +73,38 @@ std::vector<std::string> readFolder(const std::string& folder, bool* readable) {
                 if (!OvResource::isFolder(std::string_view(folder + name)))
                     names.push_back(std::move(name));
         } else {
-            *readable = false;
-            ovWarningOnce("folder:" + folder, "image folder " + folder + " does not exist");
+            *problem = "does not exist";
         }
         return names;
     }
-    const std::string path = shownName(folder);
+    const std::string path = localPath(folder);
     std::error_code error;
     // Every entry is listed, whatever its kind: a FIFO, folder or dangling link under a
     // picture's name is then refused by the picture reader, which says what it is.
     for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error))
         names.push_back(entry.path().filename().string());
     if (error) {
-        *readable = false;
         std::error_code existsError;
         const bool missing = !std::filesystem::exists(path, existsError) && !existsError;
-        ovWarningOnce("folder:" + path,
-                      "image folder " + path +
-                          (missing ? " does not exist" : " cannot be read: " + error.message()));
+        *problem = missing ? "does not exist" : "cannot be read: " + error.message();
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Warns about the names in a designer's folder that the style never asks for, once per folder
+// and file; past `most` lines, one line counts the rest.
+void checkNames(const std::string& folder, const std::vector<std::string>& names) {
+    constexpr std::size_t most = 50;
+    const std::string shown = shownName(folder);
+    const std::vector<std::string> warnings = OvSornImageNames::check(names);
+    for (std::size_t i = 0; i < warnings.size() && i < most; ++i)
+        ovWarningOnce("name:" + shown + '\0' + warnings[i],
+                      "image folder " + shown + ": " + warnings[i]);
+    if (warnings.size() > most)
+        ovWarningOnce("names:" + shown, "image folder " + shown + ": " +
+                                            std::to_string(warnings.size() - most) +
+                                            " more names like these (not listed)");
 }
 
 } // namespace
@@ -93,21 +118,31 @@ OvSornImageFolder::Listing OvSornImageFolder::files(const std::string& folder) {
     // Read outside the lock; a concurrent reader of the same folder keeps the first result.
     Folder read;
     read.files =
-        std::make_shared<const std::vector<std::string>>(readFolder(folder, &read.readable));
+        std::make_shared<const std::vector<std::string>>(readFolder(folder, &read.problem));
+    if (read.problem.empty() && !isBuiltIn(folder)) checkNames(folder, *read.files);
     std::lock_guard guard(c.lock);
     ++c.reads;
     return c.folders.emplace(folder, std::move(read)).first->second.files;
 }
 
 void OvSornImageFolder::warnNoFile(const std::string& folder, const std::string& base) {
-    if (folder.empty() || isBuiltIn(folder)) return; // the built-in set lacks some bases on purpose
+    // The built-in set lacks some bases on purpose; a folder that replaces it is not told about
+    // those.
+    if (folder.empty() || isBuiltIn(folder) || !OvSornImageNames::builtInHas(base)) return;
     Cache& c = cache();
+    std::string problem;
     {
         std::lock_guard guard(c.lock);
-        // A folder that could not be read is warned about once as a whole.
-        if (auto it = c.folders.find(folder); it == c.folders.end() || !it->second.readable) return;
+        auto it = c.folders.find(folder);
+        if (it == c.folders.end()) return;
+        problem = it->second.problem;
     }
     const std::string shown = shownName(folder);
+    // A folder that cannot be read is warned about once as a whole.
+    if (!problem.empty()) {
+        ovWarningOnce("folder:" + shown, "image folder " + shown + " " + problem);
+        return;
+    }
     ovWarningOnce("base:" + shown + '\0' + base,
                   "image folder " + shown + " has no file for " + base + "; nothing is drawn");
 }

@@ -17,8 +17,9 @@ using Listing = std::shared_ptr<const std::vector<std::string>>;
 // read lists nothing (and is cached as such).
 Listing files(const std::string& folder);
 
-// Warns once per folder and base name that a read folder holds no file of `base`; not for the
-// style's built-in set, nor for a folder that could not be read (warned about when listed).
+// Warns once per folder and base name that a folder holds no file of `base`, or once per folder
+// that it cannot be read; only for a base of which the built-in set has files (a folder that
+// replaces the set loses nothing where the set has none), and never for the built-in set.
 void warnNoFile(const std::string& folder, const std::string& base);
 
 // Forgets one folder (or, with an empty name, all) so that the next request reads it again;

@@ -1,0 +1,30 @@
+# Renders every gallery page twice, with the built-in set and with the drawn copy of it
+# (ORVA_SORN_CONTROLS_OSTREL_PATH=IMAGES), and fails on any output on stderr or any difference
+# between the two pictures. -DTEVRUN=... -DIMAGES=... -DPAGES=... -DOUT=...
+file(GLOB pages ${PAGES}/*.tev)
+if(NOT pages)
+  message(FATAL_ERROR "no pages in ${PAGES}")
+endif()
+file(MAKE_DIRECTORY ${OUT})
+foreach(page IN LISTS pages)
+  get_filename_component(name ${page} NAME_WE)
+  file(STRINGS ${page} first LIMIT_COUNT 1)
+  string(REGEX MATCH "[0-9]+x[0-9]+" size "${first}")
+  foreach(run IN ITEMS builtin copy)
+    if(run STREQUAL "copy")
+      set(environment ${CMAKE_COMMAND} -E env ORVA_SORN_CONTROLS_OSTREL_PATH=${IMAGES})
+    else()
+      set(environment ${CMAKE_COMMAND} -E env --unset=ORVA_SORN_CONTROLS_OSTREL_PATH)
+    endif()
+    execute_process(COMMAND ${environment} ${TEVRUN} ${page} --render ${OUT}/${name}-${run}.png --size ${size}
+      RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+      message(FATAL_ERROR "${name} (${run}): exit ${status}\n${errors}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name}-builtin.png ${OUT}/${name}-copy.png
+    RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "${name}: the copy of the default set draws another picture")
+  endif()
+endforeach()
