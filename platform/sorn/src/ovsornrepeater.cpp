@@ -3,7 +3,7 @@
 const OvMetaObject OvSornRepeater::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRepeater", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Repeater");
-    for (const char* s : {"modelChanged", "delegateChanged", "countChanged"})
+    for (const char* s : {"modelChanged", "delegateChanged", "countChanged", "itemsChanged"})
         b.signal(s);
     using R = OvSornRepeater;
     b.property<R, OvVariant, &R::model>("model", &R::setModel, "modelChanged");
@@ -46,6 +46,7 @@ void OvSornRepeater::regenerate() {
     const int before = count();
     m_items.rebuild(this, parentItem(), false);
     followParent();
+    notify(ItemsChanged);
     if (count() != before) notify(CountChanged);
 }
 

@@ -1,9 +1,11 @@
 #include <orva/templates/ovsorncontainer.h>
 #include <orva/templates/ovsornmetasupport.h>
 
+#include <orva/sorn/ovsornrepeater.h>
 #include <orva/templates/ovsornabstractbutton.h>
 
 #include <algorithm>
+#include <cstddef>
 
 using C = OvSornContainer;
 
@@ -34,7 +36,10 @@ OV_OBJECT_IMPL(OvSornContainer, OvSornControl)
 OvSornContainer::OvSornContainer(OvSornItem* parent) : OvSornControl(parent) {}
 
 OvSornContainer::~OvSornContainer() {
-    for (OvConnection& c : m_itemWatch)
+    for (Origin& origin : m_origins)
+        for (OvConnection& c : origin.watch)
+            OvObject::disconnect(c);
+    for (OvConnection& c : m_repeaterWatch)
         OvObject::disconnect(c);
 }
 
@@ -57,15 +62,60 @@ OvVariant OvSornContainer::contentModel() const {
 }
 
 void OvSornContainer::addItem(OvSornItem* item) {
-    m_items.emplace_back(item);
-    for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
-        m_itemWatch.push_back(
-            OvObject::connect(item, itemSignal(s), this, [this](void**) { updateContentSize(); }));
+    replaceItems(m_nextPlace++, {item});
+}
+
+void OvSornContainer::follow(OvSornRepeater* repeater) {
+    const int place = m_nextPlace++;
+    auto take = [this, place, repeater] {
+        std::vector<OvSornItem*> made;
+        for (int i = 0; i < repeater->count(); ++i)
+            if (OvSornItem* item = repeater->itemAt(i)) made.push_back(item);
+        replaceItems(place, made);
+    };
+    const int offset = OvSornRepeater::staticMetaObject.methodOffset();
+    m_repeaterWatch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged,
+                                                this, [take](void**) { take(); }));
+    // Its instances go with it (only the place is safe to use by then).
+    m_repeaterWatch.push_back(
+        OvObject::connect(repeater, 0, this, [this, place](void**) { replaceItems(place, {}); }));
+    take();
+}
+
+void OvSornContainer::replaceItems(int place, const std::vector<OvSornItem*>& made) {
+    std::size_t first = 0;
+    while (first < m_origins.size() && m_origins[first].place < place)
+        ++first;
+    std::size_t last = first;
+    while (last < m_origins.size() && m_origins[last].place == place)
+        ++last;
+    if (first == last && made.empty()) return;
+    for (std::size_t i = first; i < last; ++i)
+        for (OvConnection& c : m_origins[i].watch)
+            OvObject::disconnect(c);
+    m_items.erase(m_items.begin() + std::ptrdiff_t(first), m_items.begin() + std::ptrdiff_t(last));
+    m_origins.erase(m_origins.begin() + std::ptrdiff_t(first),
+                    m_origins.begin() + std::ptrdiff_t(last));
+    std::size_t at = first;
+    for (OvSornItem* item : made) {
+        Origin origin{place, {}};
+        for (OvSornItem::Signal s : {ImplicitWidthChanged, ImplicitHeightChanged})
+            origin.watch.push_back(OvObject::connect(item, itemSignal(s), this,
+                                                     [this](void**) { updateContentSize(); }));
+        m_items.emplace(m_items.begin() + std::ptrdiff_t(at), item);
+        m_origins.insert(m_origins.begin() + std::ptrdiff_t(at), std::move(origin));
+        ++at;
+    }
     notify(CountChanged);
     notify(ContentModelChanged);
     notify(ContentChildrenChanged);
-    itemAdded(item);
-    if (m_currentIndex < 0) setCurrentIndex(0);
+    for (OvSornItem* item : made)
+        itemAdded(item);
+    // The first item becomes current; a current index past the end moves to the last item.
+    if (m_currentIndex < 0 && count() > 0)
+        setCurrentIndex(0);
+    else if (m_currentIndex >= count())
+        setCurrentIndex(count() - 1);
     updateContentSize();
     layoutContent();
 }
@@ -76,7 +126,10 @@ OvTevListProperty<OvObject> OvSornContainer::contentData() const {
     list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
         auto* self = static_cast<C*>(l->object);
         if (object->parent() != self && !object->parent()) object->setParent(self);
-        if (auto* item = ovobject_cast<OvSornItem*>(object)) self->addItem(item);
+        if (auto* repeater = ovobject_cast<OvSornRepeater*>(object))
+            self->follow(repeater);
+        else if (auto* item = ovobject_cast<OvSornItem*>(object))
+            self->addItem(item);
     };
     return list;
 }

@@ -1,6 +1,7 @@
 #include <orva/templates/ovsorndialogbuttonbox.h>
 #include <orva/templates/ovsornmetasupport.h>
 
+#include <orva/sorn/ovsornrepeater.h>
 #include <orva/templates/ovsornabstractbutton.h>
 #include <orva/tev/ovtevengine.h>
 
@@ -81,6 +82,8 @@ OvSornDialogButtonBox::~OvSornDialogButtonBox() {
     for (Entry& e : m_buttons)
         for (OvConnection& c : e.watch)
             OvObject::disconnect(c);
+    for (OvConnection& c : m_repeaterWatch)
+        OvObject::disconnect(c);
 }
 
 void OvSornDialogButtonBox::setStandardButtons(int buttons) {
@@ -135,14 +138,11 @@ OvTevListProperty<OvObject> OvSornDialogButtonBox::contentData() const {
     list.append = [](OvTevListProperty<OvObject>* l, OvObject* object) {
         auto* self = static_cast<B*>(l->object);
         if (object->parent() != self) object->setParent(self);
-        if (auto* item = ovobject_cast<OvSornItem*>(object)) {
-            // Written buttons stand before the standard ones.
-            const auto firstStandard =
-                std::find_if(self->m_buttons.begin(), self->m_buttons.end(),
-                             [](const Entry& e) { return e.which != NoButton; });
-            self->m_buttons.insert(firstStandard, Entry{item, NoButton, {}});
-            self->addButton(item, NoButton);
-        }
+        // Written buttons stand before the standard ones.
+        if (auto* repeater = ovobject_cast<OvSornRepeater*>(object))
+            self->follow(repeater);
+        else if (auto* item = ovobject_cast<OvSornItem*>(object))
+            self->replaceWritten(self->m_nextPlace++, {item});
     };
     return list;
 }
@@ -202,6 +202,45 @@ void OvSornDialogButtonBox::rebuild() {
     }
     notifyBox(ButtonsChanged);
     notifyBox(ContentSizeChanged);
+}
+
+void OvSornDialogButtonBox::follow(OvSornRepeater* repeater) {
+    const int place = m_nextPlace++;
+    auto take = [this, place, repeater] {
+        std::vector<OvSornItem*> made;
+        for (int i = 0; i < repeater->count(); ++i)
+            if (OvSornItem* item = repeater->itemAt(i)) made.push_back(item);
+        replaceWritten(place, made);
+    };
+    const int offset = OvSornRepeater::staticMetaObject.methodOffset();
+    m_repeaterWatch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged,
+                                                this, [take](void**) { take(); }));
+    // Its instances go with it (only the place is safe to use by then).
+    m_repeaterWatch.push_back(
+        OvObject::connect(repeater, 0, this, [this, place](void**) { replaceWritten(place, {}); }));
+    take();
+}
+
+void OvSornDialogButtonBox::replaceWritten(int place, const std::vector<OvSornItem*>& made) {
+    auto first = std::find_if(m_buttons.begin(), m_buttons.end(),
+                              [place](const Entry& e) { return e.place >= place; });
+    auto last =
+        std::find_if(first, m_buttons.end(), [place](const Entry& e) { return e.place != place; });
+    if (first == last && made.empty()) return;
+    for (auto it = first; it != last; ++it)
+        for (OvConnection& c : it->watch)
+            OvObject::disconnect(c);
+    auto at = m_buttons.erase(first, last);
+    for (OvSornItem* item : made) {
+        Entry entry{item, NoButton, {}};
+        entry.place = place;
+        at = m_buttons.insert(at, std::move(entry)) + 1;
+        addButton(item, NoButton);
+    }
+    if (made.empty()) {
+        notifyBox(ButtonsChanged);
+        notifyBox(ContentSizeChanged);
+    }
 }
 
 void OvSornDialogButtonBox::addButton(OvSornItem* button, int which) {

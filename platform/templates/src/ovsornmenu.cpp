@@ -1,5 +1,6 @@
 #include <orva/templates/ovsornmenu.h>
 
+#include <orva/sorn/ovsornrepeater.h>
 #include <orva/templates/ovsornmenuitem.h>
 #include <orva/tev/ovtevengine.h>
 
@@ -97,7 +98,12 @@ OvTevListProperty<OvObject> OvSornMenu::contentData() const {
 
 void OvSornMenu::append(OvObject* object) {
     if (object->parent() != this) object->setParent(this);
+    if (auto* repeater = ovobject_cast<OvSornRepeater*>(object)) {
+        follow(repeater);
+        return;
+    }
     Entry entry;
+    entry.place = m_nextPlace++;
     if (auto* menu = ovobject_cast<OvSornMenu*>(object)) {
         entry.subMenu = menu;
         makeSubMenuItem(entry);
@@ -107,10 +113,50 @@ void OvSornMenu::append(OvObject* object) {
         return;
     }
     m_entries.push_back(std::move(entry));
-    if (OvSornItem* item = m_entries.back().item.data())
-        m_watch.push_back(OvObject::connect(
-            item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged,
-            this, [this](void**) { updateContentWidth(); }));
+    if (OvSornItem* item = m_entries.back().item.data()) watch(item);
+    notifyMenu(ItemsChanged);
+    updateContentWidth();
+}
+
+void OvSornMenu::watch(OvSornItem* item) {
+    m_watch.push_back(OvObject::connect(
+        item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
+        [this](void**) { updateContentWidth(); }));
+}
+
+void OvSornMenu::follow(OvSornRepeater* repeater) {
+    const int place = m_nextPlace++;
+    auto take = [this, place, repeater] {
+        std::vector<OvSornItem*> made;
+        for (int i = 0; i < repeater->count(); ++i)
+            if (OvSornItem* item = repeater->itemAt(i)) made.push_back(item);
+        replaceEntries(place, made);
+    };
+    const int offset = OvSornRepeater::staticMetaObject.methodOffset();
+    m_watch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged, this,
+                                        [take](void**) { take(); }));
+    // Its instances go with it (only the place is safe to use by then).
+    m_watch.push_back(
+        OvObject::connect(repeater, 0, this, [this, place](void**) { replaceEntries(place, {}); }));
+    take();
+}
+
+void OvSornMenu::replaceEntries(int place, const std::vector<OvSornItem*>& made) {
+    auto first = std::find_if(m_entries.begin(), m_entries.end(),
+                              [place](const Entry& e) { return e.place >= place; });
+    auto last =
+        std::find_if(first, m_entries.end(), [place](const Entry& e) { return e.place != place; });
+    if (first == last && made.empty()) return;
+    auto at = m_entries.erase(first, last);
+    for (OvSornItem* item : made) {
+        Entry entry;
+        entry.item = item;
+        entry.place = place;
+        at = m_entries.insert(at, std::move(entry)) + 1;
+        watch(item);
+    }
+    // The connections of entries gone with their items.
+    std::erase_if(m_watch, [](const OvConnection& c) { return !c.isAlive(); });
     notifyMenu(ItemsChanged);
     updateContentWidth();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Makes one instance of its delegate per model entry and puts them into its own parent item,
-// right after itself, in model order. A new model or delegate replaces every instance.
+// right after itself, in model order. A new model or delegate replaces every instance;
+// `itemsChanged` follows each time the instances have been made anew (a container that takes
+// them as its items listens to it).
 
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornmodelentry.h>
@@ -9,7 +11,7 @@
 class OvSornRepeater : public OvSornItem, public OvTevParserStatus {
     OV_OBJECT
 public:
-    enum Signal { ModelChanged, DelegateChanged, CountChanged, SignalCount };
+    enum Signal { ModelChanged, DelegateChanged, CountChanged, ItemsChanged, SignalCount };
 
     explicit OvSornRepeater(OvSornItem* parent = nullptr);
 

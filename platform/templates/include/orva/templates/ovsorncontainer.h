@@ -1,7 +1,9 @@
 #pragma once
 // T.Container: a control that holds a row of items (pages, tabs) for its content item to show.
 // What a document writes inside it (`contentData`, the default property) joins the items when
-// it is an item; `contentModel` lists the items for a view to show, `contentChildren` too.
+// it is an item; a Repeater written there is not an item of its own, its instances are, in its
+// place among what was written, as many as it makes at any time. `contentModel` lists the
+// items for a view to show, `contentChildren` too.
 // `currentIndex` names the current one (the first item added becomes current). The content
 // size (`contentWidth`, `contentHeight`) is its own value once set (resetting returns to the
 // derived one), else what the derived class makes of the items' implicit sizes. The derived
@@ -11,6 +13,8 @@
 #include <orva/templates/ovsorncontrol.h>
 
 #include <vector>
+
+class OvSornRepeater;
 
 class OvSornContainer : public OvSornControl {
     OV_OBJECT
@@ -36,6 +40,7 @@ public:
     OvSornItem* currentItem() const { return itemAt(m_currentIndex); }
     // The items, as a list of objects.
     OvVariant contentModel() const;
+    // Appends an item after everything written so far.
     void addItem(OvSornItem* item);
 
     double contentWidth() const { return m_size.size(0); }
@@ -60,13 +65,24 @@ protected:
     void updateContentSize();
 
 private:
+    // What an item came from: its place in the order things were written inside the container
+    // (the items of one repeater share its place), and the connections that follow it.
+    struct Origin {
+        int place;
+        std::vector<OvConnection> watch;
+    };
+    void follow(OvSornRepeater* repeater);
+    // Puts `made` in the place of the items that came from `place` before.
+    void replaceItems(int place, const std::vector<OvSornItem*>& made);
     void setContentSize(int axis, double size);
     void resetContentSize(int axis);
     void sizeChanged(int axis, bool changed);
     void notify(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     std::vector<OvPointer<OvSornItem>> m_items;
-    std::vector<OvConnection> m_itemWatch;
+    std::vector<Origin> m_origins; // one per item, in order of places
+    std::vector<OvConnection> m_repeaterWatch;
+    int m_nextPlace = 0;
     int m_currentIndex = -1;
     OvSornContentSize m_size;
 };

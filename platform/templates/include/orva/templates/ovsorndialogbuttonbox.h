@@ -1,14 +1,19 @@
 #pragma once
 // T.DialogButtonBox: a row of dialog buttons. `standardButtons` (flags) makes one button per
 // flag from `delegate`, in flag order, each with its standard text; buttons written inside the
-// box (`contentData`) come first. `contentModel` lists the buttons for the box's content
-// item (a view that shows items as themselves), `count` counts them. The content width is the
-// buttons' implicit widths side by side, `spacing` apart, and the content height the tallest
-// button's implicit height: neither depends on the widths the box gives its buttons.
-// Clicking a button of the accept role emits `accepted`, of the reject role `rejected`.
+// box (`contentData`) come first, those a Repeater written there makes in its place. `contentModel`
+// lists the buttons for the box's content item (a view that shows items as themselves), `count`
+// counts them. The content width is the buttons' implicit widths side by side, `spacing` apart, and
+// the content height the tallest button's implicit height: neither depends on the widths the box
+// gives its buttons. Clicking a button of the accept role emits `accepted`, of the reject role
+// `rejected`.
 
 #include <orva/templates/ovsorncontrol.h>
 
+#include <limits>
+#include <vector>
+
+class OvSornRepeater;
 class OvTevComponent;
 
 class OvSornDialogButtonBox : public OvSornControl {
@@ -81,6 +86,9 @@ protected:
 private:
     void rebuild();
     void addButton(OvSornItem* button, int which);
+    void follow(OvSornRepeater* repeater);
+    // Puts `made` in the place of the written buttons that came from `place` before.
+    void replaceWritten(int place, const std::vector<OvSornItem*>& made);
     void clicked(int which);
 
     int m_standardButtons = NoButton;
@@ -91,6 +99,11 @@ private:
         OvPointer<OvSornItem> item;
         int which; // the standard button, NoButton for one written inside the box
         std::vector<OvConnection> watch;
+        // The order written buttons were written in (a repeater's share its place); standard
+        // buttons come after them all.
+        int place = std::numeric_limits<int>::max();
     };
-    std::vector<Entry> m_buttons;
+    std::vector<Entry> m_buttons; // in order of places
+    std::vector<OvConnection> m_repeaterWatch;
+    int m_nextPlace = 0;
 };

@@ -1,12 +1,15 @@
 #pragma once
 // T.Menu: a popup list of menu items. Items written inside the menu (`contentData`) are its
 // entries; a menu written inside it becomes an entry as well, an item made from `delegate`
-// whose `subMenu` it is (a cascading sub-menu, titled by its `title`). `contentModel` lists
+// whose `subMenu` it is (a cascading sub-menu, titled by its `title`); the items a Repeater
+// written there makes are entries in its place. `contentModel` lists
 // the entries for the menu's content item (a view that shows items as themselves), `count`
 // counts them, `currentIndex` is the highlighted one (-1: none). The content width is the
 // widest entry's implicit width.
 
 #include <orva/templates/ovsornpopup.h>
+
+class OvSornRepeater;
 
 class OvSornMenu : public OvSornPopup {
     OV_OBJECT
@@ -32,8 +35,13 @@ private:
     struct Entry {
         OvPointer<OvSornItem> item;
         OvPointer<OvSornMenu> subMenu; // the menu the item was made for, if any
+        int place = 0; // the order entries were written in (a repeater's share its place)
     };
     void append(OvObject* object);
+    void follow(OvSornRepeater* repeater);
+    // Puts `made` in the place of the entries that came from `place` before.
+    void replaceEntries(int place, const std::vector<OvSornItem*>& made);
+    void watch(OvSornItem* item);
     void makeSubMenuItem(Entry& entry);
     void updateContentWidth();
     void notifyMenu(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
@@ -41,6 +49,7 @@ private:
     OvString m_title;
     OvPointer<OvTevComponent> m_delegate;
     int m_currentIndex = -1;
-    std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries; // in order of places
     std::vector<OvConnection> m_watch;
+    int m_nextPlace = 0;
 };
