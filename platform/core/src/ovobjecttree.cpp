@@ -15,6 +15,14 @@ void OvObjectTree::install(AncestorFunction ancestor, ChildrenFunction children)
     installedChildren.store(children);
 }
 
+OvObjectTree::AncestorFunction OvObjectTree::ancestorFunction() {
+    return installedAncestor.load();
+}
+
+OvObjectTree::ChildrenFunction OvObjectTree::childrenFunction() {
+    return installedChildren.load();
+}
+
 OvObject* OvObjectTree::ancestorOf(const OvObject* object) {
     if (const AncestorFunction f = installedAncestor.load()) return f(object);
     return object->parent();

@@ -428,8 +428,9 @@ void OvSornPopup::updateDimmer() {
     }
     if (!component) return;
     if (!current) {
+        // Owned by the popup, whose attached values it takes, and shown by the overlay.
         std::string error;
-        OvObject* made = component->create(overlay, error);
+        OvObject* made = component->create(this, error);
         current = ovobject_cast<OvSornItem*>(made);
         if (!current) {
             delete made;

@@ -17,8 +17,12 @@ public:
     using ChildrenFunction = void (*)(const OvObject* object, std::vector<OvObject*>& out);
     using MoveObserver = void (*)(OvObject* object);
 
-    // By the layer that owns the tree; nulls restore OvObject's parents and children.
+    // By the layer that owns the tree; nulls restore OvObject's parents and children. A layer
+    // above it may install functions of its own that refine the ones it finds installed.
     static void install(AncestorFunction ancestor, ChildrenFunction children);
+    // The installed functions, or null.
+    static AncestorFunction ancestorFunction();
+    static ChildrenFunction childrenFunction();
     static OvObject* ancestorOf(const OvObject* object);
     static void childrenOf(const OvObject* object, std::vector<OvObject*>& out);
 

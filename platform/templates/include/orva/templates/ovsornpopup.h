@@ -9,7 +9,9 @@
 // the template's own value (0 unless set). `dim` follows `modal` until set. While a modal or
 // dimming popup is open, the overlay shows behind it an item made from the popup's attached
 // `T.Overlay.modal` (modal) or `T.Overlay.modeless` (dimming only) component, sized to the
-// overlay. The margins (-1: none) keep the popup item that far inside the window when it opens.
+// overlay. Attached values (a style's folder) reach the popup item and that overlay item from the
+// popup, and the popup from its parent object, whichever item shows them. The margins (-1: none)
+// keep the popup item that far inside the window when it opens.
 // `closePolicy` acts on the window's input: Escape goes to the topmost open popup first, and a
 // press or release outside a popup (or outside it and its parent item) closes it; popups below a
 // modal one see neither, and the items below a modal popup get no press.
