@@ -81,8 +81,10 @@ bool same(double a, double b) {
 // Whether `item` is a window's overlay: a popup opened there is kept inside the window, dims it
 // and closes by its policy, whether its parent lies in the window (Popup) or is the overlay
 // itself (Drawer).
+// Asked of the parent item, not of window(): the window an item knows may be one being destroyed.
 bool isOverlay(const OvSornItem* item) {
-    return item && item == OvSornWindow::overlayOf(item);
+    auto* window = item ? ovobject_cast<const OvSornWindow*>(item->parentItem()) : nullptr;
+    return window && window->overlay() == item;
 }
 
 } // namespace
