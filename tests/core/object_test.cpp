@@ -375,6 +375,29 @@ TEST(OvObject, ContextEndsConnectionAndChildrenDieWithParent) {
     EXPECT_EQ(destroyedOrder, (std::vector<std::string>{"parent", "one", "two"}));
 }
 
+// A child's destruction may delete or take away a later sibling: each is destroyed once, the
+// rest in order.
+TEST(OvObject, ChildrenChangedWhileTheirParentIsDestroyed) {
+    std::vector<std::string> destroyed;
+    OvObject keeper;
+    auto* parent = new OvObject;
+    std::vector<OvObject*> children;
+    for (const char* name : {"one", "two", "three", "four", "five"}) {
+        auto* child = new OvObject(parent);
+        child->setObjectName(OvString(name));
+        children.push_back(child);
+        OvObject::connect(child, 0, nullptr, [&destroyed](void** argv) {
+            destroyed.push_back((*static_cast<OvObject**>(argv[1]))->objectName().toStdString());
+        });
+    }
+    OvObject::connect(children[0], 0, nullptr, [&](void**) { delete children[3]; });
+    OvObject::connect(children[1], 0, nullptr, [&](void**) { children[2]->setParent(&keeper); });
+    delete parent;
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"one", "four", "two", "five"}));
+    ASSERT_EQ(keeper.children().size(), 1u);
+    EXPECT_EQ(keeper.children()[0], children[2]);
+}
+
 TEST(OvObject, ReparentingMovesTheChild) {
     OvObject a, b;
     auto* child = new OvObject(&a);

@@ -105,11 +105,13 @@ OvObject::~OvObject() {
     for (auto& weak : m_incoming)
         if (auto c = weak.lock(); c && c->alive) endConnection(*c);
 
-    // Children are destroyed in order; each removes itself from the list.
+    // Children are destroyed in order, each taken off the end of the list turned round once (a
+    // child removed meanwhile leaves it; one added meanwhile is destroyed next).
+    std::reverse(m_children.begin(), m_children.end());
     while (!m_children.empty()) {
-        OvObject* child = m_children.front();
+        OvObject* child = m_children.back();
         child->m_parent = nullptr;
-        m_children.erase(m_children.begin());
+        m_children.pop_back();
         delete child;
     }
     if (m_parent) m_parent->removeChild(this);
@@ -173,9 +175,10 @@ void OvObject::setParent(OvObject* parent) {
 }
 
 void OvObject::removeChild(OvObject* child) {
-    auto it = std::find(m_children.begin(), m_children.end(), child);
-    if (it == m_children.end()) return;
-    m_children.erase(it);
+    // Children mostly go last first (the later ones were made later): looked for from the end.
+    const auto at = std::find(m_children.rbegin(), m_children.rend(), child);
+    if (at == m_children.rend()) return;
+    m_children.erase(std::next(at).base());
     child->m_parent = nullptr;
     if (!m_beingDestroyed) {
         OvChildEvent e(OvEvent::ChildRemoved, child);

@@ -122,10 +122,18 @@ OvSornItem::OvSornItem(OvSornItem* parent) : OvObject(parent) {
     if (parent) setParentItem(parent);
 }
 
+namespace {
+// Takes `item` out of a list of children. Children mostly go last first (the later ones were
+// made later), so the search starts at the end.
+template <typename T> void takeChild(std::vector<T*>& children, const T* item) {
+    const auto at = std::find(children.rbegin(), children.rend(), item);
+    if (at != children.rend()) children.erase(std::next(at).base());
+}
+} // namespace
+
 OvSornItem::~OvSornItem() {
     if (m_parentItem) {
-        auto& siblings = m_parentItem->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        takeChild(m_parentItem->m_children, this);
         m_parentItem->notify(ChildrenChanged);
     }
     for (OvSornItem* child : m_children) {
@@ -142,8 +150,7 @@ void OvSornItem::setParentItem(OvSornItem* parent) {
         if (p == this) return; // would make a cycle
     const bool wasEnabled = isEnabled();
     if (m_parentItem) {
-        auto& siblings = m_parentItem->m_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        takeChild(m_parentItem->m_children, this);
         m_parentItem->notify(ChildrenChanged);
     }
     m_parentItem = parent;

@@ -1,0 +1,97 @@
+// Work that must grow linearly with the number of elements, each at two sizes ten times apart:
+// tearing down a flat tree of items, and making an object with many declared properties. The
+// summary prints the time per element at the larger size against the smaller.
+
+#include "benchratios.h"
+#include "fixturetypes.h"
+
+#include <orva/sorn/ovsornitem.h>
+#include <orva/tev/ovtevengine.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Deleting a root item with `count` child items (each also its object child).
+void BM_ItemTeardown(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        auto* root = new OvSornItem;
+        for (std::size_t i = 0; i < count; ++i)
+            new OvSornItem(root);
+        const auto start = std::chrono::steady_clock::now();
+        delete root;
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["per"] = double(count);
+}
+BENCHMARK(BM_ItemTeardown)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Deleting `count` child items one by one, last first, while their parent stays.
+void BM_ItemRemoval(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<OvSornItem*> children(count);
+    for (auto _ : state) {
+        OvSornItem root;
+        for (std::size_t i = 0; i < count; ++i)
+            children[i] = new OvSornItem(&root);
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t i = count; i-- > 0;)
+            delete children[i];
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["per"] = double(count);
+}
+BENCHMARK(BM_ItemRemoval)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Making (and deleting) an object that declares `count` properties, its document compiled once.
+void BM_DeclaredProperties(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    registerFixtureTypes();
+    OvTevEngine engine;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("ostrel-bench-declared-" + std::to_string(count) + ".tev");
+    {
+        std::ofstream out(file);
+        out << "import Test.Fixture\nNode {\n";
+        for (int i = 0; i < count; ++i)
+            out << "    property int p" << i << ": " << i << "\n";
+        out << "}\n";
+    }
+    std::string error;
+    std::unique_ptr<OvTevComponent> component(
+        engine.component(OvUrl::fromLocalFile(OvString(file.c_str())), error));
+    std::filesystem::remove(file);
+    if (!component) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        std::unique_ptr<OvObject> root(component->create(nullptr, error));
+        if (!root) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(root.get());
+    }
+    state.counters["per"] = double(count);
+}
+BENCHMARK(BM_DeclaredProperties)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return benchRatioMain(
+        argc, argv,
+        {{"item teardown per item: 200,000 / 20,000", "BM_ItemTeardown/200000/manual_time",
+          "BM_ItemTeardown/20000/manual_time", 2},
+         {"item removal per item: 200,000 / 20,000", "BM_ItemRemoval/200000/manual_time",
+          "BM_ItemRemoval/20000/manual_time", 2},
+         {"declared properties per property: 100,000 / 10,000", "BM_DeclaredProperties/100000",
+          "BM_DeclaredProperties/10000", 2}});
+}
