@@ -5,6 +5,8 @@
 #include <orva/core/ovstring.h>
 #include <orva/core/ovurl.h>
 
+#include <string>
+
 namespace OstrelConfiguration {
 
 inline constexpr char EnvironmentVariable[] = "ORVA_SORN_CONTROLS_OSTREL_PATH";
@@ -19,8 +21,14 @@ void setDefaultImagePath(const OvString& path);
 bool isResolved();
 void markResolved();
 // The configured folder, read now: the environment variable if it is set at all, else the
-// settings key. Null or empty when neither names one.
-OvString readConfiguredPath();
+// settings key. Null or empty when neither names one. `origin`, when given, says where the
+// value was found ("ORVA_SORN_CONTROLS_OSTREL_PATH=...", "Path=... in [Ostrel] of FILE").
+OvString readConfiguredPath(std::string* origin = nullptr);
+
+// Warns once per folder when the folder of a path cannot be used (it does not exist or cannot
+// be read), naming it by its absolute path (a resource folder by its URL) and by where it was
+// set: "image folder /home/me/purple/ does not exist (set by ...)".
+void warnIfUnusable(const OvString& path, const std::string& origin);
 
 // The text with one "/" appended unless it already ends with one.
 OvString withTrailingSlash(const OvString& path);

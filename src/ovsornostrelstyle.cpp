@@ -117,10 +117,12 @@ OvSornOstrelStyle* OvSornOstrelStyle::createAttached(OvObject* object)
 void OvSornOstrelStyle::resolveConfiguredPath()
 {
     if (OstrelConfiguration::isResolved()) return;
-    const OvString configured = OstrelConfiguration::readConfiguredPath();
+    std::string origin;
+    const OvString configured = OstrelConfiguration::readConfiguredPath(&origin);
     if (!configured.isEmpty()) {
         m_path = OstrelConfiguration::withTrailingSlash(configured);
         OstrelConfiguration::setDefaultImagePath(m_path);
+        OstrelConfiguration::warnIfUnusable(m_path, origin);
     }
     OstrelConfiguration::markResolved();
 }
@@ -130,8 +132,24 @@ void OvSornOstrelStyle::setPath(const OvString& path)
     m_explicitPath = true;
     if (OrvaPrivate::equalStrings(path, m_path)) return;
     m_path = path;
+    OstrelConfiguration::warnIfUnusable(path, "Ostrel.path: \"" + path.toStdString() + "\" on " +
+                                                  describedOwner());
     pushPathToChildren();
     pathChanged();
+}
+
+std::string OvSornOstrelStyle::describedOwner() const {
+    const OvObject* owner = parent();
+    if (!owner) return "no object";
+    // The type as documents name it, and the object's name when it has one.
+    const char* type = owner->metaObject()->className();
+    for (const OvMetaObject* m = owner->metaObject(); m; m = m->superClass())
+        if (const char* element = m->classInfoValue("TEV.Element")) {
+            type = element;
+            break;
+        }
+    const std::string name = owner->objectName().toStdString();
+    return name.empty() ? std::string(type) : std::string(type) + " \"" + name + "\"";
 }
 
 void OvSornOstrelStyle::resetPath()

@@ -33,6 +33,8 @@ protected:
 private:
     static void static_metacall(OvObject* object, OvMetaObject::Call call, int id, void** argv);
     void resolveConfiguredPath();
+    // The object this style is attached to, for warnings: its type and name.
+    std::string describedOwner() const;
     void adoptPath(const OvString& path);
     void pushPathToChildren();
 

@@ -98,16 +98,24 @@ TEST_P(DesignerFolder, MissingOrLoopingFolderIsWarnedAboutOnce) {
     fs::create_directory_symlink(folder.path + "loop", folder.path + "loop");
     struct Case {
         std::string path, warning;
+        std::string shown; // the absolute path; empty: `path`
     };
+    // A relative path is named by the absolute one it stands for here.
+    const std::string relative =
+        fs::relative(folder.path + "elsewhere", fs::current_path()).string() + "/../gone/";
     for (const Case& c :
-         {Case{folder.path + "missing/", "does not exist"},
-          Case{folder.path + "loop/", "cannot be read: Too many levels of symbolic links"}}) {
+         {Case{folder.path + "missing/", "does not exist", ""},
+          Case{relative, "does not exist", folder.path + "gone/"},
+          Case{folder.path + "loop/", "cannot be read: Too many levels of symbolic links", ""}}) {
         ::testing::internal::CaptureStderr();
         OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + c.path + "\" }");
         OvObject* second = make("CheckBox { text: \"B\"; Ostrel.path: \"" + c.path + "\" }");
         const std::string warnings = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(first && second);
-        EXPECT_EQ(warnings, "warning: image folder " + c.path + " " + c.warning + "\n");
+        // Named by where it was set: the path as written and the object it was set on.
+        EXPECT_EQ(warnings, "warning: image folder " + (c.shown.empty() ? c.path : c.shown) + " " +
+                                c.warning + " (set by Ostrel.path: \"" + c.path +
+                                "\" on Button)\n");
         EXPECT_EQ(pickedFile(object(first, "background")), "");
         EXPECT_EQ(number(first, "leftPadding"), 0);
     }

@@ -115,13 +115,62 @@ TEST(Configuration, VariableLeavesTheSettingsFileUnopened)
     const std::string fifo = testing::TempDir() + "/ostrel-settings.fifo";
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"},
-                                       {{"ORVA_SORN_CONTROLS_OSTREL_PATH", "/opt/img"},
-                                        {"ORVA_SORN_CONTROLS_CONF", fifo},
-                                        {"OSTREL_EXPECT_PATH", "/opt/img/"},
-                                        {"OSTREL_EXPECT_URL", "file:///opt/img/"}});
+    // A folder that exists, so that nothing at all is warned about.
+    const std::string folder =
+        std::filesystem::path(testing::TempDir()).lexically_normal().string();
+    const std::string slashed = folder.ends_with('/') ? folder : folder + "/";
+    const ChildResult child =
+        runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"},
+                 {{"ORVA_SORN_CONTROLS_OSTREL_PATH", folder},
+                  {"ORVA_SORN_CONTROLS_CONF", fifo},
+                  {"OSTREL_EXPECT_PATH", slashed},
+                  {"OSTREL_EXPECT_URL", "file://" + slashed}});
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     EXPECT_EQ(child.output.find("warning:"), std::string::npos) << child.output;
     std::filesystem::remove(fifo);
+}
+
+// A configured folder that cannot be used is warned about once, by its absolute path and by
+// where it was set: the variable with its value, or the key, its group and the settings file.
+TEST(Configuration, UnusableFolderNamesWhereItWasSet) {
+    const std::filesystem::path temp = std::filesystem::path(testing::TempDir()).lexically_normal();
+    const std::string missing = (temp / "ostrel-no-such-folder").string();
+    const std::string conf = (temp / "ostrel-origin.conf").string();
+    std::ofstream(conf) << "[Ostrel]\nPath=" << missing << "\n";
+    const std::string file = (temp / "ostrel-origin.conf").string();
+    std::ofstream(temp / "ostrel-a-file") << "not a folder";
+    struct Case {
+        EnvironmentChanges env;
+        std::string path, warning;
+    };
+    const Case cases[] = {
+        {{{"ORVA_SORN_CONTROLS_OSTREL_PATH", missing}, {"ORVA_SORN_CONTROLS_CONF", std::nullopt}},
+         missing + "/",
+         "warning: image folder " + missing +
+             "/ does not exist (set by ORVA_SORN_CONTROLS_OSTREL_PATH=" + missing + ")\n"},
+        {{{"ORVA_SORN_CONTROLS_OSTREL_PATH", std::nullopt}, {"ORVA_SORN_CONTROLS_CONF", conf}},
+         missing + "/",
+         "warning: image folder " + missing + "/ does not exist (set by Path=" + missing +
+             " in [Ostrel] of " + file + ")\n"},
+        {{{"ORVA_SORN_CONTROLS_OSTREL_PATH", (temp / "ostrel-a-file").string()},
+          {"ORVA_SORN_CONTROLS_CONF", std::nullopt}},
+         (temp / "ostrel-a-file/").string(),
+         "warning: image folder " + (temp / "ostrel-a-file/").string() +
+             " is not a folder (set by ORVA_SORN_CONTROLS_OSTREL_PATH=" +
+             (temp / "ostrel-a-file").string() + ")\n"},
+    };
+    for (const Case& c : cases) {
+        EnvironmentChanges env = c.env;
+        env.push_back({"OSTREL_EXPECT_PATH", c.path});
+        env.push_back({"OSTREL_EXPECT_URL", "file://" + c.path});
+        const ChildResult child =
+            runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"}, env);
+        EXPECT_EQ(child.exitCode, 0) << child.output;
+        EXPECT_NE(child.output.find(c.warning), std::string::npos) << child.output;
+        // Once, for both style objects the child makes.
+        EXPECT_EQ(child.output.find("warning:"), child.output.rfind("warning:")) << child.output;
+    }
+    std::filesystem::remove(conf);
+    std::filesystem::remove(temp / "ostrel-a-file");
 }

@@ -84,9 +84,13 @@ std::vector<std::string> readFolder(const std::string& folder, std::string* prob
     for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, error))
         names.push_back(entry.path().filename().string());
     if (error) {
-        std::error_code existsError;
-        const bool missing = !std::filesystem::exists(path, existsError) && !existsError;
-        *problem = missing ? "does not exist" : "cannot be read: " + error.message();
+        namespace fs = std::filesystem;
+        std::error_code statusError;
+        const fs::file_status status = fs::status(fs::path(path).parent_path(), statusError);
+        *problem = status.type() == fs::file_type::not_found ? "does not exist"
+                   : fs::exists(status) && !fs::is_directory(status)
+                       ? "is not a folder"
+                       : "cannot be read: " + error.message();
     }
     std::sort(names.begin(), names.end());
     return names;
