@@ -50,11 +50,18 @@ TEST(TevSyntaxErrors, NameFileLineAndColumn)
         {"Item { property int }", 1, 21, "expected a property name, found '}'"},
         {"Item { Behavior on { } }", 1, 20, "expected a property name, found '{'"},
         {"Item { x: 1 \\ }", 1, 13, "unexpected character 0x5c"},
-        {"import a.b as t\nItem {}", 1, 15, "an import namespace must start with an upper-case letter"},
+        {"import a.b as t\nItem {}", 1, 15,
+         "an import namespace must start with an upper-case letter"},
         {"", 1, 1, "expected an object declaration, found end of file"},
-        {"Item { x: " + repeated("(", 1000) + "1" + repeated(")", 1000) + " }", 1, 0, "nesting too deep"},
+        {"Item { x: " + repeated("(", 1000) + "1" + repeated(")", 1000) + " }", 1, 0,
+         "nesting too deep"},
         {"Item { x: " + repeated("!", 5000) + "1 }", 1, 0, "nesting too deep"},
-        {"Item { x: a" + repeated(" + a", 3000) + " }", 1, 0, "expression nested too deeply"},
+        {"Item { x: a" + repeated(" + a", 4096) + " }", 1, 0, "expression too long"},
+        {"Item { x: a" + repeated(".b", 5000) + " }", 1, 0, "expression too long"},
+        // One value more than a function's registers hold: where that value is written.
+        {"Item { x: [" + repeated("1, ", 4096) + "1] }", 1, 11 + 3 * 4096 + 1, "list too long"},
+        {"Item { x: f(" + repeated("1, ", 4096) + "1) }", 1, 0, "argument list too long"},
+        {"Item { x: ({" + repeated("a: 1, ", 4096) + "b: 1}) }", 1, 0, "object literal too long"},
         {repeated("Item { ", 400) + repeated("}", 400), 1, 0, "nesting too deep"},
         // Found by the emitter, with the same kind of position.
         {"Item { x: 1; x: 2 }", 1, 14, "the property 'x' is given a value twice"},
@@ -74,6 +81,20 @@ TEST(TevSyntaxErrors, NameFileLineAndColumn)
         }
         EXPECT_EQ(result.error->message.rfind(c.message, 0), 0u) << result.error->message;
         EXPECT_EQ(result.error->toString().rfind("bad.tev:" + std::to_string(c.line) + ":", 0), 0u);
+    }
+}
+
+// A left-associated chain is parsed in a loop and is no nesting; a list as long as a function's
+// registers allow loads.
+TEST(TevSyntaxErrors, LongChainsAndListsCompile) {
+    const std::string chains[] = {
+        "a" + repeated(" + a", 4000),       "a" + repeated(".b", 4000),
+        "a" + repeated("[0]", 2000),        "(a" + repeated(" && a", 4000) + ") ? 1 : 2",
+        "[" + repeated("1, ", 4095) + "1]",
+    };
+    for (const std::string& chain : chains) {
+        SCOPED_TRACE(chain.substr(0, 40));
+        compileDocument("Item { property var a: 1; x: " + chain + " }");
     }
 }
 

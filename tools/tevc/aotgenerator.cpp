@@ -111,6 +111,12 @@ public:
         m_scopeClass = classOf(object);
         if (m_scopeClass.empty())
             return fail("the type " + object.typeName + " is not known"), why = m_why, false;
+        // The generator recurses through large frames once per level of the expression's tree:
+        // taller expressions, far beyond what bindings are written with, stay bytecode.
+        if (member.expression->depth > maxHeight)
+            return why = "the expression is more than " + std::to_string(maxHeight) +
+                         " operations deep",
+                   false;
         Value v = value(*member.expression, true);
         if (!m_ok) return why = m_why, false;
         // The target's own type decides between a number and an integer.
@@ -155,6 +161,7 @@ public:
 
 private:
     static constexpr const char* componentClass = "OvTevComponent";
+    static constexpr int maxHeight = 64;
 
     std::string classOf(const OvTevAst::Object& object) const {
         if (object.typeName == "Component") return componentClass;

@@ -259,9 +259,11 @@ bool startsUpper(const std::string& name) {
 
 // Names written with a capital: types as enumeration owners (`Text.ElideRight`), attached types
 // (`ListView.view`), also through an import namespace (`T.ScrollBar.AlwaysOn`,
-// `control.T.ScrollBar.vertical`).
-void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces,
-             std::set<std::string>& names) {
+// `control.T.ScrollBar.vertical`). Those of one node are found out of line, so that the recursion
+// of collect() over the levels of an expression's tree keeps small frames.
+[[gnu::noinline]] void collectNode(const OvTevAst::Expr& expr,
+                                   const std::set<std::string>& namespaces,
+                                   std::set<std::string>& names) {
     if (expr.kind == OvTevAst::ExprKind::Name && startsUpper(expr.text) &&
         !namespaces.count(expr.text))
         names.insert(expr.text);
@@ -275,6 +277,11 @@ void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces
             names.insert(expr.text); // an attached type of an object in hand (`control.Window`)
     }
     if (expr.kind == OvTevAst::ExprKind::As) names.insert(expr.text);
+}
+
+void collect(const OvTevAst::Expr& expr, const std::set<std::string>& namespaces,
+             std::set<std::string>& names) {
+    collectNode(expr, namespaces, names);
     for (const auto& operand : expr.operands)
         collect(*operand, namespaces, names);
 }

@@ -104,7 +104,7 @@ private:
             code.push_back(uint8_t(v >> (8 * i)));
     }
 
-    void emit(OvTevOp op, std::initializer_list<int64_t> operands = {}) {
+    [[gnu::noinline]] void emit(OvTevOp op, std::initializer_list<int64_t> operands = {}) {
         const OvTevOpInfo& info = ovTevOpInfo(op);
         bool wide = false;
         int i = 0;
@@ -120,12 +120,12 @@ private:
         }
     }
 
-    void access(OvTevOp op, const Expr& expr) {
+    [[gnu::noinline]] void access(OvTevOp op, const Expr& expr) {
         emit(op, {expr.lookup});
         m_unit.lookups[size_t(expr.lookup)].codeOffset = uint32_t(code.size());
     }
 
-    void jump(OvTevOp op, Label& label) {
+    [[gnu::noinline]] void jump(OvTevOp op, Label& label) {
         label.patches.push_back(code.size());
         if (m_wideJumps) {
             code.push_back(uint8_t(OvTevOp::Wide));
@@ -137,7 +137,7 @@ private:
         }
     }
 
-    void bind(Label& label) {
+    [[gnu::noinline]] void bind(Label& label) {
         label.position = int64_t(code.size());
         for (size_t at : label.patches) {
             if (m_wideJumps) {
@@ -152,13 +152,19 @@ private:
         }
     }
 
-    uint32_t allocate() {
+    // A register for a value held while `at` is computed (an element, an argument, an operand).
+    // A function has at most OvTevUnit::maxRegisters: the expression that needs one more fails
+    // where it is written, not the unit when it is loaded.
+    [[gnu::noinline]] uint32_t allocate(const Expr& at, const char* what) {
+        if (m_nextRegister == OvTevUnit::maxRegisters)
+            fail(at, std::string(what) + " too long: a binding holds at most " +
+                         std::to_string(OvTevUnit::maxRegisters) + " values at once");
         const uint32_t r = m_nextRegister++;
         maxRegisters = std::max(maxRegisters, m_nextRegister);
         return r;
     }
 
-    void fail(const Expr& expr, std::string message) {
+    [[gnu::noinline]] void fail(const Expr& expr, std::string message) {
         if (!error) error = CodeError{expr.location, std::move(message)};
     }
 
@@ -173,9 +179,58 @@ private:
         if (expr.optional) jump(OvTevOp::JumpNullish, *chain);
     }
 
+    // compile() and the steps it recurses through run once per level of an expression's tree:
+    // each case is a function of its own, kept out of line with the emitting helpers, so that a
+    // level costs a few small frames.
     void compile(const Expr& expr, Label* chain = nullptr) {
         Label local;
         Label* c = chain ? chain : &local;
+        switch (expr.kind) {
+        case ExprKind::Number:
+        case ExprKind::String:
+        case ExprKind::True:
+        case ExprKind::False:
+        case ExprKind::Null:
+        case ExprKind::Undefined:
+            compileLiteral(expr);
+            break;
+        case ExprKind::Name:
+            compileHead(expr);
+            break;
+        case ExprKind::Member:
+            compileMember(expr, c);
+            break;
+        case ExprKind::Index:
+            compileIndex(expr, c);
+            break;
+        case ExprKind::Call:
+            compileCall(expr, c);
+            break;
+        case ExprKind::Unary:
+            compileUnary(expr);
+            break;
+        case ExprKind::Binary:
+            compileBinary(expr);
+            break;
+        case ExprKind::Logical:
+            compileLogical(expr);
+            break;
+        case ExprKind::Conditional:
+            compileConditional(expr);
+            break;
+        case ExprKind::Array:
+        case ExprKind::Object:
+            compileList(expr);
+            break;
+        case ExprKind::As:
+            compile(*expr.operands[0]);
+            access(OvTevOp::AsType, expr);
+            break;
+        }
+        if (!chain) bind(local);
+    }
+
+    [[gnu::noinline]] void compileLiteral(const Expr& expr) {
         switch (expr.kind) {
         case ExprKind::Number:
             loadNumber(expr.number);
@@ -192,91 +247,78 @@ private:
         case ExprKind::Null:
             emit(OvTevOp::LoadNull);
             break;
-        case ExprKind::Undefined:
+        default:
             emit(OvTevOp::LoadUndefined);
             break;
-        case ExprKind::Name:
-            compileHead(expr);
-            break;
-        case ExprKind::Member:
-            compileMember(expr, c);
-            break;
-        case ExprKind::Index: {
-            compileObjectOf(expr, c);
-            const uint32_t saved = m_nextRegister;
-            const uint32_t base = allocate();
-            emit(OvTevOp::StoreReg, {base});
-            compile(*expr.operands[1]);
-            emit(OvTevOp::GetIndex, {base});
-            m_nextRegister = saved;
-            break;
         }
-        case ExprKind::Call:
-            compileCall(expr, c);
-            break;
-        case ExprKind::Unary:
-            if (expr.op == Op::Negate && expr.operands[0]->kind == ExprKind::Number) {
-                loadNumber(-expr.operands[0]->number);
-                break;
-            }
-            compile(*expr.operands[0]);
-            emit(expr.op == Op::Not      ? OvTevOp::Not
-                 : expr.op == Op::Negate ? OvTevOp::Negate
-                                         : OvTevOp::ToNumber);
-            break;
-        case ExprKind::Binary: {
-            compile(*expr.operands[0]);
-            const uint32_t saved = m_nextRegister;
-            const uint32_t left = allocate();
-            emit(OvTevOp::StoreReg, {left});
-            compile(*expr.operands[1]);
-            emit(binaryOp(expr.op), {left});
-            m_nextRegister = saved;
-            break;
+    }
+
+    [[gnu::noinline]] void compileIndex(const Expr& expr, Label* chain) {
+        compileObjectOf(expr, chain);
+        const uint32_t saved = m_nextRegister;
+        const uint32_t base = allocate(expr, "expression");
+        emit(OvTevOp::StoreReg, {base});
+        compile(*expr.operands[1]);
+        emit(OvTevOp::GetIndex, {base});
+        m_nextRegister = saved;
+    }
+
+    [[gnu::noinline]] void compileUnary(const Expr& expr) {
+        if (expr.op == Op::Negate && expr.operands[0]->kind == ExprKind::Number) {
+            loadNumber(-expr.operands[0]->number);
+            return;
         }
-        case ExprKind::Logical: {
-            Label end;
-            compile(*expr.operands[0]);
-            jump(expr.op == Op::And  ? OvTevOp::JumpFalse
-                 : expr.op == Op::Or ? OvTevOp::JumpTrue
-                                     : OvTevOp::JumpNotNullish,
-                 end);
-            compile(*expr.operands[1]);
-            bind(end);
-            break;
+        compile(*expr.operands[0]);
+        emit(expr.op == Op::Not      ? OvTevOp::Not
+             : expr.op == Op::Negate ? OvTevOp::Negate
+                                     : OvTevOp::ToNumber);
+    }
+
+    [[gnu::noinline]] void compileBinary(const Expr& expr) {
+        compile(*expr.operands[0]);
+        const uint32_t saved = m_nextRegister;
+        const uint32_t left = allocate(expr, "expression");
+        emit(OvTevOp::StoreReg, {left});
+        compile(*expr.operands[1]);
+        emit(binaryOp(expr.op), {left});
+        m_nextRegister = saved;
+    }
+
+    [[gnu::noinline]] void compileLogical(const Expr& expr) {
+        Label end;
+        compile(*expr.operands[0]);
+        jump(expr.op == Op::And  ? OvTevOp::JumpFalse
+             : expr.op == Op::Or ? OvTevOp::JumpTrue
+                                 : OvTevOp::JumpNotNullish,
+             end);
+        compile(*expr.operands[1]);
+        bind(end);
+    }
+
+    [[gnu::noinline]] void compileConditional(const Expr& expr) {
+        Label whenTrue, whenFalse, end;
+        test(*expr.operands[0], whenTrue, whenFalse, true);
+        bind(whenTrue);
+        compile(*expr.operands[1]);
+        jump(OvTevOp::Jump, end);
+        bind(whenFalse);
+        compile(*expr.operands[2]);
+        bind(end);
+    }
+
+    [[gnu::noinline]] void compileList(const Expr& expr) {
+        const uint32_t saved = m_nextRegister;
+        const uint32_t first = m_nextRegister;
+        for (const auto& element : expr.operands) {
+            compile(*element);
+            emit(OvTevOp::StoreReg,
+                 {allocate(*element, expr.kind == ExprKind::Array ? "list" : "object literal")});
         }
-        case ExprKind::Conditional: {
-            Label whenTrue, whenFalse, end;
-            test(*expr.operands[0], whenTrue, whenFalse, true);
-            bind(whenTrue);
-            compile(*expr.operands[1]);
-            jump(OvTevOp::Jump, end);
-            bind(whenFalse);
-            compile(*expr.operands[2]);
-            bind(end);
-            break;
-        }
-        case ExprKind::Array:
-        case ExprKind::Object: {
-            const uint32_t saved = m_nextRegister;
-            const uint32_t first = m_nextRegister;
-            for (const auto& element : expr.operands) {
-                compile(*element);
-                emit(OvTevOp::StoreReg, {allocate()});
-            }
-            if (expr.kind == ExprKind::Array)
-                emit(OvTevOp::NewArray, {int64_t(expr.operands.size()), first});
-            else
-                emit(OvTevOp::NewObject, {m_pool.keys(expr.keys), first});
-            m_nextRegister = saved;
-            break;
-        }
-        case ExprKind::As:
-            compile(*expr.operands[0]);
-            access(OvTevOp::AsType, expr);
-            break;
-        }
-        if (!chain) bind(local);
+        if (expr.kind == ExprKind::Array)
+            emit(OvTevOp::NewArray, {int64_t(expr.operands.size()), first});
+        else
+            emit(OvTevOp::NewObject, {m_pool.keys(expr.keys), first});
+        m_nextRegister = saved;
     }
 
     void loadNumber(double value) {
@@ -290,7 +332,7 @@ private:
             emit(OvTevOp::LoadConst, {m_pool.number(value)});
     }
 
-    void compileHead(const Expr& expr) {
+    [[gnu::noinline]] void compileHead(const Expr& expr) {
         if (expr.lookup < 0) {
             fail(expr, "the namespace '" + expr.text + "' is not a value");
             return;
@@ -314,7 +356,7 @@ private:
         }
     }
 
-    void compileMember(const Expr& expr, Label* chain) {
+    [[gnu::noinline]] void compileMember(const Expr& expr, Label* chain) {
         if (expr.lookup >= 0 && (expr.lookupKind == OvTevLookupKind::Type ||
                                  expr.lookupKind == OvTevLookupKind::Attached)) {
             compileHead(expr); // a type named through its namespace
@@ -346,11 +388,11 @@ private:
         first = m_nextRegister;
         for (size_t i = 1; i < call.operands.size(); ++i) {
             compile(*call.operands[i]);
-            emit(OvTevOp::StoreReg, {allocate()});
+            emit(OvTevOp::StoreReg, {allocate(*call.operands[i], "argument list")});
         }
     }
 
-    void compileCall(const Expr& expr, Label* chain) {
+    [[gnu::noinline]] void compileCall(const Expr& expr, Label* chain) {
         const Expr& callee = *expr.operands[0];
         const int64_t argc = int64_t(expr.operands.size() - 1);
         if (expr.optional) {
@@ -360,7 +402,7 @@ private:
         const uint32_t saved = m_nextRegister;
         if (callee.kind == ExprKind::Member && callee.lookupKind == OvTevLookupKind::Call) {
             compileObjectOf(callee, chain);
-            const uint32_t base = allocate();
+            const uint32_t base = allocate(expr, "expression");
             emit(OvTevOp::StoreReg, {base});
             uint32_t first = 0;
             compileArguments(expr, first);

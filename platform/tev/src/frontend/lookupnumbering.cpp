@@ -76,12 +76,19 @@ private:
         }
     }
 
-    void add(Expr &expr, OvTevLookupKind kind, std::string name)
-    {
+    // Kept out of line, as is every step that makes a string: visit() and visitMember() recurse
+    // once per level of an expression's tree, so their frames must stay small.
+    [[gnu::noinline]] void add(Expr& expr, OvTevLookupKind kind, const std::string& name) {
         expr.lookup = int32_t(plan.lookups.size());
         expr.lookupKind = kind;
         expr.lookupName = name;
-        plan.lookups.push_back({kind, std::move(name), m_function, expr.location});
+        plan.lookups.push_back({kind, name, m_function, expr.location});
+    }
+
+    // An access named with its namespace: `T.Popup`.
+    [[gnu::noinline]] void addQualified(Expr& expr, OvTevLookupKind kind,
+                                        const std::string& space) {
+        add(expr, kind, space + "." + expr.text);
     }
 
     bool isNamespace(const Expr &expr) const
@@ -104,8 +111,7 @@ private:
     }
 
     // What a head name reads, given the member read from it next (null when none is).
-    OvTevLookupKind headKind(const std::string &name, const Expr *next) const
-    {
+    [[gnu::noinline]] OvTevLookupKind headKind(const std::string& name, const Expr* next) const {
         if (m_ids.count(name))
             return OvTevLookupKind::Id;
         if (globalNames().count(name))
@@ -165,14 +171,14 @@ private:
             const OvTevLookupKind kind = (parent && parent->kind == ExprKind::Member && !startsUpper(parent->text))
                 ? OvTevLookupKind::Attached
                 : OvTevLookupKind::Type;
-            add(expr, kind, object.text + "." + expr.text);
+            addQualified(expr, kind, object.text);
             return;
         }
         // `control.T.ScrollBar`: the attached object of a type named through its namespace,
         // one access named with the namespace.
         if (isQualifiedMember(expr)) {
             visit(*object.operands[0], &object);
-            add(expr, OvTevLookupKind::MemberAttached, object.text + "." + expr.text);
+            addQualified(expr, OvTevLookupKind::MemberAttached, object.text);
             return;
         }
         visit(object, &expr);

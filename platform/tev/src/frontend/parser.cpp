@@ -7,9 +7,14 @@ using namespace OvTevAst;
 
 namespace {
 
-// Bounds recursion and tree height so that hostile input cannot exhaust the stack of this
-// parser or of the passes that walk the tree after it.
+// Bounds nesting, the recursion of this parser: parentheses, operands of unary and conditional
+// operators, lists, object literals, objects and property groups inside one another.
 constexpr int maxDepth = 256;
+
+// Bounds the height of an expression's tree, which the passes after the parser walk
+// recursively. A left-associated chain (`a + b + c`, `a.b.c`, `a[0][1]`) is parsed in a loop
+// and is not nesting, but each link adds a level to the tree.
+constexpr int maxHeight = 4096;
 
 struct SyntaxError
 {
@@ -386,8 +391,9 @@ private:
         for (const auto &operand : expr->operands)
             depth = std::max(depth, operand->depth);
         expr->depth = depth + 1;
-        if (expr->depth > maxDepth)
-            fail(expr->location, "expression nested too deeply");
+        if (expr->depth > maxHeight)
+            fail(expr->location, "expression too long: more than " + std::to_string(maxHeight) +
+                                     " operations in a chain");
         return expr;
     }
 

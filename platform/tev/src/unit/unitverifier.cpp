@@ -5,9 +5,6 @@
 
 namespace {
 
-// Registers a function may use; bounds the interpreter's frame.
-constexpr uint32_t maxRegisters = 4096;
-
 struct Fault
 {
     std::string message;
@@ -122,7 +119,7 @@ private:
             next += f.lookupCount;
             if (f.codeSize == 0 || f.codeOffset > u.code.size() || f.codeSize > u.code.size() - f.codeOffset)
                 fail("bad code range of function " + std::to_string(i));
-            if (f.registerCount > maxRegisters)
+            if (f.registerCount > OvTevUnit::maxRegisters)
                 fail("too many registers in function " + std::to_string(i));
         }
         if (next != u.lookups.size())

@@ -10,6 +10,8 @@
 // gives back. Every cross reference is an index; `none` marks an absent one.
 struct OvTevUnit {
     static constexpr uint32_t none = 0xFFFFFFFFu;
+    // Registers a function may use; bounds the interpreter's frame.
+    static constexpr uint32_t maxRegisters = 4096;
 
     enum class ConstantKind : uint8_t { Number, String, True, False, Null, Keys };
     struct Constant {
