@@ -97,6 +97,7 @@ TEST(ToolCommandLine, UsageListsEveryOptionInOneColumn) {
                               "  -I DIR      a folder\n"
                               "  --quiet     say less\n"
                               "  -h, --help  print this help and exit\n"
+                              "  --version   print the version and exit\n"
                               "\n"
                               "More words.\n");
 }

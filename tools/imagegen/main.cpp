@@ -6,6 +6,7 @@
 #include "render.h"
 #include "table.h"
 
+#include <tooloptions/toolfiles.h>
 #include <tooloptions/tooloptions.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -34,13 +34,6 @@ struct Job {
     int scale;
     std::string name;
 };
-
-bool writeFile(const fs::path &path, const std::vector<std::uint8_t> &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out.flush());
-}
 
 } // namespace
 
@@ -107,10 +100,16 @@ int main(int argc, char **argv)
         for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
             const Job &job = jobs[i];
             try {
-                if (writeFile(fs::path(outDir) / job.name, renderFile(*job.form, *job.variant, job.scale)))
+                const std::vector<std::uint8_t> bytes =
+                    renderFile(*job.form, *job.variant, job.scale);
+                std::string error;
+                if (toolWriteFile(
+                        (fs::path(outDir) / job.name).string(),
+                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                        error))
                     continue;
                 std::lock_guard lock(errors);
-                std::cerr << "imagegen: cannot write " << job.name << "\n";
+                std::cerr << "imagegen: " << error << "\n";
             } catch (const std::exception &e) {
                 std::lock_guard lock(errors);
                 std::cerr << "imagegen: " << job.name << ": " << e.what() << "\n";
@@ -129,13 +128,10 @@ int main(int argc, char **argv)
         return 1;
 
     if (!manifest.empty()) {
-        std::ofstream out(manifest, std::ios::trunc);
+        std::string text, error;
         for (const std::string &name : names) // std::set: sorted
-            out << name << '\n';
-        if (!out.flush()) {
-            std::cerr << "imagegen: cannot write " << manifest << "\n";
-            return 1;
-        }
+            text += name + '\n';
+        if (!toolWriteFile(manifest, text, error)) return line.fail(error);
     }
     return 0;
 }

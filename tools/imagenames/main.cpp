@@ -3,34 +3,12 @@
 #include "imagenames.h"
 
 #include <orva/tev/ovtevcompiler.h>
+#include <tooloptions/toolfiles.h>
 #include <tooloptions/tooloptions.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <sstream>
-
-namespace {
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = std::move(s).str();
-    return !in.bad();
-}
-
-bool writeIfChanged(const std::string& path, const std::string& text) {
-    std::string old;
-    if (readFile(path, old) && old == text) return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     std::string output, manifestFile, table;
@@ -67,13 +45,11 @@ int main(int argc, char** argv) {
                  "base names and the state words it asks for; controls are ordered by name.\n";
     if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
 
+    std::string error;
     std::vector<std::string> manifest;
     if (!manifestFile.empty()) {
         std::string text;
-        if (!readFile(manifestFile, text)) {
-            std::cerr << "imagenames: cannot read " << manifestFile << "\n";
-            return 1;
-        }
+        if (!toolReadFile(manifestFile, text, error)) return line.fail(error);
         std::istringstream in(text);
         for (std::string name; std::getline(in, name);)
             if (!name.empty()) manifest.push_back(name);
@@ -85,25 +61,15 @@ int main(int argc, char** argv) {
     std::vector<ControlImages> controls;
     for (const std::string& source : sources) {
         std::string text;
-        if (!readFile(source, text)) {
-            std::cerr << "imagenames: cannot read " << source << "\n";
-            return 1;
-        }
+        if (!toolReadFile(source, text, error)) return line.fail(error);
         OvTevCompileResult compiled = ovTevCompile(text, source);
-        if (!compiled.unit) {
-            std::cerr << compiled.error->toString() << "\n";
-            return 1;
-        }
+        if (!compiled.unit) return line.fail(compiled.error->toString());
         controls.push_back(
             controlImages(*compiled.unit, std::filesystem::path(source).stem().string()));
     }
-    if (!writeIfChanged(output, imageNamesMarkdown(controls, manifest))) {
-        std::cerr << "imagenames: cannot write " << output << "\n";
-        return 1;
-    }
-    if (!table.empty() && !writeIfChanged(table, imageNamesTable(controls, manifest))) {
-        std::cerr << "imagenames: cannot write " << table << "\n";
-        return 1;
-    }
+    if (!toolWriteIfChanged(output, imageNamesMarkdown(controls, manifest), error))
+        return line.fail(error);
+    if (!table.empty() && !toolWriteIfChanged(table, imageNamesTable(controls, manifest), error))
+        return line.fail(error);
     return 0;
 }

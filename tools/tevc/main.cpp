@@ -11,49 +11,26 @@
 #include <orva/tev/ovtevcompiler.h>
 #include <orva/tev/ovtevdisassembler.h>
 #include <orva/tev/ovtevunitformat.h>
+#include <tooloptions/toolfiles.h>
 #include <tooloptions/tooloptions.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 namespace {
 
-std::optional<std::vector<uint8_t>> readFile(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool writeFile(const std::string &path, const void *data, size_t size)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char *>(data), std::streamsize(size));
-    return bool(out);
-}
-
-// The unit of a source or unit file; prints the reason and returns nothing on failure.
-std::optional<OvTevUnit> unitOf(const std::string &path)
-{
-    const auto bytes = readFile(path);
-    if (!bytes) {
-        std::cerr << "tevc: cannot read " << path << "\n";
-        return std::nullopt;
-    }
-    if (ovTevLooksLikeUnit(*bytes)) {
-        OvTevLoadResult loaded = ovTevLoadUnit(*bytes);
-        if (!loaded.unit)
-            std::cerr << "tevc: " << path << ": unit refused: " << loaded.error << "\n";
+// The unit of a source or unit file's bytes; nothing, with the reason in `error`, on failure.
+std::optional<OvTevUnit> unitOf(const std::string& path, const std::string& bytes,
+                                std::string& error) {
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+    if (ovTevLooksLikeUnit(data)) {
+        OvTevLoadResult loaded = ovTevLoadUnit(data);
+        if (!loaded.unit) error = path + ": unit refused: " + loaded.error;
         return std::move(loaded.unit);
     }
-    const std::string_view source(reinterpret_cast<const char *>(bytes->data()), bytes->size());
-    OvTevCompileResult compiled = ovTevCompile(source, path);
-    if (!compiled.unit)
-        std::cerr << compiled.error->toString() << "\n";
+    OvTevCompileResult compiled = ovTevCompile(bytes, path);
+    if (!compiled.unit) error = compiled.error->toString();
     return std::move(compiled.unit);
 }
 
@@ -107,27 +84,25 @@ int main(int argc, char **argv)
     };
     if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
 
-    const std::optional<OvTevUnit> unit = unitOf(input);
-    if (!unit)
-        return 1;
+    std::string source, error;
+    if (!toolReadFile(input, source, error)) return line.fail(error);
+    const std::optional<OvTevUnit> unit = unitOf(input, source, error);
+    if (!unit) return line.fail(error);
     if (dump) {
         OvTevDumpOptions options;
         options.code = code;
         std::cout << ovTevDisassemble(*unit, options);
     }
     const std::vector<uint8_t> bytes = ovTevWriteUnit(*unit);
-    if (!unitOutput.empty() && !writeFile(unitOutput, bytes.data(), bytes.size())) {
-        std::cerr << "tevc: cannot write " << unitOutput << "\n";
-        return 1;
-    }
+    const std::string_view unitBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!unitOutput.empty() && !toolWriteIfChanged(unitOutput, unitBytes, error))
+        return line.fail(error);
     if (!cppOutput.empty()) {
         const std::string text = tevcUnitSource(bytes, symbol.empty() ? tevcUnitSymbol(input) : symbol, input);
-        if (!writeFile(cppOutput, text.data(), text.size())) {
-            std::cerr << "tevc: cannot write " << cppOutput << "\n";
-            return 1;
-        }
+        if (!toolWriteIfChanged(cppOutput, text, error)) return line.fail(error);
     }
-    if (!typesPath.empty())
-        return tevcNative(input, typesPath, nativeOutput, nativeSymbol, dump);
-    return 0;
+    if (!typesPath.empty() &&
+        !tevcNative(input, source, typesPath, nativeOutput, nativeSymbol, dump, error))
+        return line.fail(error);
+    return line.finish(0);
 }

@@ -1,15 +1,14 @@
 #include "typedescription.h"
 
-#include <fstream>
+#include <tooloptions/toolfiles.h>
+
 #include <sstream>
 
 std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& path,
                                                              std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
+    std::string text;
+    if (!toolReadFile(path, text, error)) return std::nullopt;
+    std::istringstream in(text);
     TevcTypeDescription d;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

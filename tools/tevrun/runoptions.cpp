@@ -11,14 +11,38 @@ bool parseNumber(const std::string& text, double& value)
     return res.ec == std::errc() && res.ptr == text.data() + text.size() && std::isfinite(value);
 }
 
-bool parseSize(const std::string& text, int& width, int& height)
-{
+// A side of `WxH`: a positive whole number, at most the renderer's limit.
+enum class Side { Wrong, TooLarge, Fine };
+
+Side parseSide(const char* begin, const char* end, int& value) {
+    long long n = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, n);
+    if (ptr != end || begin == end || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return Side::Wrong;
+    if (ec == std::errc() && n <= 0) return Side::Wrong; // from_chars takes no sign but '-'
+    if (ec != std::errc() || n > tevRunMaxSide) return Side::TooLarge;
+    value = int(n);
+    return Side::Fine;
+}
+
+// `WxH`; an error when the text is something else or a side is past the renderer's limit.
+std::string parseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    auto w = std::from_chars(text.data(), text.data() + x, width);
-    auto h = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
-    return w.ec == std::errc() && w.ptr == text.data() + x && h.ec == std::errc() &&
-           h.ptr == text.data() + text.size() && width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    const Side w =
+        x == std::string::npos ? Side::Wrong : parseSide(text.data(), text.data() + x, width);
+    const Side h = x == std::string::npos
+                       ? Side::Wrong
+                       : parseSide(text.data() + x + 1, text.data() + text.size(), height);
+    if (w == Side::Wrong || h == Side::Wrong) return "--size needs WxH, not \"" + text + "\"";
+    if (w == Side::TooLarge || h == Side::TooLarge)
+        return "--size " + text + " is past the limit of " + std::to_string(tevRunMaxSide) +
+               " on a side";
+    return {};
+}
+
+// An expression given as an empty or blank text.
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 bool parsePoint(const std::string& text, double& x, double& y) {
@@ -79,7 +103,7 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
         {"--set", "PATH=EXPR", "assign the expression's value to a property",
          [&](const std::string& v) -> std::string {
              const std::size_t eq = v.find('=');
-             if (eq == std::string::npos || eq == 0)
+             if (eq == std::string::npos || eq == 0 || isBlank(v.substr(eq + 1)))
                  return "--set needs PATH=EXPR, not \"" + v + "\"";
              TevRunAction set = action(TevRunAction::Set);
              set.path = v.substr(0, eq);
@@ -88,18 +112,20 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
              return {};
          }},
         {"--advance", "MS", "step the animation clock by MS milliseconds",
-         [&](const std::string& v) -> std::string {
+         // `number` by value: the table outlives this function.
+         [&options, number](const std::string& v) -> std::string {
              TevRunAction advance = action(TevRunAction::Advance);
              options.actions.push_back(advance);
              return number("--advance", "a number of milliseconds",
                            options.actions.back().milliseconds, false)(v);
          }},
         {"--print", "EXPR", "print the expression's value",
-         [&](const std::string& v) {
+         [&](const std::string& v) -> std::string {
+             if (isBlank(v)) return "--print needs EXPR, not \"" + v + "\"";
              TevRunAction print = action(TevRunAction::Print);
              print.expression = v;
              options.actions.push_back(print);
-             return std::string();
+             return {};
          }},
         {"--press", "X,Y", "press the pointer at a point of the window",
          pointer("--press", TevRunAction::Press)},
@@ -118,9 +144,7 @@ ToolCommandLine tevRunCommandLine(TevRunOptions& options) {
          [&](const std::string& v) -> std::string {
              if (options.actions.empty() || options.actions.back().kind != TevRunAction::Render)
                  return "--size belongs after --render";
-             if (!parseSize(v, options.actions.back().width, options.actions.back().height))
-                 return "--size needs WxH, not \"" + v + "\"";
-             return {};
+             return parseSize(v, options.actions.back().width, options.actions.back().height);
          }},
     };
     line.positional = [&](const std::string& file) -> std::string {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The longest side of a rendering in pixels: the software renderer's limit.
+constexpr int tevRunMaxSide = 16384;
+
 struct TevRunAction {
     enum Kind { Set, Advance, Print, Render, Press, Move, Release };
     Kind kind = Set;

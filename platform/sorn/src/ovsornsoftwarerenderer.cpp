@@ -72,7 +72,7 @@ OvImage OvSornSoftwareRenderer::render(const OvSornItem* root, double width, dou
 {
     if (!(dpr > 0)) dpr = 1;
     const int w = ovSaturatedInt(std::ceil(width * dpr - 1e-9)), h = ovSaturatedInt(std::ceil(height * dpr - 1e-9));
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return {};
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, dpr, dpr);

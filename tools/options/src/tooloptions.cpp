@@ -1,3 +1,4 @@
+#include <tooloptions/toolfiles.h>
 #include <tooloptions/tooloptions.h>
 
 #include <algorithm>
@@ -27,8 +28,13 @@ std::string ToolCommandLine::usage() const {
     for (const ToolOption& option : options)
         line(optionColumn(option), option.help);
     line("-h, --help", "print this help and exit");
+    line("--version", "print the version and exit");
     if (!notes.empty()) text += "\n" + notes;
     return text;
+}
+
+std::string ToolCommandLine::version() const {
+    return tool + " " OSTREL_VERSION "\n";
 }
 
 ToolCommandLine::Outcome ToolCommandLine::parse(const std::vector<std::string>& arguments,
@@ -50,6 +56,7 @@ ToolCommandLine::Outcome ToolCommandLine::parse(const std::vector<std::string>& 
             continue;
         }
         if (argument == "-h" || argument == "--help") return Outcome::Help;
+        if (argument == "--version") return Outcome::Version;
 
         const std::size_t equals =
             argument.starts_with("--") ? argument.find('=') : std::string::npos;
@@ -87,10 +94,24 @@ std::optional<int> ToolCommandLine::parseOrExit(int argc, char** argv) const {
         return std::nullopt;
     case Outcome::Help:
         std::fputs(usage().c_str(), stdout);
-        return 0;
+        return finish(0);
+    case Outcome::Version:
+        std::fputs(version().c_str(), stdout);
+        return finish(0);
     case Outcome::Error:
         break;
     }
     std::fprintf(stderr, "%s: %s (see %s --help)\n", tool.c_str(), error.c_str(), tool.c_str());
     return 2;
+}
+
+int ToolCommandLine::fail(const std::string& message) const {
+    std::fprintf(stderr, "%s: %s\n", tool.c_str(), message.c_str());
+    return 1;
+}
+
+int ToolCommandLine::finish(int status) const {
+    std::string error;
+    if (toolFlushStandardOutput(error)) return status;
+    return fail(error);
 }

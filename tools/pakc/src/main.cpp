@@ -8,12 +8,11 @@
 
 #include <pakc/collectionbuilder.h>
 #include <pakc/cppwriter.h>
+#include <tooloptions/toolfiles.h>
 #include <tooloptions/tooloptions.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,27 +24,6 @@ struct Source {
     std::string name;
     std::string file;
 };
-
-bool readFile(const std::string& path, std::string& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = std::move(s).str();
-    return !in.bad();
-}
-
-bool writeIfChanged(const std::string& path, const std::string& text)
-{
-    std::string old;
-    if (readFile(path, old) && old == text)
-        return true;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
 
 std::vector<std::string> lines(const std::string& text)
 {
@@ -90,12 +68,6 @@ bool stampFromEnvironment(std::int64_t& ms)
     return true;
 }
 
-int fail(const std::string& message)
-{
-    std::cerr << "pakc: " << message << "\n";
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,17 +101,18 @@ int main(int argc, char** argv)
         sources.push_back({argument.substr(0, equals), argument.substr(equals + 1)});
         return {};
     };
+    line.check = [&]() -> std::string {
+        if (!pakc::isValidSymbol(symbol)) return "--name must be a C identifier";
+        if (output.empty()) return "--output is required";
+        return {};
+    };
     if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
-    if (!pakc::isValidSymbol(symbol))
-        return fail("--name must be a C identifier");
-    if (output.empty())
-        return fail("--output is required");
+    auto fail = [&line](const std::string& message) { return line.fail(message); };
 
     std::vector<std::string> inputs;
     if (!listFile.empty()) {
-        std::string text;
-        if (!readFile(listFile, text))
-            return fail("cannot read " + listFile);
+        std::string text, error;
+        if (!toolReadFile(listFile, text, error)) return fail(error);
         for (const std::string& line : lines(text)) {
             const std::size_t tab = line.find('\t');
             if (tab == std::string::npos)
@@ -149,9 +122,8 @@ int main(int argc, char** argv)
         inputs.push_back(listFile);
     }
     if (!manifest.empty()) {
-        std::string text;
-        if (!readFile(manifest, text))
-            return fail("cannot read " + manifest);
+        std::string text, error;
+        if (!toolReadFile(manifest, text, error)) return fail(error);
         for (const std::string& name : lines(text))
             sources.push_back({name, basedir.empty() ? name : basedir + "/" + name});
         inputs.push_back(manifest);
@@ -161,30 +133,28 @@ int main(int argc, char** argv)
     options.root = root;
     if (!stampFromEnvironment(options.lastModified))
         return fail("SOURCE_DATE_EPOCH is not a number of seconds");
+    std::string error;
     std::vector<pakc::InputFile> files;
     files.reserve(sources.size());
     for (const Source& s : sources) {
         pakc::InputFile f;
         f.name = s.name;
-        if (!readFile(s.file, f.bytes))
-            return fail("cannot read " + s.file);
+        if (!toolReadFile(s.file, f.bytes, error)) return fail(error);
         files.push_back(std::move(f));
         inputs.push_back(s.file);
     }
 
-    std::string error;
     const auto tables = pakc::buildCollection(options, files, error);
     if (!tables)
         return fail(error);
-    if (!writeIfChanged(output, pakc::writeCollectionSource(*tables, symbol)))
-        return fail("cannot write " + output);
+    if (!toolWriteIfChanged(output, pakc::writeCollectionSource(*tables, symbol), error))
+        return fail(error);
     if (!depfile.empty()) {
         std::string deps = depfileEscape(output) + ":";
         for (const std::string& in : inputs)
             deps += " \\\n  " + depfileEscape(in);
         deps += "\n";
-        if (!writeIfChanged(depfile, deps))
-            return fail("cannot write " + depfile);
+        if (!toolWriteIfChanged(depfile, deps, error)) return fail(error);
     }
     return 0;
 }

@@ -27,6 +27,7 @@
 #include <orva/tev/ovtevparser.h>
 #include <orva/tev/ovtevregistration.h>
 #include <orva/tev/ovtevtyperegistry.h>
+#include <tooloptions/toolfiles.h>
 
 #include <algorithm>
 #include <cctype>
@@ -317,18 +318,16 @@ int main(int argc, char** argv) {
     Describer describer(headers);
     std::ostringstream types;
     std::vector<std::pair<std::string, OvTevAst::Document>> parsedDocuments;
+    std::string error;
     for (int i = first; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        if (!in) {
-            std::cerr << "tevtypes: cannot read " << argv[i] << "\n";
+        std::string source;
+        if (!toolReadFile(argv[i], source, error)) {
+            std::cerr << "tevtypes: " << error << "\n";
             return 1;
         }
-        const std::string source = buffer.str();
         auto parsed = ovTevParse(source, argv[i]);
         if (!parsed.document) {
-            std::cerr << parsed.error->toString() << "\n";
+            std::cerr << "tevtypes: " << parsed.error->toString() << "\n";
             return 1;
         }
         parsedDocuments.emplace_back(std::filesystem::path(argv[i]).stem().string(),
@@ -358,10 +357,10 @@ int main(int argc, char** argv) {
     }
     // The global namespace of enumeration keys (`Orva.AlignLeft`).
     describer.describe(OvMetaType::fromName("Orva").metaObject());
-    std::ofstream out(argv[1], std::ios::trunc);
-    out << types.str() << describer.out().str();
-    if (!out) {
-        std::cerr << "tevtypes: cannot write " << argv[1] << "\n";
+    // Written only when it changes, so that editing one control source recompiles only the
+    // controls whose types changed.
+    if (!toolWriteIfChanged(argv[1], types.str() + describer.out().str(), error)) {
+        std::cerr << "tevtypes: " << error << "\n";
         return 1;
     }
     return 0;

@@ -10,6 +10,10 @@ class OvSornPainter;
 
 class OvSornSoftwareRenderer {
 public:
+    // The longest side, in device pixels, of a picture render() makes; past it, or for a size
+    // that is not a positive finite number, it gives a null picture.
+    static constexpr int maxSide = 16384;
+
     // Renders `root` (placed at its own x and y) into a picture of `width` x `height` logical
     // pixels at `devicePixelRatio`, over a background colour.
     static OvImage render(const OvSornItem* root, double width, double height, double devicePixelRatio = 1,
