@@ -9,7 +9,7 @@ namespace {
 ControlImages imagesOf(const std::string& source) {
     OvTevCompileResult compiled = ovTevCompile(source, "Fixture.tev");
     EXPECT_TRUE(compiled.unit) << (compiled.error ? compiled.error->toString() : "");
-    return compiled.unit ? controlImages(*compiled.unit, "Fixture") : ControlImages{};
+    return compiled.unit ? controlImages(*compiled.unit, "Fixture", source) : ControlImages{};
 }
 
 const char* const fixture = R"(import OrvaSorn
@@ -20,7 +20,8 @@ T.Slider {
         source: Ostrel.url + (control.horizontal ? "slider-background" : "slider-groove")
         NinePatchImageSelector on source {
             states: [ {"vertical": !control.horizontal}, {"disabled": !control.enabled},
-                      {"hovered": control.hovered} ]
+                      {"hovered": control.hovered ?
+                                  (control.enabled || control.down) : false} ]
         }
     }
     handle: Item {
@@ -42,11 +43,18 @@ TEST(ImageNames, EveryImageWithASelectorItsBasesAndWordsInListOrder) {
     EXPECT_EQ(background.itemType, "NinePatchImage");
     EXPECT_EQ(background.bases, (std::vector<std::string>{"slider-background", "slider-groove"}));
     EXPECT_EQ(background.states, (std::vector<std::string>{"vertical", "disabled", "hovered"}));
+    // The conditions as written, white space folded, a nested ":" kept.
+    EXPECT_EQ(
+        background.conditions,
+        (std::vector<std::string>{"!control.horizontal", "!control.enabled",
+                                  "control.hovered ? (control.enabled || control.down) : false"}));
 
     const ImageReference& handle = images.images[1];
     EXPECT_EQ(handle.item, "handle › Image");
     EXPECT_EQ(handle.bases, std::vector<std::string>{"slider-handle"});
     EXPECT_EQ(handle.states, (std::vector<std::string>{"pressed", "focused"}));
+    EXPECT_EQ(handle.conditions,
+              (std::vector<std::string>{"control.pressed", "control.visualFocus"}));
 
     EXPECT_EQ(images.images[2].item, "Image");
     EXPECT_TRUE(images.images[2].states.empty());
@@ -59,16 +67,24 @@ TEST(ImageNames, TablesNameTheShippedStateSetsOfEachBase) {
         {"slider-background.9.png", "slider-background@2x.9.png",
          "slider-background-vertical-disabled@3x.9.png", "slider-backgroundx.9.png",
          "slider-handle-pressed.png", "slider-handle.png", "readme.txt"});
-    EXPECT_NE(text.find("| background (NinePatchImage) | `slider-background` or `slider-groove` | "
-                        "vertical, disabled, "
-                        "hovered | `.9.png`; 2: (none), vertical-disabled / none |"),
+    // Images named by their part and where the control holds them, the files they are read
+    // from, and below the table when each word holds.
+    EXPECT_NE(text.find("| background | `slider-background` or `slider-groove` | `.9.png` (or "
+                        "`.png`) | vertical, disabled, hovered | `.9.png`; 2: (none), "
+                        "vertical-disabled / none |"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("| handle › Image (Image) | `slider-handle` | pressed, focused | `.png`; "
-                        "2: (none), pressed |"),
+    EXPECT_NE(text.find("| handle | `slider-handle` | `.png` | pressed, focused | `.png`; 2: "
+                        "(none), pressed |"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("| Image (Image) | `slider-tick` | none | none |"), std::string::npos)
+    EXPECT_NE(text.find("| tick | `slider-tick` | `.png` | none | none |"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("When each word holds:\n\n- vertical: `!control.horizontal`\n"
+                        "- disabled: `!control.enabled`\n"
+                        "- hovered: `control.hovered ? (control.enabled || control.down) : false`\n"
+                        "- pressed: `control.pressed`\n- focused: `control.visualFocus`\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("## Empty\n\nNo image picked by state.\n"), std::string::npos) << text;
 }

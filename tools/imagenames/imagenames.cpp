@@ -99,9 +99,67 @@ std::string shippedCell(const std::string& base, const std::vector<std::string>&
     return joined(kinds, ", ") + "; " + std::to_string(words.size()) + ": " + joined(words, ", ");
 }
 
+// The byte offset of a line and column (both from 1) in `text`.
+std::size_t offsetOf(std::string_view text, uint32_t line, uint32_t column) {
+    std::size_t at = 0;
+    for (uint32_t l = 1; l < line && at < text.size(); ++l) {
+        const std::size_t newline = text.find('\n', at);
+        if (newline == std::string_view::npos) return text.size();
+        at = newline + 1;
+    }
+    return std::min(text.size(), at + (column ? column - 1 : 0));
+}
+
+// The conditions of a state list written from `at` on: `[ {"word": condition}, ... ]`, each
+// with its white space folded to single spaces; empty when the text is not such a list.
+std::vector<std::string> conditionsAt(std::string_view text, std::size_t at) {
+    std::vector<std::string> conditions;
+    at = text.find('[', at);
+    if (at == std::string_view::npos) return {};
+    int depth = 0;
+    std::string* current = nullptr;
+    char quote = 0;
+    for (++at; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quote) {
+            if (c == '\\' && at + 1 < text.size()) {
+                if (current) *current += text.substr(at, 2);
+                ++at;
+                continue;
+            }
+            if (c == quote) quote = 0;
+            if (current) *current += c;
+            continue;
+        }
+        if (depth == 0 && c == ']') break;
+        if (c == '"' || c == '\'') quote = c;
+        if (c == '{' || c == '(' || c == '[') ++depth;
+        if (c == '}' || c == ')' || c == ']') {
+            if (--depth == 0 && c == '}') current = nullptr;
+        }
+        if (depth == 1 && ((c == ':' && !current) || c == ',') && !quote) {
+            // A condition begins after the key's ":" (a "," starts another entry's key).
+            current = c == ':' ? &conditions.emplace_back() : nullptr;
+            continue;
+        }
+        if (current && depth >= 1) {
+            if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+                if (!current->empty() && current->back() != ' ') *current += ' ';
+            } else {
+                *current += c;
+            }
+        }
+    }
+    for (std::string& condition : conditions)
+        while (!condition.empty() && condition.back() == ' ')
+            condition.pop_back();
+    return conditions;
+}
+
 } // namespace
 
-ControlImages controlImages(const OvTevUnit& unit, const std::string& control) {
+ControlImages controlImages(const OvTevUnit& unit, const std::string& control,
+                            std::string_view source) {
     ControlImages result{control, {}};
     for (uint32_t i = 0; i < unit.objects.size(); ++i) {
         const Unit::Object& selector = unit.objects[i];
@@ -130,38 +188,113 @@ ControlImages controlImages(const OvTevUnit& unit, const std::string& control) {
                 if (c->kind == Unit::ConstantKind::Keys)
                     for (uint32_t key : c->keys)
                         reference.states.push_back(unit.string(key));
+            if (!source.empty() && states->value < unit.functions.size()) {
+                const Unit::Function& f = unit.functions[states->value];
+                reference.conditions = conditionsAt(source, offsetOf(source, f.line, f.column));
+                if (reference.conditions.size() != reference.states.size())
+                    reference.conditions.clear();
+            }
         }
         result.images.push_back(std::move(reference));
     }
     return result;
 }
 
+namespace {
+
+// What an image is, as the control's parts are named: the base name's part word ("background",
+// "handle", "progress"), and where the control holds it when that says more ("up.indicator",
+// "in background"). Type names in the path ("NinePatchImage") are left out.
+std::string imageLabel(const ImageReference& image) {
+    std::string part;
+    if (!image.bases.empty()) {
+        const std::string& base = image.bases.front();
+        const std::size_t dash = base.find('-');
+        part = dash == std::string::npos ? base : base.substr(dash + 1);
+    }
+    std::vector<std::string> where;
+    for (std::size_t from = 0; from <= image.item.size();) {
+        const std::string separator = " › ";
+        const std::size_t at = std::min(image.item.find(separator, from), image.item.size());
+        std::string segment = image.item.substr(from, at - from);
+        from = at + separator.size();
+        if (segment.starts_with("T.")) segment.erase(0, 2); // T.Overlay.modal
+        const bool typeName = !segment.empty() && segment[0] >= 'A' && segment[0] <= 'Z' &&
+                              segment.find('.') == std::string::npos;
+        if (!segment.empty() && !typeName) where.push_back(segment);
+    }
+    if (part.empty()) return where.empty() ? image.item : joined(where, " › ");
+    if (where.empty() || (where.size() == 1 && where[0] == part)) return part;
+    if (where.back() == part) where.pop_back();
+    return part + " (" +
+           (where.size() == 1 && where[0].find('.') == std::string::npos ? "in " : "") +
+           joined(where, " › ") + ")";
+}
+
+std::string filesCell(const std::string& selector) {
+    if (selector == "NinePatchImageSelector") return "`.9.png` (or `.png`)";
+    if (selector == "AnimatedImageSelector") return "`.webp`";
+    return "`.png`";
+}
+
+} // namespace
+
 std::string imageNamesMarkdown(const std::vector<ControlImages>& controls,
                                const std::vector<std::string>& manifest) {
     std::string text =
         "# Image names of the controls\n\n"
         "Generated at build time from the compiled control sources (see docs/images.md); do not\n"
-        "edit. For each control: the image items that pick a picture by state, the base name each\n"
-        "asks for, its state words in the order the control lists them, and the files of the "
-        "default\n"
-        "set for that base (the state-word sets in file-name order, at each of the four scales).\n";
+        "edit. For each control, a row per picture it chooses by state: the image, named by its\n"
+        "part (and where the control holds it); the base name; the files it is read from; its\n"
+        "state words in the order the control lists them; and the default set's files of that\n"
+        "base (the state-word sets in file-name order, each at the four scales). Below each "
+        "table,\n"
+        "when each state word holds, as the control's source writes it (`control` is the "
+        "control).\n";
     for (const ControlImages& control : controls) {
         text += "\n## " + control.control + "\n\n";
         if (control.images.empty()) {
             text += "No image picked by state.\n";
             continue;
         }
-        text += "| item | base name | state words | default set |\n|---|---|---|---|\n";
+        text += "| image | base name | files | state words | default set |\n"
+                "|---|---|---|---|---|\n";
+        // Each word's conditions, in the order first listed, with the images that use each.
+        std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>
+            conditions;
         for (const ImageReference& image : control.images) {
             std::vector<std::string> bases, cells;
             for (const std::string& b : image.bases) {
                 bases.push_back("`" + b + "`");
                 cells.push_back(shippedCell(b, manifest));
             }
-            text += "| " + image.item + " (" + image.itemType + ") | " +
-                    (bases.empty() ? "?" : joined(bases, " or ")) + " | " +
+            const std::string label = imageLabel(image);
+            text += "| " + label + " | " + (bases.empty() ? "?" : joined(bases, " or ")) + " | " +
+                    filesCell(image.selector) + " | " +
                     (image.states.empty() ? "none" : joined(image.states, ", ")) + " | " +
                     joined(cells, " / ") + " |\n";
+            for (std::size_t i = 0; i < image.conditions.size(); ++i) {
+                auto word = std::find_if(conditions.begin(), conditions.end(),
+                                         [&](const auto& w) { return w.first == image.states[i]; });
+                if (word == conditions.end())
+                    word = conditions.insert(conditions.end(), {image.states[i], {}});
+                auto same =
+                    std::find_if(word->second.begin(), word->second.end(),
+                                 [&](const auto& c) { return c.first == image.conditions[i]; });
+                if (same == word->second.end())
+                    word->second.push_back({image.conditions[i], label});
+                else if (same->second.find(label) == std::string::npos)
+                    same->second += ", " + label;
+            }
+        }
+        if (conditions.empty()) continue;
+        text += "\nWhen each word holds:\n\n";
+        for (const auto& [word, ways] : conditions) {
+            text += "- " + word + ": ";
+            for (std::size_t i = 0; i < ways.size(); ++i)
+                text += (i ? "; " : "") + ("`" + ways[i].first + "`") +
+                        (ways.size() > 1 ? " for " + ways[i].second : "");
+            text += "\n";
         }
     }
     return text;

@@ -15,6 +15,7 @@ struct ImageReference {
     std::string selector; // "NinePatchImageSelector", "ImageSelector", "AnimatedImageSelector"
     std::vector<std::string> bases;  // the string constants of the `source` binding
     std::vector<std::string> states; // the selector's state words, in list order
+    std::vector<std::string> conditions; // each word's condition as written (when read)
 };
 
 struct ControlImages {
@@ -22,7 +23,9 @@ struct ControlImages {
     std::vector<ImageReference> images;
 };
 
-ControlImages controlImages(const OvTevUnit& unit, const std::string& control);
+// With the control's `source` text, also each state word's condition as the source writes it.
+ControlImages controlImages(const OvTevUnit& unit, const std::string& control,
+                            std::string_view source = {});
 
 // The guide's tables: per control its references, each with the state-word sets of the files
 // the default set ships for its base (`manifest`: the set's file names, one per entry).

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         OvTevCompileResult compiled = ovTevCompile(text, source);
         if (!compiled.unit) return line.fail(compiled.error->toString());
         controls.push_back(
-            controlImages(*compiled.unit, std::filesystem::path(source).stem().string()));
+            controlImages(*compiled.unit, std::filesystem::path(source).stem().string(), text));
     }
     if (!toolWriteIfChanged(output, imageNamesMarkdown(controls, manifest), error))
         return line.fail(error);
