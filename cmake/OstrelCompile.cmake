@@ -29,7 +29,9 @@ foreach(flag IN LISTS ostrel_load_flags)
 endforeach()
 
 if(OSTREL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # float-cast-overflow is not part of "undefined" for every compiler: named, it is checked by all.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 # The fuzz build: every library instrumented for coverage and the sanitizers, so that a fuzzer

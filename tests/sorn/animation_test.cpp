@@ -231,6 +231,28 @@ TEST(AnimatedImage, ItemFollowsItsClock)
     EXPECT_EQ(OvSornSoftwareRenderer::render(&item, 4, 4).pixel(2, 2), 0x0000ffffu);
 }
 
+// A clock moved further than any count of milliseconds holds: the position saturates, so a
+// finite animation ends on its last frame and an endless one goes on at some frame.
+TEST(AnimatedImage, ClockPastTheRangeOfCountsSaturates)
+{
+    const fs::path file = writeTemp("far.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 0));
+    const fs::path once = writeTemp("far-once.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
+    for (double step : {1e300, 1.7e308}) {
+        OvSornAnimationClock clock;
+        OvSornAnimatedImage endless(nullptr, &clock), finite(nullptr, &clock);
+        endless.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));
+        finite.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(once.string())));
+        ASSERT_EQ(endless.status(), OvSornImage::Ready);
+        clock.advance(step);
+        clock.advance(step); // 1.7e308 twice: an infinite position
+        EXPECT_TRUE(endless.isPlaying()) << step;
+        EXPECT_GE(endless.currentFrame(), 0) << step;
+        EXPECT_LT(endless.currentFrame(), 3) << step;
+        EXPECT_FALSE(finite.isPlaying()) << step;
+        EXPECT_EQ(finite.currentFrame(), 2) << step;
+    }
+}
+
 TEST(AnimatedImage, TheImageSetsBusyIndicator)
 {
     const fs::path file = fs::path(OSTREL_IMAGE_DIR) / "busyindicator-animation.webp";

@@ -1,6 +1,7 @@
 #include <orva/sorn/ovsornimage.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornrectangle.h>
+#include <orva/sorn/ovsorntransform.h>
 #include <orva/sorn/ovsorntranslate.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,23 @@ int countSignal(OvObject* object, const char* signal, int* counter)
     const int index = object->metaObject()->indexOfSignal(signal);
     OvObject::connect(object, index, nullptr, [counter](void**) { ++*counter; });
     return index;
+}
+
+// Whole quarter turns are exact, also for angles past the range of any integer type.
+TEST(SornMatrix, QuarterTurnsOfAnyAngle)
+{
+    struct Case {
+        double degrees;
+        double xx, yx;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{90, 0, 1}, Case{-90, 0, -1}, Case{450, 0, 1}, Case{-540, -1, 0},
+                          Case{1e300, 1, 0}, Case{-1e300, 1, 0}, Case{90 * 9007199254740993.0, 1, 0}}) {
+        const OvSornMatrix m = OvSornMatrix::rotation(c.degrees);
+        EXPECT_EQ(m.xx, c.xx) << c.degrees;
+        EXPECT_EQ(m.yx, c.yx) << c.degrees;
+        EXPECT_EQ(m.xy, -c.yx) << c.degrees;
+        EXPECT_EQ(m.yy, c.xx) << c.degrees;
+    }
 }
 
 TEST(SornItem, ChildrenKeepTheirOrderAndLeaveOnDestruction)

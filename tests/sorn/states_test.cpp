@@ -293,6 +293,29 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // Composition
 
+// A number animation on an integer property writes the nearest integer it holds: ends past
+// its range saturate.
+TEST_F(SornStates, NumberAnimationOnAnIntegerSaturates) {
+    ASSERT_TRUE(make("Item {\n"
+                     "    id: root\n"
+                     "    property int up: 0\n"
+                     "    property int down: 0\n"
+                     "    states: State { name: \"go\" }\n"
+                     "    transitions: Transition {\n"
+                     "        NumberAnimation { target: root; property: \"up\"; to: 1e300; "
+                     "duration: 100 }\n"
+                     "        NumberAnimation { target: root; property: \"down\"; to: -1e300; "
+                     "duration: 100 }\n"
+                     "    }\n"
+                     "}\n"));
+    set("state", OvTevValue(std::u16string(u"go")));
+    advance(50);
+    EXPECT_EQ(number("root.up"), 2147483647);
+    EXPECT_EQ(number("root.down"), -2147483648.0);
+    advance(60);
+    EXPECT_EQ(number("root.up"), 2147483647);
+}
+
 TEST_F(SornStates, TransitionAnimationsRunSideBySideAndSequencesCarryTheTimeOver) {
     ASSERT_TRUE(
         make("Item {\n"

@@ -7,6 +7,19 @@
 
 #include "imagefill.h"
 
+#include <limits>
+
+namespace {
+
+// The whole milliseconds of a position, saturated at the largest a long long holds.
+long long wholeMilliseconds(double position) {
+    if (!(position > 0)) return 0;
+    if (position >= 9223372036854775807.0) return std::numeric_limits<long long>::max();
+    return static_cast<long long>(position);
+}
+
+} // namespace
+
 const OvMetaObject OvSornAnimatedImage::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornAnimatedImage", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "AnimatedImage");
@@ -106,7 +119,7 @@ void OvSornAnimatedImage::advance(double milliseconds) {
     if (!m_playing || m_animation.isNull()) return;
     m_position += milliseconds;
     bool running = true;
-    setFrame(m_animation.frameAt((long long)m_position, &running));
+    setFrame(m_animation.frameAt(wholeMilliseconds(m_position), &running));
     if (!running) setPlaying(false);
 }
 

@@ -25,7 +25,7 @@ double readNumber(const OvObject* object, int index) {
 
 void writeNumber(OvObject* object, int index, double value) {
     if (object->metaObject()->propertyType(index) == OvMetaType::fromType<int>()) {
-        const int whole = std::isfinite(value) ? int(std::lround(value)) : 0;
+        const int whole = std::isfinite(value) ? ovSaturatedInt(std::round(value)) : 0;
         OvMetaObject::writeProperty(object, index, &whole);
         return;
     }

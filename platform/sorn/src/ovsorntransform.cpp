@@ -10,7 +10,9 @@ OvSornMatrix OvSornMatrix::rotation(double degrees) {
     const double turns = degrees / 90;
     if (turns == std::floor(turns)) {
         static const double c[4] = {1, 0, -1, 0};
-        const int q = int(((long long)turns % 4 + 4) % 4);
+        // fmod keeps every whole number of turns exact, however large.
+        const double r = std::fmod(turns, 4);
+        const int q = int(r < 0 ? r + 4 : r);
         return {c[q], c[(q + 3) % 4], -c[(q + 3) % 4], c[q], 0, 0};
     }
     const double r = degrees * std::numbers::pi / 180;

@@ -29,7 +29,7 @@ int OvAnimatedImage::frameAt(long long elapsed, bool* running) const {
     const long long cycle = cycleDuration();
     if (elapsed < 0) elapsed = 0;
     if (cycle <= 0) return 0;
-    if (m_loopCount > 0 && elapsed >= cycle * m_loopCount) return frameCount() - 1;
+    if (m_loopCount > 0 && elapsed / cycle >= m_loopCount) return frameCount() - 1;
     if (running) *running = true;
     long long t = elapsed % cycle;
     for (int i = 0; i < frameCount(); ++i) {
