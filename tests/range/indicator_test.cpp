@@ -3,8 +3,11 @@
 // its circle.
 #include "support.h"
 
+#include <orva/gui/ovpicturecache.h>
+#include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
+#include <orva/sorn/ovsornsoftwarerenderer.h>
 #include <orva/sorn/ovsorntransform.h>
 
 #include <cmath>
@@ -129,6 +132,56 @@ TEST_P(IndicatorTest, BusyIndicatorFadesAndPlaysWhileSeen) {
     ASSERT_TRUE(stopped);
     EXPECT_EQ(number(stopped, "contentItem.opacity"), 0);
     EXPECT_EQ(shown(stopped, "contentItem.visible"), "false");
+}
+
+// A determinate bar and a stopped indicator decode no frame of their animations, drawn or
+// not; once they animate, what is drawn is decoded, once for all controls of one picture.
+TEST_P(IndicatorTest, AnimationsDecodeOnlyTheFramesShown) {
+    OvPictureCache::clear();
+    OvObject* root = make("Item {\n"
+                          "    width: 240; height: 100\n"
+                          "    ProgressBar { id: a; width: 200; value: 0.5 }\n"
+                          "    ProgressBar { id: b; y: 30; width: 200; value: 0.2 }\n"
+                          "    BusyIndicator { id: c; y: 60; running: false }\n"
+                          "}");
+    ASSERT_TRUE(root);
+    auto animated = [&](const char* path) {
+        return ovobject_cast<OvSornAnimatedImage*>(object(root, path));
+    };
+    OvSornAnimatedImage* first = animated("a.contentItem.animation");
+    OvSornAnimatedImage* second = animated("b.contentItem.animation");
+    OvSornAnimatedImage* busy = animated("c.contentItem");
+    ASSERT_TRUE(first && second && busy);
+    auto* item = ovobject_cast<OvSornItem*>(root);
+    const auto draw = [&] { return OvSornSoftwareRenderer::render(item, 240, 100); };
+    EXPECT_EQ(first->frameCount(), 30);
+    EXPECT_EQ(busy->frameCount(), 30);
+    EXPECT_EQ(first->implicitWidth(), 200) << "from the file's header";
+    draw();
+    advance(100);
+    draw();
+    EXPECT_EQ(first->animation().decodedFrameCount(), 0);
+    EXPECT_EQ(busy->animation().decodedFrameCount(), 0);
+
+    set(object(root, "a"), "indeterminate", "true");
+    set(object(root, "b"), "indeterminate", "true");
+    set(object(root, "c"), "running", "true");
+    draw(); // the indicator fades in from opacity 0: not drawn yet
+    EXPECT_EQ(first->animation().decodedFrameCount(), 1);
+    EXPECT_EQ(busy->animation().decodedFrameCount(), 0);
+    EXPECT_EQ(first->animation().frameImage(0).cacheKey(),
+              second->animation().frameImage(0).cacheKey());
+    // Each frame is composed onto the one before: the frames passed on the way are decoded and
+    // held too.
+    advance(64);
+    draw();
+    EXPECT_EQ(first->currentFrame(), 2);
+    EXPECT_EQ(first->animation().decodedFrameCount(), 3);
+    EXPECT_EQ(busy->currentFrame(), 4);
+    EXPECT_EQ(busy->animation().decodedFrameCount(), 5);
+    OvPictureCache::clear();
+    EXPECT_EQ(first->animation().decodedFrameCount(), 0);
+    EXPECT_EQ(busy->animation().decodedFrameCount(), 0);
 }
 
 TEST_P(IndicatorTest, DialHandleStandsOnItsCircle) {

@@ -1,7 +1,9 @@
 #include <orva/gui/ovanimatedimage.h>
 #include <orva/gui/ovimagewriter.h>
+#include <orva/gui/ovpicturecache.h>
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornanimationclock.h>
+#include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornsoftwarerenderer.h>
 
 #include <webp/encode.h>
@@ -251,6 +253,97 @@ TEST(AnimatedImage, ClockPastTheRangeOfCountsSaturates)
         EXPECT_FALSE(finite.isPlaying()) << step;
         EXPECT_EQ(finite.currentFrame(), 2) << step;
     }
+}
+
+// Items of one file share one animation from the picture cache: its header when they are made,
+// each frame when it is first drawn, freed when the cache drops it.
+TEST(AnimatedImage, FramesAreDecodedWhenFirstDrawnAndSharedThroughTheCache) {
+    OvPictureCache::clear();
+    const fs::path file = writeTemp(
+        "shared.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 0));
+    const OvUrl url = OvUrl::fromLocalFile(OvString::fromUtf8(file.string()));
+    OvSornAnimationClock clock;
+    OvSornItem root;
+    auto* shown = new OvSornAnimatedImage(&root, &clock);
+    auto* hidden = new OvSornAnimatedImage(&root, &clock);
+    auto* stopped = new OvSornAnimatedImage(&root, &clock);
+    hidden->setVisible(false);
+    stopped->setPlaying(false);
+    stopped->setVisible(false);
+    for (OvSornAnimatedImage* item : {shown, hidden, stopped}) {
+        item->setSource(url);
+        item->setWidth(2);
+        item->setHeight(2);
+        ASSERT_EQ(item->status(), OvSornImage::Ready);
+        EXPECT_EQ(item->frameCount(), 3);
+        EXPECT_EQ(item->implicitWidth(), 2);
+    }
+    EXPECT_EQ(OvPictureCache::count(), 1u);
+    EXPECT_EQ(OvPictureCache::bytes(), 0u) << "no frame decoded before one is drawn";
+    clock.advance(5);
+
+    const std::size_t frameBytes = 2 * 2 * 4;
+    EXPECT_EQ(OvSornSoftwareRenderer::render(&root, 2, 2).pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(shown->animation().decodedFrameCount(), 1);
+    EXPECT_EQ(OvPictureCache::bytes(), frameBytes);
+    clock.advance(10); // frame 1
+    EXPECT_EQ(OvSornSoftwareRenderer::render(&root, 2, 2).pixel(0, 0), 0x00ff00ffu);
+    EXPECT_EQ(hidden->currentFrame(), 1) << "the hidden item plays on, undrawn";
+    EXPECT_EQ(OvPictureCache::bytes(), 2 * frameBytes);
+    EXPECT_EQ(hidden->animation().decodedFrameCount(), 2) << "one animation for the three";
+    EXPECT_EQ(shown->animation().frameImage(1).cacheKey(),
+              hidden->animation().frameImage(1).cacheKey());
+
+    OvPictureCache::clear();
+    EXPECT_EQ(OvPictureCache::bytes(), 0u);
+    EXPECT_EQ(shown->animation().decodedFrameCount(), 0);
+    EXPECT_EQ(OvSornSoftwareRenderer::render(&root, 2, 2).pixel(0, 0), 0x00ff00ffu)
+        << "decoded again";
+
+    // Read again after the drop: a new animation in the cache.
+    OvSornAnimatedImage later(nullptr, &clock);
+    later.setSource(url);
+    EXPECT_EQ(OvPictureCache::count(), 1u);
+    EXPECT_EQ(later.animation().frameImage(2).pixel(1, 1), 0x0000ffffu);
+    EXPECT_EQ(later.animation().decodedFrameCount(), 3);
+    EXPECT_EQ(OvPictureCache::bytes(), 3 * frameBytes);
+
+    // Dropping everything takes animations with no frame decoded too.
+    OvPictureCache::clear();
+    OvSornAnimatedImage undrawn(nullptr, &clock);
+    undrawn.setSource(url);
+    EXPECT_EQ(OvPictureCache::count(), 1u);
+    OvPictureCache::clear();
+    EXPECT_EQ(OvPictureCache::count(), 0u);
+}
+
+// An animation whose frames exceed what one animation may hold decoded is read, not refused:
+// the first frames stay held, the others are decoded each time they are shown.
+TEST(AnimatedImage, FramesPastTheBudgetAreDecodedWhenShown) {
+    OvPictureCache::clear();
+    const int side = 3000;
+    const fs::path file = writeTemp("large.webp", sparseAnimation(side, 5));
+    OvAnimatedImage animation;
+    ASSERT_TRUE(
+        OvAnimatedImage::read(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())), animation)
+            .ok());
+    ASSERT_EQ(animation.frameCount(), 5);
+    EXPECT_EQ(animation.width(), side);
+    const std::size_t frameBytes = std::size_t(side) * side * 4;
+    const int fit = int(std::size_t(OvAnimatedImage::maxDecodedBytes) / frameBytes);
+    ASSERT_LT(fit, 5);
+    // Frame i adds its red pixel at (2i, 2i) to those before it.
+    const OvImage last = animation.frameImage(4);
+    EXPECT_EQ(last.pixel(8, 8), 0xff0000ffu);
+    EXPECT_EQ(last.pixel(0, 0), 0xff0000ffu);
+    EXPECT_EQ(animation.decodedFrameCount(), fit);
+    EXPECT_EQ(OvPictureCache::bytes(), std::size_t(fit) * frameBytes);
+    const OvImage fourth = animation.frameImage(3);
+    EXPECT_EQ(fourth.pixel(6, 6), 0xff0000ffu);
+    EXPECT_EQ(fourth.pixel(8, 8), 0u);
+    EXPECT_EQ(animation.frameImage(4), last);
+    EXPECT_EQ(animation.decodedFrameCount(), fit);
+    OvPictureCache::clear();
 }
 
 TEST(AnimatedImage, TheImageSetsBusyIndicator)

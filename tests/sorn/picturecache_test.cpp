@@ -1,5 +1,6 @@
 // The decoded-picture cache behind OvImageReader::read: one decoded copy per file version,
 // shared by its readers, bounded in bytes with the least recently read pictures dropped first.
+#include <orva/gui/ovanimatedimage.h>
 #include <orva/gui/ovimagereader.h>
 #include <orva/gui/ovimagewriter.h>
 #include <orva/gui/ovpicturecache.h>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -149,6 +152,42 @@ TEST_F(PictureCache, ReadFromManyThreads) {
                 const std::size_t i = std::size_t(k + t) % paths.size();
                 if (!(OvImageReader::read(OvString::fromUtf8(paths[i])).image == expected[i]))
                     ++wrong[std::size_t(t)];
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong, std::vector<int>(8, 0));
+    EXPECT_LE(OvPictureCache::bytes(), OvPictureCache::limit());
+}
+
+// Animations read and drawn on several threads, with a limit that holds a few frames only: the
+// cache keeps dropping frames, and whole animations, while others decode them.
+TEST_F(PictureCache, AnimationFramesFromManyThreads) {
+    const std::string path = std::string(OSTREL_IMAGE_DIR) + "/busyindicator-animation.webp";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) GTEST_SKIP() << "no image set";
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string file = bytes.str();
+    OvAnimatedImage all;
+    ASSERT_TRUE(OvAnimatedImage::decodeWebP(file.data(), file.size(), all).ok());
+    const int frames = all.frameCount();
+    OvPictureCache::setLimit(5 * std::size_t(all.width()) * std::size_t(all.height()) * 4);
+    const OvUrl url = OvUrl::fromLocalFile(OvString::fromUtf8(path));
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(8, 0);
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 120; ++k) {
+                OvAnimatedImage animation;
+                if (!OvAnimatedImage::read(url, animation).ok()) {
+                    ++wrong[std::size_t(t)];
+                    continue;
+                }
+                // Forwards from a frame of its own, now and then back to an earlier one.
+                const int i = (k * 7 + t * 3) % frames;
+                for (int f : {i, (i + 1) % frames, i / 2})
+                    if (!(animation.frameImage(f) == all.frameImage(f))) ++wrong[std::size_t(t)];
             }
         });
     for (std::thread& t : threads)

@@ -104,7 +104,7 @@ void OvSornAnimatedImage::setCurrentFrame(int frame) {
     if (m_animation.isNull() || frame < 0 || frame >= frameCount()) return;
     long long start = 0;
     for (int i = 0; i < frame; ++i)
-        start += m_animation.frame(i).duration;
+        start += m_animation.frameDuration(i);
     m_position = double(start);
     setFrame(frame);
 }
@@ -131,7 +131,8 @@ void OvSornAnimatedImage::setFrame(int frame) {
 }
 
 void OvSornAnimatedImage::paint(OvSornPainter& painter) const {
-    if (m_animation.isNull()) return;
-    OvSornPrivate::paintFilled(painter, m_animation.frame(m_frame).image, m_fillMode, width(),
-                               height());
+    // The frame is decoded when it is first drawn.
+    const OvImage picture = m_animation.frameImage(m_frame);
+    if (picture.isNull()) return;
+    OvSornPrivate::paintFilled(painter, picture, m_fillMode, width(), height());
 }

@@ -190,6 +190,14 @@ OvImageReader::Result readPicture(const Source& source, const OvString& path,
 
 } // namespace
 
+OvPictureCacheDetail::Source OvPictureCacheDetail::sourceOf(const OvUrl& url) {
+    Source source;
+    source.key = keyOf(url, url.path());
+    source.hash = hashOf(source.key);
+    source.stamp = stampOf(source.key);
+    return source;
+}
+
 OvImageReader::PreparedUrl::PreparedUrl(const OvUrl& url)
     : m_url(url), m_key(keyOf(url, url.path())), m_hash(OvPictureCacheDetail::hashOf(m_key)) {}
 

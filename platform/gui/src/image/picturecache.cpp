@@ -1,5 +1,7 @@
 #include "picturecache.h"
 
+#include "animatedimagedata.h"
+
 #include <orva/gui/ovpicturecache.h>
 
 #include <sys/stat.h>
@@ -16,6 +18,7 @@ struct Entry {
     std::string key;
     Stamp stamp;
     OvImage picture;
+    std::shared_ptr<OvAnimatedImageData> animation; // instead of a picture
 };
 
 // A key looked up with the hash it was given.
@@ -46,8 +49,21 @@ struct Cache {
     static std::size_t sizeOf(const OvImage& picture) {
         return std::size_t(picture.bytesPerLine()) * std::size_t(picture.height());
     }
+    static std::size_t sizeOf(const Entry& entry) {
+        return entry.animation ? entry.animation->heldBytes : sizeOf(entry.picture);
+    }
     void drop(std::list<Entry>::iterator it) {
-        bytes -= sizeOf(it->picture);
+        bytes -= sizeOf(*it);
+        if (OvAnimatedImageData* a = it->animation.get()) {
+            // Its frames go now, whoever still shows it.
+            a->frames.assign(a->frames.size(), OvImage());
+            a->held = 0;
+            a->heldBytes = 0;
+            a->budget = 0;
+            a->cached = false;
+            a->last = OvImage();
+            a->lastIndex = -1;
+        }
         byKey.erase(it->key);
         order.erase(it);
     }
@@ -79,7 +95,7 @@ std::optional<OvImage> find(std::string_view key, std::size_t hash, const Stamp&
     Cache& c = cache();
     std::lock_guard guard(c.lock);
     auto it = c.byKey.find(Hashed{key, hash});
-    if (it == c.byKey.end()) return std::nullopt;
+    if (it == c.byKey.end() || it->second->animation) return std::nullopt;
     if (it->second->stamp != stamp) {
         c.drop(it->second);
         return std::nullopt;
@@ -95,9 +111,77 @@ void insert(std::string_view key, std::size_t hash, const Stamp& stamp, const Ov
     if (auto it = c.byKey.find(Hashed{key, hash}); it != c.byKey.end()) c.drop(it->second);
     if (size > c.limit) return;
     c.shrinkTo(c.limit - size);
-    c.order.push_front({std::string(key), stamp, picture});
+    c.order.push_front({std::string(key), stamp, picture, nullptr});
     c.byKey.emplace(c.order.front().key, c.order.begin());
     c.bytes += size;
+}
+
+std::shared_ptr<OvAnimatedImageData> findAnimation(std::string_view key, std::size_t hash,
+                                                   const Stamp& stamp) {
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    auto it = c.byKey.find(Hashed{key, hash});
+    if (it == c.byKey.end() || !it->second->animation) return nullptr;
+    if (it->second->stamp != stamp) {
+        c.drop(it->second);
+        return nullptr;
+    }
+    c.order.splice(c.order.begin(), c.order, it->second);
+    return it->second->animation;
+}
+
+void insertAnimation(std::string_view key, std::size_t hash, const Stamp& stamp,
+                     const std::shared_ptr<OvAnimatedImageData>& animation) {
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    if (auto it = c.byKey.find(Hashed{key, hash}); it != c.byKey.end()) c.drop(it->second);
+    c.order.push_front({std::string(key), stamp, OvImage(), animation});
+    c.byKey.emplace(c.order.front().key, c.order.begin());
+    // Frames it already holds (none when just read) count from now on.
+    c.bytes += animation->heldBytes;
+    animation->cached = true;
+    c.shrinkTo(c.limit);
+}
+
+OvImage heldFrame(const OvAnimatedImageData& a, int index) {
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    if (index < 0 || std::size_t(index) >= a.frames.size()) return {};
+    if (!a.frames[std::size_t(index)].isNull()) return a.frames[std::size_t(index)];
+    return a.lastIndex == index ? a.last : OvImage();
+}
+
+bool holdFrame(OvAnimatedImageData& a, int index, const OvImage& frame) {
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    const std::size_t size = Cache::sizeOf(frame);
+    const auto fits = [&] {
+        return a.heldBytes + size <= a.budget && (!a.cached || size <= c.limit);
+    };
+    if (a.frames[std::size_t(index)].isNull() && fits()) {
+        if (a.cached) {
+            // The animation becomes the most recently read; room is made by dropping the least
+            // recently read pictures (the animation itself last, taking its budget with it).
+            auto it = c.byKey.find(Hashed{a.key, a.hash});
+            if (it != c.byKey.end()) c.order.splice(c.order.begin(), c.order, it->second);
+            c.shrinkTo(c.limit - size);
+        }
+        if (fits()) {
+            a.frames[std::size_t(index)] = frame;
+            ++a.held;
+            a.heldBytes += size;
+            if (a.cached) c.bytes += size;
+        }
+    }
+    a.last = frame;
+    a.lastIndex = index;
+    return a.held == int(a.frames.size());
+}
+
+int heldFrameCount(const OvAnimatedImageData& a) {
+    Cache& c = cache();
+    std::lock_guard guard(c.lock);
+    return a.held;
 }
 
 } // namespace OvPictureCacheDetail
@@ -130,5 +214,7 @@ std::size_t OvPictureCache::count() {
 void OvPictureCache::clear() {
     auto& c = OvPictureCacheDetail::cache();
     std::lock_guard guard(c.lock);
-    c.shrinkTo(0);
+    // Animations with no frame decoded hold no bytes: every entry goes.
+    while (!c.order.empty())
+        c.drop(std::prev(c.order.end()));
 }

@@ -3,7 +3,9 @@
 // each picture, shared by every reader of the same URL or path. Pictures from the resource system
 // never change; a file's picture is read again when its modification time or size changes. The
 // cache holds at most limit() bytes of pixels and drops the least recently read pictures first
-// (pictures still shown stay alive with whoever shows them). Safe to use from any thread.
+// (pictures still shown stay alive with whoever shows them). Animations (OvAnimatedImage::read)
+// are kept the same way, one per file, their frames counted as they are decoded; dropping one
+// frees its frames even while it is shown. Safe to use from any thread.
 
 #include <cstddef>
 

@@ -1,6 +1,7 @@
 #pragma once
 // An item that plays an animated picture (animated WebP) from its `source` URL, following an
-// animation clock.
+// animation clock. Its size and timing come from the file's header; a frame is decoded when
+// the item is first drawn showing it (items of one file share the decoded frames).
 
 #include <orva/core/ovurl.h>
 #include <orva/gui/ovanimatedimage.h>
