@@ -90,8 +90,9 @@ TEST_P(RepeaterTest, TabBarKeepsACurrentTabAsItsRepeaterChanges) {
 }
 
 TEST_P(RepeaterTest, SwipeViewPagesFromARepeater) {
-    OvObject* v = make("SwipeView { width: 200; height: 100\n"
-                       "Repeater { model: 2; delegate: Item { objectName: \"page\" + index } }\n"
+    OvObject* v = make("SwipeView { width: 200; height: 100; property var seen: currentItem\n"
+                       "Repeater { id: pages; model: 2\n"
+                       "           delegate: Item { objectName: \"page\" + index } }\n"
                        "Item { objectName: \"tail\" } }");
     ASSERT_TRUE(v);
     ASSERT_EQ(number(v, "count"), 3);
@@ -102,6 +103,12 @@ TEST_P(RepeaterTest, SwipeViewPagesFromARepeater) {
         EXPECT_EQ(number(v, page + ".width"), 200) << i;
         EXPECT_EQ(number(v, page + ".x"), 200 * i) << i;
     }
+    // Pages made anew: the current one is the new page in its place.
+    set(object(v, "pages"), "model", "3");
+    EXPECT_EQ(number(v, "count"), 4);
+    EXPECT_EQ(number(v, "currentIndex"), 0);
+    EXPECT_EQ(object(v, "seen"), object(v, "contentModel[0]"));
+    EXPECT_EQ(shown(v, "seen.objectName"), "\"page0\"");
 }
 
 TEST_P(RepeaterTest, DialogButtonBoxButtonsFromARepeaterStandBeforeTheStandardOnes) {

@@ -90,6 +90,8 @@ void OvSornContainer::replaceItems(int place, const std::vector<OvSornItem*>& ma
     while (last < m_origins.size() && m_origins[last].place == place)
         ++last;
     if (first == last && made.empty()) return;
+    const int index = m_currentIndex;
+    const OvSornItem* current = currentItem();
     for (std::size_t i = first; i < last; ++i)
         for (OvConnection& c : m_origins[i].watch)
             OvObject::disconnect(c);
@@ -116,6 +118,7 @@ void OvSornContainer::replaceItems(int place, const std::vector<OvSornItem*>& ma
         setCurrentIndex(0);
     else if (m_currentIndex >= count())
         setCurrentIndex(count() - 1);
+    if (m_currentIndex == index && currentItem() != current) notify(CurrentItemChanged);
     updateContentSize();
     layoutContent();
 }
