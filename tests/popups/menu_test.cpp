@@ -117,4 +117,30 @@ TEST_P(MenuTest, SubMenuOpensBesideItsItem) {
     }
 }
 
+// The content width follows the widest entry as entries widen, narrow and go.
+TEST_P(MenuTest, ContentWidthFollowsTheWidestEntry) {
+    OvObject* m = make("Menu { MenuItem { implicitWidth: 100 }\n"
+                       " MenuItem { implicitWidth: 140 }\n MenuItem { implicitWidth: 140 } }");
+    ASSERT_TRUE(m);
+    auto entry = [&](int i) { return object(m, "contentModel[" + std::to_string(i) + "]"); };
+    EXPECT_EQ(number(m, "contentWidth"), 140);
+    const struct {
+        int entry;
+        const char* width;
+        double contentWidth;
+    } steps[] = {
+        {1, "90", 140},  // the other widest stays
+        {2, "120", 120}, // the last of the widest narrows
+        {0, "200", 200}, {0, "-5", 120}, {2, "NaN", 90}, {1, "100", 100}, {0, "100", 100},
+    };
+    for (const auto& s : steps) {
+        set(entry(s.entry), "implicitWidth", s.width);
+        EXPECT_EQ(number(m, "contentWidth"), s.contentWidth) << s.entry << " " << s.width;
+    }
+    set(entry(2), "implicitWidth", "300");
+    EXPECT_EQ(number(m, "contentWidth"), 300);
+    delete entry(2);
+    EXPECT_EQ(number(m, "contentWidth"), 100);
+}
+
 } // namespace

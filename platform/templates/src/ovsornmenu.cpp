@@ -54,10 +54,7 @@ void OvSornMenu::setDelegate(OvTevComponent* delegate) {
             makeSubMenuItem(e);
             made = true;
         }
-    if (made) {
-        notifyMenu(ItemsChanged);
-        updateContentWidth();
-    }
+    if (made) notifyMenu(ItemsChanged);
 }
 
 void OvSornMenu::setCurrentIndex(int index) {
@@ -112,16 +109,60 @@ void OvSornMenu::append(OvObject* object) {
     } else {
         return;
     }
+    OvSornItem* item = entry.item.data();
     m_entries.push_back(std::move(entry));
-    if (OvSornItem* item = m_entries.back().item.data()) watch(item);
+    if (item && !m_entries.back().subMenu) watch(item);
     notifyMenu(ItemsChanged);
-    updateContentWidth();
+    // From the first entry on, the content width is the menu's own.
+    popupItem()->setContentWidth(m_widest);
 }
 
 void OvSornMenu::watch(OvSornItem* item) {
+    m_widths.emplace(item, 0);
     m_watch.push_back(OvObject::connect(
         item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
-        [this](void**) { updateContentWidth(); }));
+        [this, item](void**) { updateWidth(item, item->implicitWidth()); }));
+    // An item that goes takes its width with it.
+    m_watch.push_back(OvObject::connect(item, 0, this, [this, item](void**) { forget(item); }));
+    updateWidth(item, item->implicitWidth());
+}
+
+void OvSornMenu::forget(const OvSornItem* item) {
+    updateWidth(item, 0);
+    m_widths.erase(item);
+}
+
+// The widest entry changes with the one item that changed; only when the last of the widest
+// narrows are all items looked at again.
+void OvSornMenu::updateWidth(const OvSornItem* item, double width) {
+    const auto found = m_widths.find(item);
+    if (found == m_widths.end()) return; // no entry's item now
+    if (!(width > 0)) width = 0;
+    const double old = found->second;
+    if (width == old) return;
+    found->second = width;
+    if (width > m_widest) {
+        m_widest = width;
+        m_widestCount = 1;
+    } else if (width == m_widest) {
+        ++m_widestCount;
+    } else if (old == m_widest && --m_widestCount == 0) {
+        findWidest();
+    }
+    popupItem()->setContentWidth(m_widest);
+}
+
+void OvSornMenu::findWidest() {
+    m_widest = 0;
+    m_widestCount = 0;
+    for (const auto& [item, width] : m_widths) {
+        if (width > m_widest) {
+            m_widest = width;
+            m_widestCount = 1;
+        } else if (width == m_widest && width > 0) {
+            ++m_widestCount;
+        }
+    }
 }
 
 void OvSornMenu::follow(OvSornRepeater* repeater) {
@@ -147,6 +188,8 @@ void OvSornMenu::replaceEntries(int place, const std::vector<OvSornItem*>& made)
     auto last =
         std::find_if(first, m_entries.end(), [place](const Entry& e) { return e.place != place; });
     if (first == last && made.empty()) return;
+    for (auto e = first; e != last; ++e)
+        if (const OvSornItem* item = e->item.data()) forget(item);
     auto at = m_entries.erase(first, last);
     for (OvSornItem* item : made) {
         Entry entry;
@@ -158,7 +201,7 @@ void OvSornMenu::replaceEntries(int place, const std::vector<OvSornItem*>& made)
     // The connections of entries gone with their items.
     std::erase_if(m_watch, [](const OvConnection& c) { return !c.isAlive(); });
     notifyMenu(ItemsChanged);
-    updateContentWidth();
+    popupItem()->setContentWidth(m_widest);
 }
 
 void OvSornMenu::makeSubMenuItem(Entry& entry) {
@@ -168,14 +211,5 @@ void OvSornMenu::makeSubMenuItem(Entry& entry) {
     if (!item) return;
     item->setSubMenu(entry.subMenu.data());
     entry.item = item;
-    m_watch.push_back(OvObject::connect(
-        item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
-        [this](void**) { updateContentWidth(); }));
-}
-
-void OvSornMenu::updateContentWidth() {
-    double width = 0;
-    for (const Entry& e : m_entries)
-        if (const OvSornItem* item = e.item.data()) width = std::max(width, item->implicitWidth());
-    popupItem()->setContentWidth(width);
+    watch(item);
 }

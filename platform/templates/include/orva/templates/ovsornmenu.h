@@ -5,9 +5,11 @@
 // written there makes are entries in its place. `contentModel` lists
 // the entries for the menu's content item (a view that shows items as themselves), `count`
 // counts them, `currentIndex` is the highlighted one (-1: none). The content width is the
-// widest entry's implicit width.
+// widest entry's implicit width (0 at least), kept up to date by each entry's change.
 
 #include <orva/templates/ovsornpopup.h>
+
+#include <unordered_map>
 
 class OvSornRepeater;
 
@@ -41,9 +43,12 @@ private:
     void follow(OvSornRepeater* repeater);
     // Puts `made` in the place of the entries that came from `place` before.
     void replaceEntries(int place, const std::vector<OvSornItem*>& made);
+    // Follows the implicit width of an entry's item, until it goes or forget() is called.
     void watch(OvSornItem* item);
+    void forget(const OvSornItem* item);
     void makeSubMenuItem(Entry& entry);
-    void updateContentWidth();
+    void updateWidth(const OvSornItem* item, double width);
+    void findWidest();
     void notifyMenu(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
 
     OvString m_title;
@@ -52,4 +57,9 @@ private:
     std::vector<Entry> m_entries; // in order of places
     std::vector<OvConnection> m_watch;
     int m_nextPlace = 0;
+    // The implicit width of each entry's item as last seen (0 at least), the widest of them
+    // (the content width) and how many are as wide, while that is above 0.
+    std::unordered_map<const OvSornItem*, double> m_widths;
+    double m_widest = 0;
+    std::size_t m_widestCount = 0;
 };
