@@ -117,6 +117,51 @@ TEST_F(Positioners, RowSkipsHiddenItemsAndFollowsSizes) {
     EXPECT_EQ(row->implicitHeight(), 12);
 }
 
+// Children that join are watched from then on, and those that leave no longer are.
+TEST_F(Positioners, RowWatchesTheChildrenItHasNow) {
+    make("Item { Row { id: row; spacing: 2\n"
+         "  Rectangle { id: a; width: 10; height: 10 }\n"
+         "  Rectangle { id: b; width: 20; height: 10 } }\n"
+         " Item { id: other } }");
+    auto* row = byId<OvSornRow>("row");
+    auto* a = byId<OvSornItem>("a");
+    auto* b = byId<OvSornItem>("b");
+    ASSERT_TRUE(row && a && b);
+    EXPECT_EQ(row->implicitWidth(), 32);
+    a->setParentItem(byId<OvSornItem>("other"));
+    EXPECT_EQ(b->x(), 0);
+    EXPECT_EQ(row->implicitWidth(), 20);
+    a->setWidth(50); // outside the row now
+    EXPECT_EQ(row->implicitWidth(), 20);
+    a->setParentItem(row);
+    EXPECT_EQ(a->x(), 22);
+    EXPECT_EQ(row->implicitWidth(), 72);
+    a->setWidth(5);
+    EXPECT_EQ(row->implicitWidth(), 27);
+    delete b;
+    EXPECT_EQ(a->x(), 0);
+    EXPECT_EQ(row->implicitWidth(), 5);
+    // Children that come together are placed once they all have.
+    auto* c = new OvSornItem;
+    auto* d = new OvSornItem;
+    c->setWidth(7);
+    c->setHeight(1);
+    d->setWidth(3);
+    d->setHeight(1);
+    {
+        OvSornItem::ChildChanges changes(row);
+        c->setParentItem(row);
+        d->setParentItem(row);
+        d->stackAfter(a);
+        EXPECT_EQ(row->implicitWidth(), 5);
+    }
+    EXPECT_EQ(d->x(), 7);
+    EXPECT_EQ(c->x(), 12);
+    EXPECT_EQ(row->implicitWidth(), 19);
+    delete c;
+    delete d;
+}
+
 TEST_F(Positioners, FlickableShowsItsContentShifted) {
     OvObject* root =
         make("Flickable { id: f; width: 40; height: 30; contentWidth: 300; contentHeight: 200\n"

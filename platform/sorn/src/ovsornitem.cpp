@@ -134,7 +134,8 @@ template <typename T> void takeChild(std::vector<T*>& children, const T* item) {
 OvSornItem::~OvSornItem() {
     if (m_parentItem) {
         takeChild(m_parentItem->m_children, this);
-        m_parentItem->notify(ChildrenChanged);
+        m_parentItem->childItemRemoved(this);
+        m_parentItem->childrenChanged();
     }
     for (OvSornItem* child : m_children) {
         child->m_parentItem = nullptr;
@@ -151,12 +152,14 @@ void OvSornItem::setParentItem(OvSornItem* parent) {
     const bool wasEnabled = isEnabled();
     if (m_parentItem) {
         takeChild(m_parentItem->m_children, this);
-        m_parentItem->notify(ChildrenChanged);
+        m_parentItem->childItemRemoved(this);
+        m_parentItem->childrenChanged();
     }
     m_parentItem = parent;
     if (parent) {
         parent->m_children.push_back(this);
-        parent->notify(ChildrenChanged);
+        parent->childItemAdded(this);
+        parent->childrenChanged();
     }
     notify(ParentChanged);
     if (wasEnabled != isEnabled()) notifyEnabledTree();
@@ -174,9 +177,31 @@ void OvSornItem::stackAfter(const OvSornItem* sibling) {
     if (!m_parentItem || !sibling || sibling == this || sibling->m_parentItem != m_parentItem)
         return;
     auto& siblings = m_parentItem->m_children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    siblings.insert(std::find(siblings.begin(), siblings.end(), sibling) + 1, this);
-    m_parentItem->notify(ChildrenChanged);
+    // Looked for from the end, where new children are: a repeater stacks each instance right
+    // after the one before it.
+    const auto self = std::find(siblings.rbegin(), siblings.rend(), this).base() - 1;
+    if (self != siblings.begin() && *(self - 1) == sibling) return; // already there
+    siblings.erase(self);
+    siblings.insert(std::find(siblings.rbegin(), siblings.rend(), sibling).base(), this);
+    m_parentItem->childrenChanged();
+}
+
+void OvSornItem::childrenChanged() {
+    if (m_childChangesHeld > 0)
+        m_childrenChangedHeld = true;
+    else
+        notify(ChildrenChanged);
+}
+
+OvSornItem::ChildChanges::ChildChanges(OvSornItem* item) : m_item(item) {
+    if (item) ++item->m_childChangesHeld;
+}
+
+OvSornItem::ChildChanges::~ChildChanges() {
+    OvSornItem* item = m_item.data();
+    if (!item || --item->m_childChangesHeld > 0 || !item->m_childrenChangedHeld) return;
+    item->m_childrenChangedHeld = false;
+    item->notify(ChildrenChanged);
 }
 
 // A window shows itself; other items inherit their parent's window. The walk stops at items

@@ -1,5 +1,7 @@
 #include <orva/sorn/ovsornrepeater.h>
 
+#include <algorithm>
+
 const OvMetaObject OvSornRepeater::staticMetaObject = [] {
     OvMetaObjectBuilder b("OvSornRepeater", &OvSornItem::staticMetaObject);
     b.classInfo("TEV.Element", "Repeater");
@@ -44,20 +46,34 @@ void OvSornRepeater::componentComplete() {
 void OvSornRepeater::regenerate() {
     if (!m_complete) return; // the whole document is set up first
     const int before = count();
-    m_items.rebuild(this, parentItem(), false);
-    followParent();
+    {
+        // The parent hears of all the instances at once.
+        OvSornItem::ChildChanges changes(parentItem());
+        m_items.rebuild(this, parentItem(), false);
+        followParent();
+    }
     notify(ItemsChanged);
     if (count() != before) notify(CountChanged);
 }
 
 // The instances stand in the repeater's parent item right after the repeater.
 void OvSornRepeater::followParent() {
+    OvSornItem* parent = parentItem();
+    OvSornItem::ChildChanges changes(parent);
+    for (const OvPointer<OvSornItem>& p : m_items.items())
+        if (OvSornItem* item = p.data()) item->setParentItem(parent);
+    if (!parent) return;
+    // Made anew, they are already in place: only instances out of order are moved.
+    const std::vector<OvSornItem*>& children = parent->childItems();
+    std::size_t at =
+        std::size_t(std::find(children.begin(), children.end(), this) - children.begin());
+    bool inOrder = at < children.size();
     const OvSornItem* previous = this;
     for (const OvPointer<OvSornItem>& p : m_items.items()) {
         OvSornItem* item = p.data();
         if (!item) continue;
-        item->setParentItem(parentItem());
-        item->stackAfter(previous);
+        inOrder = inOrder && ++at < children.size() && children[at] == item;
+        if (!inOrder) item->stackAfter(previous);
         previous = item;
     }
 }

@@ -14,7 +14,7 @@ OV_OBJECT_IMPL(OvSornRow, OvSornItem)
 
 OvSornRow::OvSornRow(OvSornItem* parent) : OvSornItem(parent) {
     const int childrenChanged = OvSornItem::staticMetaObject.methodOffset() + ChildrenChanged;
-    OvObject::connect(this, childrenChanged, this, [this](void**) { watchChildren(); });
+    OvObject::connect(this, childrenChanged, this, [this](void**) { layout(); });
 }
 
 void OvSornRow::setSpacing(double spacing) {
@@ -25,21 +25,26 @@ void OvSornRow::setSpacing(double spacing) {
 }
 
 // A child's size or visibility moves the children after it.
-void OvSornRow::watchChildren() {
-    for (const OvConnection& c : m_childConnections)
-        OvObject::disconnect(c);
-    m_childConnections.clear();
+void OvSornRow::childItemAdded(OvSornItem* child) {
     const int offset = OvSornItem::staticMetaObject.methodOffset();
-    for (OvSornItem* child : childItems()) {
-        for (int signal : {WidthChanged, HeightChanged, VisibleChanged})
-            m_childConnections.push_back(
-                OvObject::connect(child, offset + signal, this, [this](void**) { layout(); }));
-    }
-    layout();
+    std::array<OvConnection, 3>& watch = m_childConnections[child];
+    std::size_t i = 0;
+    for (int signal : {WidthChanged, HeightChanged, VisibleChanged})
+        watch[i++] = OvObject::connect(child, offset + signal, this, [this](void**) { layout(); });
+}
+
+void OvSornRow::childItemRemoved(OvSornItem* child) {
+    const auto found = m_childConnections.find(child);
+    if (found == m_childConnections.end()) return;
+    for (const OvConnection& c : found->second)
+        OvObject::disconnect(c);
+    m_childConnections.erase(found);
 }
 
 void OvSornRow::layout() {
-    if (m_layingOut) return; // a child that resizes as it moves is placed once
+    // A child that resizes as it moves is placed once; children that come and go together are
+    // placed when the last has.
+    if (m_layingOut || holdsChildChanges()) return;
     m_layingOut = true;
     double x = 0, height = 0;
     bool first = true;

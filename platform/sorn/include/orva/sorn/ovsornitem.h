@@ -52,6 +52,20 @@ public:
     // after it); nothing happens when the two have different parents.
     void stackAfter(const OvSornItem* sibling);
 
+    // Holds back ChildrenChanged of an item while it lives: the children that come, go or move
+    // meanwhile (a repeater's instances) are told in one notification at its end.
+    class ChildChanges {
+    public:
+        explicit ChildChanges(OvSornItem* item);
+        ~ChildChanges();
+        ChildChanges(const ChildChanges&) = delete;
+        ChildChanges& operator=(const ChildChanges&) = delete;
+
+    private:
+        OvPointer<OvSornItem> m_item;
+    };
+    bool holdsChildChanges() const { return m_childChangesHeld > 0; }
+
     // The object when it is an item, else the nearest item among its parent objects, or null.
     static OvSornItem* nearestItem(OvObject* object);
 
@@ -140,10 +154,14 @@ public:
 
 protected:
     void notify(Signal signal) { OvMetaObject::activate(this, &staticMetaObject, signal, nullptr); }
+    // A child item joined (at the end of the children) or left the item; ChildrenChanged follows.
+    virtual void childItemAdded(OvSornItem*) {}
+    virtual void childItemRemoved(OvSornItem*) {}
     // Takes the window from the parent item (a window is its own) and tells the subtree.
     void updateWindow();
 
 private:
+    void childrenChanged();
     void notifyEnabledTree();
     void removeTransform(OvSornTransform* transform);
     OvSornStateGroup& stateGroup() const;
@@ -161,4 +179,6 @@ private:
     bool m_widthSet = false, m_heightSet = false;
     unsigned m_ownGeometry = 0;
     bool m_visible = true, m_clip = false, m_enabled = true;
+    bool m_childrenChangedHeld = false;
+    unsigned short m_childChangesHeld = 0; // ChildChanges alive for the item
 };

@@ -5,6 +5,9 @@
 
 #include <orva/sorn/ovsornitem.h>
 
+#include <array>
+#include <unordered_map>
+
 class OvSornRow : public OvSornItem {
     OV_OBJECT
 public:
@@ -15,11 +18,15 @@ public:
     double spacing() const { return m_spacing; }
     void setSpacing(double spacing);
 
+protected:
+    void childItemAdded(OvSornItem* child) override;
+    void childItemRemoved(OvSornItem* child) override;
+
 private:
-    void watchChildren();
     void layout();
 
     double m_spacing = 0;
-    std::vector<OvConnection> m_childConnections;
+    // Each child's size and visibility, watched from when it joins until it leaves.
+    std::unordered_map<const OvSornItem*, std::array<OvConnection, 3>> m_childConnections;
     bool m_layingOut = false;
 };
