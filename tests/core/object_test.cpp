@@ -152,6 +152,42 @@ TEST(OvMetaObject, PropertiesByNameAndIndex) {
     EXPECT_STREQ(mo->classInfoValue("TEV.Element"), "Circle"); // the most derived entry wins
 }
 
+// Names are found alike in classes of a few properties and of many: the first of equal names
+// in a class, a derived class's before its base's.
+TEST(OvMetaObject, PropertiesByNameInLargeAndSmallClasses) {
+    for (int count : {3, 40}) {
+        OvMetaObjectBuilder base("Base", &OvObject::staticMetaObject);
+        for (int i = 0; i < count; ++i) {
+            OvMetaObject::PropertyData p;
+            p.name = "p" + std::to_string((i * 7) % count); // out of order
+            base.property(std::move(p));
+        }
+        OvMetaObject::PropertyData shared;
+        shared.name = "p1"; // again, later
+        base.property(std::move(shared));
+        const OvMetaObject baseMeta = base.build();
+        OvMetaObjectBuilder derived("Derived", &baseMeta);
+        for (const char* name : {"z", "p2", "a"}) {
+            OvMetaObject::PropertyData p;
+            p.name = name;
+            derived.property(std::move(p));
+        }
+        const OvMetaObject meta = derived.build();
+        const int offset = baseMeta.propertyOffset();
+        SCOPED_TRACE(count);
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "p" + std::to_string((i * 7) % count);
+            EXPECT_EQ(baseMeta.indexOfProperty(name.c_str()), offset + i) << name;
+        }
+        EXPECT_EQ(baseMeta.indexOfProperty("p1"), offset + (count == 3 ? 1 : 23));
+        EXPECT_EQ(meta.indexOfProperty("p2"), meta.propertyOffset() + 1);
+        EXPECT_EQ(meta.indexOfProperty("a"), meta.propertyOffset() + 2);
+        EXPECT_EQ(meta.indexOfProperty("objectName"), 0);
+        for (const char* missing : {"", "p", "q", "p00", "zz"})
+            EXPECT_EQ(meta.indexOfProperty(missing), -1) << missing;
+    }
+}
+
 TEST(OvMetaObject, CastsAlongTheSuperclassChain) {
     Circle c;
     Shape s;

@@ -66,6 +66,8 @@ TEST(TevSyntaxErrors, NameFileLineAndColumn)
         // Found by the emitter, with the same kind of position.
         {"Item { x: 1; x: 2 }", 1, 14, "the property 'x' is given a value twice"},
         {"Item { id: a\n  Item { id: a } }", 2, 14, "the id 'a' is used twice"},
+        {"Item { property int a; property int b\n  property real a }", 2, 3,
+         "the property 'a' is declared twice"},
         {"import X as T\nItem { x: T }", 2, 11, "the namespace 'T' is not a value"},
         {"Item { x: (a + b)(1) }", 1, 18, "only members and names can be called"},
     };

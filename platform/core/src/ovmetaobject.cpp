@@ -2,6 +2,7 @@
 
 #include <orva/core/ovobject.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -51,11 +52,35 @@ int OvMetaObject::enumeratorCount() const {
     return enumeratorOffset() + static_cast<int>(m_enums.size());
 }
 
+void OvMetaObject::orderPropertyNames() {
+    m_propertiesByName.clear();
+    if (m_properties.size() < 16) return; // a few are compared faster one by one
+    m_propertiesByName.resize(m_properties.size());
+    for (std::size_t i = 0; i < m_properties.size(); ++i)
+        m_propertiesByName[i] = static_cast<int>(i);
+    std::stable_sort(m_propertiesByName.begin(), m_propertiesByName.end(), [this](int a, int b) {
+        return m_properties[std::size_t(a)].name < m_properties[std::size_t(b)].name;
+    });
+}
+
 int OvMetaObject::indexOfProperty(const char* name) const {
     if (!name) return -1;
-    for (const OvMetaObject* mo = this; mo; mo = mo->m_superClass)
+    const std::string_view wanted(name);
+    for (const OvMetaObject* mo = this; mo; mo = mo->m_superClass) {
+        if (!mo->m_propertiesByName.empty()) {
+            const auto& byName = mo->m_propertiesByName;
+            const auto at = std::lower_bound(
+                byName.begin(), byName.end(), wanted, [mo](int i, std::string_view n) {
+                    return std::string_view(mo->m_properties[std::size_t(i)].name) < n;
+                });
+            if (at != byName.end() && mo->m_properties[std::size_t(*at)].name == wanted)
+                return mo->propertyOffset() + *at;
+            continue;
+        }
         for (std::size_t i = 0; i < mo->m_properties.size(); ++i)
-            if (mo->m_properties[i].name == name) return mo->propertyOffset() + static_cast<int>(i);
+            if (mo->m_properties[i].name == wanted)
+                return mo->propertyOffset() + static_cast<int>(i);
+    }
     return -1;
 }
 

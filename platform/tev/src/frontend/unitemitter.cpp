@@ -105,6 +105,7 @@ private:
         }
         std::set<std::string> bound;
         std::set<std::string> componentProperties;
+        std::set<uint32_t> declared; // the names' texts in the pool
         for (const Member& member : object.members) {
             if (member.kind == MemberKind::Property) {
                 OvTevUnit::Property property;
@@ -115,11 +116,9 @@ private:
                                  (member.isReadonly ? uint32_t(OvTevUnit::Readonly) : 0u);
                 property.line = member.location.line;
                 property.column = member.location.column;
-                for (const OvTevUnit::Property& existing : unit.objects[index].properties) {
-                    if (existing.name == property.name)
-                        throw EmitError{member.location,
-                                        "the property '" + member.name + "' is declared twice"};
-                }
+                if (!declared.insert(property.name).second)
+                    throw EmitError{member.location,
+                                    "the property '" + member.name + "' is declared twice"};
                 unit.objects[index].properties.push_back(property);
                 if (member.typeName == "Component") componentProperties.insert(member.name);
             }

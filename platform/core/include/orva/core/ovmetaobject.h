@@ -146,8 +146,12 @@ private:
     std::vector<ClassInfo> m_classInfo;
     std::vector<MethodData> m_methods;
     std::vector<PropertyData> m_properties;
+    // A class with many properties: their local indices ordered by name (equal names in
+    // declaration order), so that a name is found without comparing it with each.
+    std::vector<int> m_propertiesByName;
     std::vector<EnumData> m_enums;
     StaticMetacall m_staticMetacall = nullptr;
+    void orderPropertyNames();
 
     // Where this class's methods and properties start, found on first use. Not kept while a
     // class of the chain is not built yet (static initialisation across files has no set order).
@@ -201,7 +205,10 @@ public:
     // Local index of a signal or method declared so far, or -1.
     int localMethodIndex(const char* name) const;
 
-    OvMetaObject build() { return std::move(m_meta); }
+    OvMetaObject build() {
+        m_meta.orderPropertyNames();
+        return std::move(m_meta);
+    }
 
 private:
     OvMetaObject m_meta;
