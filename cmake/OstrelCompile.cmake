@@ -68,8 +68,10 @@ function(ostrel_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main ostrel_warnings)
   # Parameterised cases are named by their suites' name generators; the printed parameter stays
-  # out of the test's name.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+  # out of the test's name. Suites named ...Child hold what a test runs in a child process of
+  # its own executable (--gtest_filter=...Child.*); they are no tests of their own.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600
+    TEST_FILTER "-*Child.*")
 endfunction()
 
 # ostrel_add_control_test(NAME SOURCES...): a test of the style's controls through the engine,
