@@ -1,6 +1,7 @@
 // Metrics of every nine-patch file of the default set through NinePatchImage, against reading
 // and decoding the same files with libpng alone; and one selector choice after a state change.
 #include <orva/ostrelimpl/ovsornimagematch.h>
+#include <orva/ostrelimpl/ovsornimagenames.h>
 #include <orva/ostrelimpl/ovsornimageselector.h>
 #include <orva/ostrelimpl/ovsornninepatchimage.h>
 
@@ -142,11 +143,31 @@ void BM_MatchOverlappingWords(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The check of a folder's names once it is listed: the default set's 1,288 names (all asked
+// for), and as many names no control asks for, each of which is matched against every base.
+void BM_FolderNameCheck(benchmark::State& state) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& e : fs::directory_iterator(OSTREL_IMAGE_DIR, error))
+        names.push_back(e.path().filename().string());
+    if (names.empty()) {
+        state.SkipWithError("no image set");
+        return;
+    }
+    if (state.range(0) == 1)
+        for (std::string& name : names)
+            name = "holiday-" + name;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OvSornImageNames::check(names));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(names.size()));
+}
+
 } // namespace
 
 BENCHMARK(BM_NinePatchImageMetrics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLibpngDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectorChoiceAfterStateChange);
 BENCHMARK(BM_MatchRule);
+BENCHMARK(BM_FolderNameCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MatchOverlappingWords)->Arg(34)->Arg(68)->Complexity();
 BENCHMARK_MAIN();
