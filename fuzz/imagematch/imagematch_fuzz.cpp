@@ -1,8 +1,10 @@
-// Arbitrary state lists and folder file names through the image-name matcher. The input is
-// text: the state words separated by "|", the base name, the active words as a number (bit i:
-// word i) and the display scale, then one file name a line.
+// Arbitrary state lists and folder file names through the image-name matcher, and the names
+// through the check of a designer's folder. The input is text: the state words separated by
+// "|", the base name, the active words as a number (bit i: word i) and the display scale, then
+// one file name a line.
 
 #include <orva/ostrelimpl/ovsornimagematch.h>
+#include <orva/ostrelimpl/ovsornimagenames.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -50,5 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::abort();
         }
     }
+    // Every name is looked at, one warning at most each, plus one per base without a rest file.
+    if (OvSornImageNames::check(files).size() > 2 * files.size()) std::abort();
     return 0;
 }
