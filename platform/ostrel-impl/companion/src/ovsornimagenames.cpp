@@ -346,11 +346,13 @@ std::vector<std::string> check(std::span<const std::string> fileNames) {
                     quoted(c.name) + "?";
         warnings.push_back(std::move(line));
     }
-    for (const auto& [p, s] : seen) {
+    for (const auto& entry : seen) {
+        const Prepared* p = entry.first;
+        const Seen& s = entry.second;
         if (s.rest) continue;
         const bool alwaysDrawn = std::any_of(
             index().alwaysOneOf.begin(), index().alwaysOneOf.end(),
-            [&, p = p](const std::vector<std::string>& group) {
+            [&](const std::vector<std::string>& group) {
                 return std::all_of(group.begin(), group.end(), [&](const std::string& w) {
                     return s.singles.contains(w) &&
                            std::find(p->words.begin(), p->words.end(), w) != p->words.end();
