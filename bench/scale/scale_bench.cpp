@@ -1,5 +1,6 @@
 // Work that must grow linearly with the number of elements, each at two sizes ten times apart:
-// tearing down a flat tree of items, and making an object with many declared properties. The
+// tearing down a flat tree of items and a Repeater's items, and making an object with many
+// declared properties. The
 // summary prints the time per element at the larger size against the smaller.
 
 #include "benchratios.h"
@@ -52,6 +53,34 @@ void BM_ItemRemoval(benchmark::State& state) {
 }
 BENCHMARK(BM_ItemRemoval)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Deleting a document whose Repeater made `count` delegate items.
+void BM_RepeaterTeardown(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    OvTevEngine engine;
+    const std::string source =
+        "import OrvaSorn\nItem { Repeater { model: " + std::to_string(count) +
+        "; delegate: Item { } } }\n";
+    std::string error;
+    for (auto _ : state) {
+        OvObject* root =
+            engine.createFromSource(source, OvUrl("file:///bench/repeater.tev"), error);
+        if (!root) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        delete root;
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["per"] = double(count);
+}
+BENCHMARK(BM_RepeaterTeardown)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Making (and deleting) an object that declares `count` properties, its document compiled once.
 void BM_DeclaredProperties(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
@@ -92,6 +121,8 @@ int main(int argc, char** argv) {
           "BM_ItemTeardown/20000/manual_time", 2},
          {"item removal per item: 200,000 / 20,000", "BM_ItemRemoval/200000/manual_time",
           "BM_ItemRemoval/20000/manual_time", 2},
+         {"repeater teardown per item: 100,000 / 10,000", "BM_RepeaterTeardown/100000/manual_time",
+          "BM_RepeaterTeardown/10000/manual_time", 2},
          {"declared properties per property: 100,000 / 10,000", "BM_DeclaredProperties/100000",
           "BM_DeclaredProperties/10000", 2}});
 }

@@ -142,7 +142,8 @@ void OvSornModelItems::clear() {
     std::vector<bool> owned = std::move(m_owned);
     m_items.clear();
     m_owned.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    // Last first: each leaves the end of its parents' lists of children.
+    for (std::size_t i = items.size(); i-- > 0;) {
         OvSornItem* item = items[i].data();
         if (!item) continue;
         if (owned[i])
