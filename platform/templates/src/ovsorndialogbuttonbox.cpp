@@ -8,6 +8,7 @@
 #include "delegateitem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -231,12 +232,16 @@ void OvSornDialogButtonBox::replaceWritten(int place, const std::vector<OvSornIt
         for (OvConnection& c : it->watch)
             OvObject::disconnect(c);
     auto at = m_buttons.erase(first, last);
+    std::vector<Entry> entries;
     for (OvSornItem* item : made) {
-        Entry entry{item, NoButton, {}};
-        entry.place = place;
-        at = m_buttons.insert(at, std::move(entry)) + 1;
-        addButton(item, NoButton);
+        entries.push_back(Entry{item, NoButton, {}});
+        entries.back().place = place;
     }
+    m_buttons.insert(at, std::make_move_iterator(entries.begin()),
+                     std::make_move_iterator(entries.end()));
+    // All in place before anyone hears of them.
+    for (OvSornItem* item : made)
+        addButton(item, NoButton);
     if (made.empty()) {
         notifyBox(ButtonsChanged);
         notifyBox(ContentSizeChanged);
