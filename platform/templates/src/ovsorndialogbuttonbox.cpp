@@ -216,7 +216,7 @@ void OvSornDialogButtonBox::follow(OvSornRepeater* repeater) {
     const int offset = OvSornRepeater::staticMetaObject.methodOffset();
     m_repeaterWatch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged,
                                                 this, [take](void**) { take(); }));
-    // Its instances go with it (only the place is safe to use by then).
+    // Its instances go with it (signal 0, destroyed: only the place is safe to use by then).
     m_repeaterWatch.push_back(
         OvObject::connect(repeater, 0, this, [this, place](void**) { replaceWritten(place, {}); }));
     take();

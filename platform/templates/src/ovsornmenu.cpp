@@ -176,7 +176,7 @@ void OvSornMenu::follow(OvSornRepeater* repeater) {
     const int offset = OvSornRepeater::staticMetaObject.methodOffset();
     m_watch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged, this,
                                         [take](void**) { take(); }));
-    // Its instances go with it (only the place is safe to use by then).
+    // Its instances go with it (signal 0, destroyed: only the place is safe to use by then).
     m_watch.push_back(
         OvObject::connect(repeater, 0, this, [this, place](void**) { replaceEntries(place, {}); }));
     take();
@@ -196,8 +196,10 @@ void OvSornMenu::replaceEntries(int place, const std::vector<OvSornItem*>& made)
         entry.item = item;
         entry.place = place;
         at = m_entries.insert(at, std::move(entry)) + 1;
-        watch(item);
     }
+    // All in place before their widths are heard of.
+    for (OvSornItem* item : made)
+        watch(item);
     // The connections of entries gone with their items.
     std::erase_if(m_watch, [](const OvConnection& c) { return !c.isAlive(); });
     notifyMenu(ItemsChanged);
