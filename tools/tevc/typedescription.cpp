@@ -8,6 +8,11 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
                                                              std::string& error) {
     std::string text;
     if (!toolReadFile(path, text, error)) return std::nullopt;
+    return parse(text, path, error);
+}
+
+std::optional<TevcTypeDescription>
+TevcTypeDescription::parse(const std::string& text, const std::string& path, std::string& error) {
     std::istringstream in(text);
     TevcTypeDescription d;
     std::string line;
@@ -48,6 +53,16 @@ std::optional<TevcTypeDescription> TevcTypeDescription::read(const std::string& 
         } else if (!kind.empty()) {
             error = path + ":" + std::to_string(number) + ": malformed line";
             return std::nullopt;
+        }
+    }
+    // The lookups walk up the bases: a chain must end, within as many steps as there are classes.
+    for (const auto& [name, cls] : d.classes) {
+        std::size_t steps = 0;
+        for (const Class* c = &cls; c && !c->base.empty(); c = d.findClass(c->base)) {
+            if (++steps > d.classes.size()) {
+                error = path + ": the base classes of " + name + " form a cycle";
+                return std::nullopt;
+            }
         }
     }
     return d;

@@ -28,8 +28,12 @@ struct TevcTypeDescription {
     std::map<std::string, Class> classes;
     std::map<std::string, std::string> headers; // class -> the header that defines it
 
-    // Reads a description; nothing when the file cannot be read or a line is malformed.
+    // Reads a description; nothing when the file cannot be read, a line is malformed or base
+    // classes form a cycle.
     static std::optional<TevcTypeDescription> read(const std::string& path, std::string& error);
+    // The same for a description's text; `name` starts the error messages.
+    static std::optional<TevcTypeDescription> parse(const std::string& text,
+                                                    const std::string& name, std::string& error);
 
     const Class* findClass(const std::string& name) const;
     // A property of the class or of one of its bases.
