@@ -297,16 +297,18 @@ void printTable(const std::map<std::string, BenchFigure>& figures) {
         const double limit = std::strcmp(kind.name, "Tumbler") == 0 ? 4 : 3;
         const bool heapGoal = std::strcmp(kind.name, "ProgressBar") == 0 ||
                               std::strcmp(kind.name, "BusyIndicator") == 0;
-        double growth = 0, growthCpu = 0;
+        // Without both sizes (a filtered run) no growth is shown.
+        char growth[32] = "      -       -";
+        bool grew = false;
         if (small && large) {
-            growth = large->real / small->real;
-            growthCpu = large->cpu / small->cpu;
+            std::snprintf(growth, sizeof growth, "%6.2fx %6.2fx", large->real / small->real,
+                          large->cpu / small->cpu);
+            grew = large->real / small->real > 1.25;
         }
-        const bool miss = time > limit || (heapGoal && heap > 3) || growth > 1.25;
+        const bool miss = time > limit || (heapGoal && heap > 3) || grew;
         missed += miss;
-        std::printf("%-22s %10.1f %6.2fx %6.2fx %10.1f %6.2fx %6.2fx %6.2fx%s\n", kind.name,
-                    f->real, time, cpu, heapOf(f) / 1024, heap, growth, growthCpu,
-                    miss ? "  MISSED" : "");
+        std::printf("%-22s %10.1f %6.2fx %6.2fx %10.1f %6.2fx %s%s\n", kind.name, f->real, time,
+                    cpu, heapOf(f) / 1024, heap, growth, miss ? "  MISSED" : "");
     }
     const BenchFigure* menuSmall = find(figures, "Menu items/100");
     const BenchFigure* menuLarge = find(figures, "Menu items/5000");
