@@ -9,7 +9,9 @@
 //
 // --dpr sets the display's scale (the image selectors pick the "@2x" pictures at 2). The heap
 // is the first making's, with the picture cache emptied before it (what a document of N such
-// controls adds, its pictures included); the time is the median over repetitions.
+// controls adds, its pictures included); the time is the median over repetitions. At 5,000 the
+// controls' memory no longer fits the processor's caches, which the wall clock shows as growth
+// of about 1.1-1.3x on a loaded machine; instruction counts (callgrind) show the code's own.
 
 #include "benchratios.h"
 
