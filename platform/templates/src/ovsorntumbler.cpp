@@ -150,7 +150,13 @@ int OvSornTumblerView::indexOf(const OvObject* item) const {
     return m_items.at(index) == item ? index : -1;
 }
 
+void OvSornTumblerView::componentComplete() {
+    m_complete = true;
+    rebuild();
+}
+
 void OvSornTumblerView::rebuild() {
+    if (!m_complete) return; // the whole document is set up first
     m_items.rebuild(this, this, false);
     layout();
 }

@@ -11,6 +11,7 @@
 
 #include <orva/sorn/ovsornmodelentry.h>
 #include <orva/templates/ovsorncontrol.h>
+#include <orva/tev/ovtevparserstatus.h>
 
 class OvSornPath;
 
@@ -56,7 +57,9 @@ private:
 
 class OvSornTumblerAttached;
 
-class OvSornTumblerView : public OvSornItem {
+// The instances are made once the view's document is complete (its size and path set), and
+// again for each new model or delegate.
+class OvSornTumblerView : public OvSornItem, public OvTevParserStatus {
     OV_OBJECT
 public:
     enum Signal { ModelChanged, DelegateChanged, PathChanged, LayoutChanged, SignalCount };
@@ -75,6 +78,8 @@ public:
     // The index of a delegate instance, or -1.
     int indexOf(const OvObject* item) const;
 
+    void componentComplete() override;
+
 private:
     friend class OvSornTumblerAttached;
     void rebuild();
@@ -87,6 +92,7 @@ private:
     std::vector<OvConnection> m_tumblerWatch;
     // The attached objects of the instances, in no order (each knows its place).
     std::vector<OvSornTumblerAttached*> m_attached;
+    bool m_complete = false;
 };
 
 // Attached to an instance of a view's delegate, it joins the view's list of attached objects
