@@ -121,10 +121,15 @@ void OvSornMenu::watch(OvSornItem* item) {
     m_widths.emplace(item, 0);
     m_watch.push_back(OvObject::connect(
         item, OvSornItem::staticMetaObject.methodOffset() + OvSornItem::ImplicitWidthChanged, this,
-        [this, item](void**) { updateWidth(item, item->implicitWidth()); }));
-    // An item that goes takes its width with it.
+        [this, item](void**) {
+            updateWidth(item, item->implicitWidth());
+            popupItem()->setContentWidth(m_widest);
+        }));
+    // An item that goes takes its width with it. The views may still hold the item while it
+    // is destroyed: the content width follows at the next change.
     m_watch.push_back(OvObject::connect(item, 0, this, [this, item](void**) { forget(item); }));
     updateWidth(item, item->implicitWidth());
+    popupItem()->setContentWidth(m_widest);
 }
 
 void OvSornMenu::forget(const OvSornItem* item) {
@@ -149,7 +154,6 @@ void OvSornMenu::updateWidth(const OvSornItem* item, double width) {
     } else if (old == m_widest && --m_widestCount == 0) {
         findWidest();
     }
-    popupItem()->setContentWidth(m_widest);
 }
 
 void OvSornMenu::findWidest() {

@@ -47,6 +47,7 @@ private:
     void watch(OvSornItem* item);
     void forget(const OvSornItem* item);
     void makeSubMenuItem(Entry& entry);
+    // Counts the item's new width (the content width is set by the caller).
     void updateWidth(const OvSornItem* item, double width);
     void findWidest();
     void notifyMenu(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
