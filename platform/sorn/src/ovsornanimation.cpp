@@ -50,8 +50,8 @@ void splitNames(const OvString& text, std::vector<std::string>& names) {
 
 // Stores `value` (none: unset); true when that changes what is stored (NaN counts as one value).
 bool store(std::optional<double>& slot, std::optional<double> value) {
-    const bool same = slot.has_value() == value.has_value() &&
-                      (!slot || *slot == *value || (std::isnan(*slot) && std::isnan(*value)));
+    const bool same =
+        slot.has_value() == value.has_value() && (!slot || ovSameNumber(*slot, *value));
     slot = value;
     return !same;
 }

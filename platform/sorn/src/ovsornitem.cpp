@@ -218,7 +218,7 @@ void OvSornItem::updateWindow() {
 
 namespace {
 template <typename F> void setIfChanged(double& field, double value, F&& notify) {
-    if (field == value || (std::isnan(field) && std::isnan(value))) return;
+    if (ovSameNumber(field, value)) return;
     field = value;
     notify();
 }

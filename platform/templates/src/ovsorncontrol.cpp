@@ -160,13 +160,13 @@ void OvSornControl::setMirrored(bool mirrored) {
 }
 
 void OvSornControl::setSpacing(double spacing) {
-    if (spacing == m_spacing || (std::isnan(spacing) && std::isnan(m_spacing))) return;
+    if (ovSameNumber(spacing, m_spacing)) return;
     m_spacing = spacing;
     notifyControl(SpacingChanged);
 }
 
 void OvSornControl::setPadding(double value) {
-    if (value == m_allPadding || (std::isnan(value) && std::isnan(m_allPadding))) return;
+    if (ovSameNumber(value, m_allPadding)) return;
     m_allPadding = value;
     notifyControl(BasePaddingChanged);
     for (int s = Top; s <= Bottom; ++s)
@@ -179,7 +179,7 @@ void OvSornControl::setPadding(Side side, double value) {
 }
 
 void OvSornControl::applyPadding(Side side, double value) {
-    if (value == m_padding[side] || (std::isnan(value) && std::isnan(m_padding[side]))) return;
+    if (ovSameNumber(value, m_padding[side])) return;
     m_padding[side] = value;
     notifyControl(PaddingChanged);
     notifyControl(AvailableSizeChanged);
@@ -187,7 +187,7 @@ void OvSornControl::applyPadding(Side side, double value) {
 }
 
 void OvSornControl::setInset(Side side, double value) {
-    if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
+    if (ovSameNumber(value, m_inset[side])) return;
     m_inset[side] = value;
     notifyControl(InsetChanged);
     layoutItems();

@@ -59,7 +59,7 @@ void OvSornDelayButton::setDelay(int delay) {
 
 void OvSornDelayButton::setProgress(double progress) {
     if (!std::isnan(progress)) progress = std::clamp(progress, 0.0, 1.0);
-    if (progress == m_progress || (std::isnan(progress) && std::isnan(m_progress))) return;
+    if (ovSameNumber(progress, m_progress)) return;
     m_progress = progress;
     OvMetaObject::activate(this, &staticMetaObject, ProgressChanged, nullptr);
 }

@@ -146,14 +146,14 @@ void OvSornDrawer::setEdge(int edge) {
 
 void OvSornDrawer::setPosition(double position) {
     if (!std::isnan(position)) position = std::clamp(position, 0.0, 1.0);
-    if (position == m_position || (std::isnan(position) && std::isnan(m_position))) return;
+    if (ovSameNumber(position, m_position)) return;
     m_position = position;
     notifyDrawer(PositionChanged);
     if (isVisible() || popupItem()->parentItem()) place();
 }
 
 void OvSornDrawer::setDragMargin(double margin) {
-    if (margin == m_dragMargin || (std::isnan(margin) && std::isnan(m_dragMargin))) return;
+    if (ovSameNumber(margin, m_dragMargin)) return;
     m_dragMargin = margin;
     notifyDrawer(DragMarginChanged);
 }

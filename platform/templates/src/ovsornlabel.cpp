@@ -59,7 +59,7 @@ void OvSornLabel::setMirrored(bool mirrored) {
 }
 
 void OvSornLabel::setInset(Side side, double value) {
-    if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
+    if (ovSameNumber(value, m_inset[side])) return;
     m_inset[side] = value;
     notifyLabel(InsetChanged);
     placeBackground();

@@ -11,10 +11,6 @@ int controlSignal(OvSornControl::Signal s) {
     return OvSornControl::staticMetaObject.methodOffset() + s;
 }
 
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 // The content size one axis derives: the content item's implicit size, else its only child's.
 double derivedSize(const OvSornItem* content, double (OvSornItem::*implicit)() const) {
     if (!content) return 0;
@@ -128,7 +124,7 @@ void OvSornPane::updateContentSize() {
 }
 
 void OvSornPane::store(Axis axis, double size) {
-    if (same(size, m_axis[axis].size)) return;
+    if (ovSameNumber(size, m_axis[axis].size)) return;
     m_axis[axis].size = size;
     OvMetaObject::activate(this, &staticMetaObject,
                            axis == Width ? ContentWidthChanged : ContentHeightChanged, nullptr);

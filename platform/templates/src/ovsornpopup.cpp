@@ -74,10 +74,6 @@ void sideProperties(OvMetaObjectBuilder& b, const char* suffix, bool margin, int
     }
 }
 
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
 // Whether `item` is a window's overlay: a popup opened there is kept inside the window, dims it
 // and closes by its policy, whether its parent lies in the window (Popup) or is the overlay
 // itself (Drawer).
@@ -166,14 +162,14 @@ OvSornPopup::~OvSornPopup() {
 }
 
 void OvSornPopup::setX(double x) {
-    if (same(x, m_x)) return;
+    if (ovSameNumber(x, m_x)) return;
     m_x = x;
     notify(XChanged);
     if (m_visible) place();
 }
 
 void OvSornPopup::setY(double y) {
-    if (same(y, m_y)) return;
+    if (ovSameNumber(y, m_y)) return;
     m_y = y;
     notify(YChanged);
     if (m_visible) place();
@@ -244,7 +240,7 @@ void OvSornPopup::setClosePolicy(int policy) {
 }
 
 void OvSornPopup::setPadding(double padding) {
-    if (same(padding, m_padding)) return;
+    if (ovSameNumber(padding, m_padding)) return;
     m_padding = padding;
     for (int s = Top; s <= Bottom; ++s)
         if (!m_ownPadding[s]) m_item->setPadding(static_cast<OvSornControl::Side>(s), padding);
@@ -257,20 +253,20 @@ double OvSornPopup::sidePadding(Side side) const {
 
 void OvSornPopup::setSidePadding(Side side, double value) {
     m_ownPadding[side] = true;
-    if (same(value, sidePadding(side))) return;
+    if (ovSameNumber(value, sidePadding(side))) return;
     m_item->setPadding(static_cast<OvSornControl::Side>(side), value);
     notify(PaddingChanged);
 }
 
 void OvSornPopup::resetSidePadding(Side side) {
     m_ownPadding[side] = false;
-    if (same(m_padding, sidePadding(side))) return;
+    if (ovSameNumber(m_padding, sidePadding(side))) return;
     m_item->setPadding(static_cast<OvSornControl::Side>(side), m_padding);
     notify(PaddingChanged);
 }
 
 void OvSornPopup::setMargins(double margins) {
-    if (same(margins, m_margins)) return;
+    if (ovSameNumber(margins, m_margins)) return;
     m_margins = margins;
     notify(MarginsChanged);
     if (m_visible) place();
@@ -281,7 +277,7 @@ double OvSornPopup::margin(Side side) const {
 }
 
 void OvSornPopup::setMargin(Side side, double value) {
-    if (m_ownMargin[side] && same(value, m_margin[side])) return;
+    if (m_ownMargin[side] && ovSameNumber(value, m_margin[side])) return;
     m_ownMargin[side] = true;
     m_margin[side] = value;
     notify(MarginsChanged);

@@ -47,7 +47,7 @@ void OvSornScrollBar::setPressed(bool pressed) {
 }
 
 void OvSornScrollBar::setStepSize(double step) {
-    if (step == m_stepSize || (std::isnan(step) && std::isnan(m_stepSize))) return;
+    if (ovSameNumber(step, m_stepSize)) return;
     m_stepSize = step;
     notifyBar(StepSizeChanged);
 }

@@ -24,12 +24,6 @@ const OvMetaObject OvSornScrollControl::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornScrollControl, OvSornControl)
 
-namespace {
-bool same(double a, double b) {
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-} // namespace
-
 OvSornScrollControl::OvSornScrollControl(OvSornItem* parent)
     : OvSornControl(parent), m_orientation(Orva::Vertical) {
     // The handle's place depends on the mirroring of a horizontal control.
@@ -59,7 +53,7 @@ OvSornScrollControl::~OvSornScrollControl() {
 }
 
 void OvSornScrollControl::setSize(double size) {
-    if (same(size, m_size)) return;
+    if (ovSameNumber(size, m_size)) return;
     m_size = size;
     layoutItems();
     notifyScroll(SizeChanged);
@@ -68,7 +62,7 @@ void OvSornScrollControl::setSize(double size) {
 }
 
 void OvSornScrollControl::setPosition(double position) {
-    if (same(position, m_position)) return;
+    if (ovSameNumber(position, m_position)) return;
     m_position = position;
     layoutItems();
     notifyScroll(PositionChanged);
@@ -108,7 +102,7 @@ bool OvSornScrollControl::isVertical() const {
 }
 
 void OvSornScrollControl::setMinimumSize(double size) {
-    if (same(size, m_minimumSize)) return;
+    if (ovSameNumber(size, m_minimumSize)) return;
     m_minimumSize = size;
     layoutItems();
     notifyScroll(MinimumSizeChanged);

@@ -395,7 +395,7 @@ OvSornSplitViewAttached* OvSornSplitViewAttached::of(const OvSornItem* item) {
 }
 
 void OvSornSplitViewAttached::setSize(Size which, double value) {
-    if (value == m_sizes[which] || (std::isnan(value) && std::isnan(m_sizes[which]))) return;
+    if (ovSameNumber(value, m_sizes[which])) return;
     m_sizes[which] = std::isnan(value) ? -1 : value;
     changed(SizesChanged);
 }

@@ -30,7 +30,7 @@ OvSornSwipe::OvSornSwipe(OvObject* parent) : OvObject(parent) {}
 
 void OvSornSwipe::setPosition(double position) {
     if (!std::isnan(position)) position = std::clamp(position, -1.0, 1.0);
-    if (position == m_position || (std::isnan(position) && std::isnan(m_position))) return;
+    if (ovSameNumber(position, m_position)) return;
     m_position = position;
     OvMetaObject::activate(this, &staticMetaObject, PositionChanged, nullptr);
     if (!isMoving()) updateComplete();

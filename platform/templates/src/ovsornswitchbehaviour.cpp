@@ -14,7 +14,7 @@ void OvSornSwitchBehaviour::followMirroring()
 void OvSornSwitchBehaviour::setPosition(double position)
 {
     if (!std::isnan(position)) position = std::clamp(position, 0.0, 1.0);
-    if (position == m_position || (std::isnan(position) && std::isnan(m_position))) return;
+    if (ovSameNumber(position, m_position)) return;
     m_position = position;
     OvMetaObject::activate(m_button, m_meta, PositionChanged, nullptr);
 }

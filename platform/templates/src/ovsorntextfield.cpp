@@ -91,7 +91,7 @@ void OvSornTextControl::setPlaceholderTextColor(const OvColor& color) {
 }
 
 void OvSornTextControl::setInset(Side side, double value) {
-    if (value == m_inset[side] || (std::isnan(value) && std::isnan(m_inset[side]))) return;
+    if (ovSameNumber(value, m_inset[side])) return;
     m_inset[side] = value;
     notifyControl(InsetChanged);
     placeBackground();

@@ -114,7 +114,7 @@ void OvSornIconLabel::setDisplay(int display) {
 }
 
 void OvSornIconLabel::setSpacing(double spacing) {
-    if (spacing == m_spacing || (std::isnan(spacing) && std::isnan(m_spacing))) return;
+    if (ovSameNumber(spacing, m_spacing)) return;
     m_spacing = spacing;
     layout();
     notifyLabel(SpacingChanged);
@@ -143,7 +143,7 @@ void OvSornIconLabel::setRightPadding(double padding) {
 }
 
 void OvSornIconLabel::setPadding(double& side, double padding) {
-    if (padding == side || (std::isnan(padding) && std::isnan(side))) return;
+    if (ovSameNumber(padding, side)) return;
     side = padding;
     layout();
     notifyLabel(PaddingChanged);

@@ -14,6 +14,12 @@
 
 using ovsizetype = std::ptrdiff_t;
 
+// Whether two numbers are the same value, NaN being the same as NaN: a property holding NaN does
+// not change when NaN is written again.
+constexpr bool ovSameNumber(double a, double b) {
+    return a == b || (a != a && b != b);
+}
+
 // A double as an int, saturated at the int range, NaN as 0. A plain conversion of a double
 // outside the range of int is undefined behaviour.
 constexpr int ovSaturatedInt(double value) {

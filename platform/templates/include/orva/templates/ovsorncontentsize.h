@@ -2,7 +2,7 @@
 // The content size of a control on both axes (0: width, 1: height): its own value once set,
 // else the one derived from its content, until reset. NaN equals NaN.
 
-#include <cmath>
+#include <orva/core/ovglobal.h>
 
 class OvSornContentSize {
 public:
@@ -18,7 +18,7 @@ public:
 
 private:
     bool store(int axis, double size) {
-        if (size == m_size[axis] || (std::isnan(size) && std::isnan(m_size[axis]))) return false;
+        if (ovSameNumber(size, m_size[axis])) return false;
         m_size[axis] = size;
         return true;
     }
