@@ -294,24 +294,28 @@ INSTANTIATE_TEST_SUITE_P(
 // Composition
 
 // A number animation on an integer property writes the nearest integer it holds: ends past
-// its range saturate.
+// its range saturate. An easing type past every type eases linearly.
 TEST_F(SornStates, NumberAnimationOnAnIntegerSaturates) {
     ASSERT_TRUE(make("Item {\n"
                      "    id: root\n"
                      "    property int up: 0\n"
                      "    property int down: 0\n"
+                     "    property real eased: 0\n"
                      "    states: State { name: \"go\" }\n"
                      "    transitions: Transition {\n"
                      "        NumberAnimation { target: root; property: \"up\"; to: 1e300; "
                      "duration: 100 }\n"
                      "        NumberAnimation { target: root; property: \"down\"; to: -1e300; "
                      "duration: 100 }\n"
+                     "        NumberAnimation { target: root; property: \"eased\"; to: 100; "
+                     "duration: 100; easing.type: 1e300 }\n"
                      "    }\n"
                      "}\n"));
     set("state", OvTevValue(std::u16string(u"go")));
     advance(50);
     EXPECT_EQ(number("root.up"), 2147483647);
     EXPECT_EQ(number("root.down"), -2147483648.0);
+    EXPECT_DOUBLE_EQ(number("root.eased"), 50);
     advance(60);
     EXPECT_EQ(number("root.up"), 2147483647);
 }

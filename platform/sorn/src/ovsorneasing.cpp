@@ -84,7 +84,8 @@ void OvSornEasingEnums::registerEasing()
             bool ok = false;
             const double type = member.toDouble(&ok);
             if (!ok || !std::isfinite(type)) return false;
-            static_cast<OvSornEasing*>(value.data())->type = int(type);
+            // A number past every type saturates (and eases linearly).
+            static_cast<OvSornEasing*>(value.data())->type = ovSaturatedInt(type);
             return true;
         };
         OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornEasing>(), std::move(s));
