@@ -441,7 +441,7 @@ bool OvTevEnginePrivate::writeMember(OvObject* object, const OvTevPropertyTarget
 bool OvTevEnginePrivate::writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
                                    OvTevWritePlan* keptPlan) {
     OvObject* object = target.object.data();
-    if (!object) return false;
+    if (!object) return true;
     OvTevWritePlan local;
     const OvTevWritePlan& plan = writePlan(object, target, keptPlan, local);
     const OvMetaType type = value.metaType();

@@ -410,6 +410,7 @@ struct OvTevEnginePrivate {
     // (what the caller keeps from one write of the target to the next) a list or map is
     // converted into it in place.
     // A plan the caller keeps for the target spares finding the property and interceptor again.
+    // A target whose object is gone takes nothing, and that is no failure: true.
     bool write(const OvTevPropertyTarget& target, const OvTevValue& value, const OvUrl& baseUrl,
                std::string& error, OvVariant* kept = nullptr, OvTevWritePlan* plan = nullptr);
     // Sets the member `target` names of a value-type property (`font.weight`) to `member`:
@@ -418,7 +419,8 @@ struct OvTevEnginePrivate {
                      const OvTevWritePlan& plan, const OvVariant& member);
     // Writes a native result that already has the property's type (or the type a member
     // takes), where the conversion through a value of the language would give it back
-    // unchanged; false (nothing written) otherwise.
+    // unchanged; false (nothing written) otherwise. True, as for write(), when the target's
+    // object is gone.
     bool writeAsIs(const OvTevPropertyTarget& target, const OvVariant& value,
                    OvTevWritePlan* plan = nullptr);
     // Writes the default value of the target's type (of the member's, for a member): zero,
