@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -29,6 +31,28 @@ PangoContext* layoutContext() {
     return c.context;
 }
 
+// The font description of a layout as the text's font gives it.
+struct FontKey {
+    std::string family;
+    double pixelSize;
+    bool bold;
+};
+
+FontKey fontKey(const OvFont& f) {
+    // Pango keeps sizes as int in 1/1024 pixel: far larger sizes overflow it and leave the
+    // font unusable, so the size is held to a range text can be laid out in.
+    constexpr double maxPixelSize = 16384;
+    return {f.family().isEmpty() ? std::string("Sans") : f.family().toStdString(),
+            std::clamp(ovSornFontPixelSize(f), 1.0, maxPixelSize), f.weight() >= 600};
+}
+
+// The extents of unbounded layouts measured on this thread, by font and text: many items show
+// the same few texts in the same font. Emptied when it grows large.
+std::unordered_map<std::string, PangoRectangle>& measuredExtents() {
+    thread_local std::unordered_map<std::string, PangoRectangle> measured;
+    return measured;
+}
+
 } // namespace
 
 void OvSornText::LayoutDeleter::operator()(PangoLayout* layout) const {
@@ -39,16 +63,10 @@ OvSornText::Layout OvSornText::makeLayout(double width) const {
     const OvSornText& t = *this;
     Layout layout(pango_layout_new(layoutContext()));
     PangoFontDescription* font = pango_font_description_new();
-    const OvFont& f = t.font();
-    const OvString family = f.family().isEmpty() ? OvString("Sans") : f.family();
-    pango_font_description_set_family(font, family.toStdString().c_str());
-    // Pango keeps sizes as int in 1/1024 pixel: far larger sizes overflow it and leave the
-    // font unusable, so the size is held to a range text can be laid out in.
-    constexpr double maxPixelSize = 16384;
-    pango_font_description_set_absolute_size(
-        font, std::clamp(ovSornFontPixelSize(f), 1.0, maxPixelSize) * PANGO_SCALE);
-    pango_font_description_set_weight(font,
-                                      f.weight() >= 600 ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    const FontKey f = fontKey(t.font());
+    pango_font_description_set_family(font, f.family.c_str());
+    pango_font_description_set_absolute_size(font, f.pixelSize * PANGO_SCALE);
+    pango_font_description_set_weight(font, f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     const std::string text = t.text().toStdString();
@@ -246,9 +264,22 @@ void OvSornText::setPadding(int side, double value) {
 }
 
 void OvSornText::relayout() {
-    Layout layout = makeLayout(-1);
+    const FontKey f = fontKey(m_font);
+    std::string key = f.family;
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&f.pixelSize), sizeof f.pixelSize);
+    key.push_back(f.bold ? 'b' : 'n');
+    key += m_text.toStdString();
+    auto& measured = measuredExtents();
     PangoRectangle logical;
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    if (const auto found = measured.find(key); found != measured.end()) {
+        logical = found->second;
+    } else {
+        Layout layout = makeLayout(-1);
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        if (measured.size() >= 4096) measured.clear();
+        measured.emplace(std::move(key), logical);
+    }
     // An empty text still has the height of one line.
     const double w = m_text.isEmpty() ? 0 : logical.width / double(PANGO_SCALE);
     double h = logical.height / double(PANGO_SCALE);
