@@ -41,6 +41,22 @@ TEST(SornText, ImplicitSizeComesFromTheLaidOutText)
     EXPECT_GT(text.implicitHeight(), 1.5 * h);
 }
 
+// Texts measured once are measured again for another font: its size and weight count.
+TEST(SornText, EachFontOfATextHasItsOwnSize) {
+    auto widthOf = [](const OvFont& font) {
+        OvSornText text;
+        text.setFont(font);
+        text.setText(OvString("Measured once"));
+        return text.implicitWidth();
+    };
+    const double plain = widthOf(OvFont({}, 12));
+    EXPECT_EQ(widthOf(OvFont({}, 12)), plain);
+    EXPECT_GT(widthOf(OvFont({}, 24)), 1.5 * plain);
+    EXPECT_GT(widthOf(OvFont({}, 12, 700)), plain);
+    EXPECT_EQ(widthOf(OvFont({}, 12, 700)), widthOf(OvFont({}, 12, 600)));
+    EXPECT_EQ(widthOf(OvFont({}, 12, 400)), plain);
+}
+
 TEST(SornText, WrappedTextGrowsInHeight)
 {
     OvSornText text;
