@@ -60,6 +60,12 @@ OvRegularFile::~OvRegularFile() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
+std::string OvRegularFile::readAll() {
+    std::string bytes(std::size_t(m_fd >= 0 ? m_size : 0), '\0');
+    bytes.resize(read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
 std::size_t OvRegularFile::read(char* into, std::size_t size) {
     if (m_fd < 0) return 0;
     std::size_t done = 0;

@@ -3,6 +3,7 @@
 #include "resolver.h"
 #include "valueconversion.h"
 
+#include <orva/core/ovregularfile.h>
 #include <orva/core/ovresource.h>
 #include <orva/tev/ovtevcompiler.h>
 #include <orva/tev/ovtevlistproperty.h>
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -225,14 +224,12 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::load(const OvUrl& ur
         } else if (url.isLocalFile() || url.isRelative()) {
             const std::string path =
                 url.isLocalFile() ? url.toLocalFile().toStdString() : url.path().toStdString();
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                error = path + ": cannot open the file";
+            OvRegularFile file(path);
+            if (!file.isOpen()) {
+                error = path + " " + file.why();
                 return nullptr;
             }
-            std::stringstream buffer;
-            buffer << in.rdbuf();
-            source = buffer.str();
+            source = file.readAll();
         } else {
             error = key + ": no documents are read from the scheme \"" +
                     url.scheme().toStdString() + "\"";

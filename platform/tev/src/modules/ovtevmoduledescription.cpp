@@ -1,10 +1,9 @@
 #include <orva/tev/ovtevmoduledescription.h>
 
 #include <orva/core/ovenv.h>
+#include <orva/core/ovregularfile.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -180,12 +179,14 @@ std::optional<OvTevModuleDescription> OvTevImportPaths::find(std::string_view ur
         std::string folder = dir;
         if (folder.empty() || folder.back() != '/') folder.push_back('/');
         folder += relative + "/";
-        std::ifstream in(folder + "tevdir", std::ios::binary);
-        if (!in) continue;
-        std::stringstream buffer;
-        buffer << in.rdbuf();
+        OvRegularFile file(folder + "tevdir");
+        if (file.error() == OvRegularFile::Missing) continue;
+        if (!file.isOpen()) {
+            if (error) *error = folder + "tevdir " + file.why();
+            return std::nullopt;
+        }
         std::string why;
-        auto description = OvTevModuleDescription::parse(buffer.str(), &why);
+        auto description = OvTevModuleDescription::parse(file.readAll(), &why);
         if (!description) {
             if (error) *error = folder + "tevdir: " + why;
             return std::nullopt;

@@ -32,6 +32,8 @@ public:
     // Reads up to `size` bytes from the current position; fewer only at the end of the file or
     // on an error.
     std::size_t read(char* into, std::size_t size);
+    // The rest of the file, as far as the size it had when it was opened.
+    std::string readAll();
 
 private:
     int m_fd = -1;
