@@ -940,3 +940,23 @@ TEST_F(Engine, NestingAcrossDocumentsIsBounded) {
         EXPECT_EQ(error, expected) << at;
     }
 }
+
+// Documents that make each other while they settle (each one's view making the other) are
+// nested as well: the chain ends where the limit is reached, reported once.
+TEST_F(Engine, DocumentsMadeWhileOthersSettleAreNested) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* main = makeFromFiles(
+        {{"R.tev", "import Test.Fixture\nNode { Maker { delegate: S { } } }\n"},
+         {"S.tev", "import Test.Fixture\nNode { Maker { delegate: R { } } }\n"},
+         {"main.tev", "import Test.Fixture\nNode { Maker { delegate: Node { width: 3 } }\n"
+                      "    R { } }\n"}});
+    ASSERT_TRUE(main);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], (folder / "S.tev").string() + ":2:8: nesting too deep");
+    FixtureNode* made = nullptr; // beside the delegate's component
+    for (OvObject* child : main->children().at(0)->children())
+        if (auto* node = ovobject_cast<FixtureNode*>(child)) made = node;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->width(), 3);
+}

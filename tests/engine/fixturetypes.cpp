@@ -1,5 +1,6 @@
 #include "fixturetypes.h"
 
+#include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
 const OvMetaObject FixtureNode::staticMetaObject = [] {
@@ -141,6 +142,20 @@ const OvMetaObject FixtureStatusNode::staticMetaObject =
     OvMetaObjectBuilder("FixtureStatusNode", &FixtureNode::staticMetaObject).build();
 OV_OBJECT_IMPL(FixtureStatusNode, FixtureNode)
 
+const OvMetaObject FixtureMaker::staticMetaObject = [] {
+    OvMetaObjectBuilder b("FixtureMaker", &OvObject::staticMetaObject);
+    b.property<FixtureMaker, OvTevComponent*>("delegate", &FixtureMaker::delegate,
+                                              &FixtureMaker::setDelegate);
+    return b.build();
+}();
+OV_OBJECT_IMPL(FixtureMaker, OvObject)
+
+void FixtureMaker::componentComplete() {
+    if (!m_delegate) return;
+    std::string error;
+    if (!m_delegate->create(this, error)) m_delegate->engine()->report(error);
+}
+
 void registerFixtureTypes() {
     static bool done = false;
     if (done) return;
@@ -151,6 +166,16 @@ void registerFixtureTypes() {
                                      {1, 0},
                                      &FixtureNode::staticMetaObject,
                                      [] { return static_cast<OvObject*>(new FixtureNode); },
+                                     {},
+                                     nullptr,
+                                     nullptr,
+                                     -1,
+                                     nullptr});
+    OvTevTypeRegistry::registerType({"Test.Fixture",
+                                     "Maker",
+                                     {1, 0},
+                                     &FixtureMaker::staticMetaObject,
+                                     [] { return static_cast<OvObject*>(new FixtureMaker); },
                                      {},
                                      nullptr,
                                      nullptr,

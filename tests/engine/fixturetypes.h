@@ -105,4 +105,20 @@ public:
     int completed = 0;
 };
 
+class OvTevComponent;
+
+// Makes its `delegate` when its document completes, as a view makes its items (`Maker`); an
+// error is reported through the component's engine.
+class FixtureMaker : public OvObject, public OvTevParserStatus {
+    OV_OBJECT
+public:
+    explicit FixtureMaker(OvObject* parent = nullptr) : OvObject(parent) {}
+    OvTevComponent* delegate() const { return m_delegate; }
+    void setDelegate(OvTevComponent* d) { m_delegate = d; }
+    void componentComplete() override;
+
+private:
+    OvTevComponent* m_delegate = nullptr;
+};
+
 void registerFixtureTypes();

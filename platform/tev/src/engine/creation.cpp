@@ -421,6 +421,13 @@ OvObject* OvTevEnginePrivate::instantiate(
         }
         removeBinding(target);
     }
+    // What is made while the document settles (a view's delegates) is nested inside its root.
+    struct Nest {
+        int& depth;
+        int outside;
+        ~Nest() { depth = outside; }
+    } nest{creationDepth, creationDepth};
+    ++creationDepth;
     finish(newBindings, completed);
     return root;
 }
