@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include <orva/gui/ovcontroltheme.h>
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornpainter.h>
@@ -168,10 +169,10 @@ PageHeader readHeader(const std::string& file) {
     return header;
 }
 
-// Each text drawn on a page, as the gallery draws it, lies within its own bounds, within every
-// control and clipping item it lies in (or is clipped away whole), and within the page; no
-// control drawn above a text covers it, and a text of the page itself (a caption) is clear of
-// every control.
+// Each text drawn on a page, as the gallery draws it, is in the theme's font, as the controls'
+// texts are; it lies within its own bounds, within every control and clipping item it lies in
+// (or is clipped away whole), and within the page; no control drawn above a text covers it, and
+// a text of the page itself (a caption) is clear of every control.
 TEST_P(GalleryAtScales, TextsStayWithinTheirBoxesAndThePage) {
     const std::string file = std::string(OSTREL_GALLERY_DIR) + "/" + GetParam() + ".tev";
     const PageHeader header = readHeader(file);
@@ -195,6 +196,9 @@ TEST_P(GalleryAtScales, TextsStayWithinTheirBoxesAndThePage) {
             if (step.kind == "release") window.pointerRelease(step.x, step.y);
         }
 
+        const std::optional<OvFont> themeFont =
+            OvControlTheme::forScope(OvSornControl::SystemScope).font;
+
         std::vector<OvSornItem*> drawn;
         inDrawingOrder(&window, drawn);
         std::vector<std::size_t> controls;
@@ -217,6 +221,10 @@ TEST_P(GalleryAtScales, TextsStayWithinTheirBoxesAndThePage) {
             }
             if (shownInk.isEmpty()) continue;
             const std::string what = "\"" + text->text().toStdString() + "\" drawn at ";
+            if (themeFont) {
+                EXPECT_EQ(text->font().family().toStdString(), themeFont->family().toStdString())
+                    << what << *ink;
+            }
             EXPECT_TRUE(boxInWindow(text).contains(*ink, slack))
                 << what << *ink << ", past its bounds " << boxInWindow(text);
             EXPECT_TRUE(page.contains(*ink, 0)) << what << *ink << ", past the page " << page;
