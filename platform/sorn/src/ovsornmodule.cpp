@@ -2,7 +2,6 @@
 // types documents create, the states, transitions and animations, `Easing` and the attached
 // types, registered when a document first asks for the module.
 
-#include <orva/gui/ovrect.h>
 #include <orva/sorn/ovsornanimatedimage.h>
 #include <orva/sorn/ovsornbehavior.h>
 #include <orva/sorn/ovsorneasing.h>
@@ -27,7 +26,6 @@
 #include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/sorn/ovsornwindow.h>
 #include <orva/tev/ovtevtyperegistry.h>
-#include <orva/tev/ovtevvaluetypes.h>
 
 namespace {
 
@@ -50,34 +48,6 @@ template <typename T, typename Attached = void> void registerItemType(const char
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
-// Rectangles are written as object literals or Orva.rect(x, y, width, height).
-void registerRectSupport()
-{
-    static const std::pair<const char*, double OvRectF::*> members[] = {
-        {"x", &OvRectF::x}, {"y", &OvRectF::y}, {"width", &OvRectF::width}, {"height", &OvRectF::height}};
-    OvTevValueTypeSupport support;
-    support.readMember = [](const OvVariant& value, std::string_view name) {
-        const OvRectF* rect = value.get<OvRectF>();
-        for (const auto& [key, member] : members)
-            if (rect && name == key) return OvVariant(rect->*member);
-        return OvVariant();
-    };
-    support.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& number) {
-        auto* rect = static_cast<OvRectF*>(value.data());
-        bool ok = false;
-        const double v = number.toDouble(&ok);
-        if (!rect || value.metaType() != OvMetaType::fromType<OvRectF>() || !ok) return false;
-        for (const auto& [key, member] : members) {
-            if (name == key) {
-                rect->*member = v;
-                return true;
-            }
-        }
-        return false;
-    };
-    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvRectF>(), std::move(support));
-}
-
 // `Easing.OutCubic`, `Font.DemiBold`: an enumeration's owner, a type without objects.
 void registerEnumOwner(const char* module, const char* name, const OvMetaObject* metaObject,
                        const char* reason) {
@@ -98,8 +68,7 @@ void registerEasing(const char* module) {
 
 void registerTypes()
 {
-    registerRectSupport();
-    ovSornRegisterColorAndFontSupport();
+    ovSornRegisterValueTypes();
     const char* module = "OrvaSorn";
     OvTevTypeRegistry::registerModule(module, 2, 0);
     OvTevTypeRegistry::registerModule(module, 6, 0);

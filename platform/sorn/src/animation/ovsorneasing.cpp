@@ -2,7 +2,6 @@
 
 #include <orva/core/ovmetaobject.h>
 #include <orva/core/ovvariant.h>
-#include <orva/tev/ovtevvaluetypes.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,22 +71,5 @@ void OvSornEasingEnums::registerEasing()
             [](void* where, const void* from) { *static_cast<char*>(where) = *static_cast<const char*>(from); },
             [](void*) {}, [](const void*, const void*) { return true; });
         if (!OvMetaType::fromName(OvByteArrayView("OvTevEasingEnums")).isValid()) OvMetaType::registerType(&iface);
-
-        OvTevValueTypeSupport s;
-        s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
-            const OvSornEasing* e = value.get<OvSornEasing>();
-            if (!e || name != "type") return {};
-            return OvVariant(e->type);
-        };
-        s.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& member) {
-            if (!value.get<OvSornEasing>() || name != "type") return false;
-            bool ok = false;
-            const double type = member.toDouble(&ok);
-            if (!ok || !std::isfinite(type)) return false;
-            // A number past every type saturates (and eases linearly).
-            static_cast<OvSornEasing*>(value.data())->type = ovSaturatedInt(type);
-            return true;
-        };
-        OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornEasing>(), std::move(s));
     });
 }

@@ -1,11 +1,13 @@
 #include <orva/sorn/ovsornvaluesupport.h>
 
 #include <orva/sorn/ovsorncolor.h>
+#include <orva/sorn/ovsorneasing.h>
 
 #include <orva/core/ovmetaobject.h>
 #include <orva/core/ovmetatype.h>
 #include <orva/core/ovvariant.h>
 #include <orva/gui/ovcolor.h>
+#include <orva/gui/ovrect.h>
 #include <orva/tev/ovtevvaluetypes.h>
 
 #include <cmath>
@@ -91,14 +93,136 @@ void registerFont()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvFont>(), std::move(s));
 }
 
+// Rectangles are written as object literals or Orva.rect(x, y, width, height).
+void registerRect()
+{
+    static const std::pair<const char*, double OvRectF::*> members[] = {
+        {"x", &OvRectF::x}, {"y", &OvRectF::y}, {"width", &OvRectF::width}, {"height", &OvRectF::height}};
+    OvTevValueTypeSupport support;
+    support.readMember = [](const OvVariant& value, std::string_view name) {
+        const OvRectF* rect = value.get<OvRectF>();
+        for (const auto& [key, member] : members)
+            if (rect && name == key) return OvVariant(rect->*member);
+        return OvVariant();
+    };
+    support.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& number) {
+        auto* rect = static_cast<OvRectF*>(value.data());
+        bool ok = false;
+        const double v = number.toDouble(&ok);
+        if (!rect || value.metaType() != OvMetaType::fromType<OvRectF>() || !ok) return false;
+        for (const auto& [key, member] : members) {
+            if (name == key) {
+                rect->*member = v;
+                return true;
+            }
+        }
+        return false;
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvRectF>(), std::move(support));
+}
+
+// `easing.type` of an animation.
+void registerEasing()
+{
+    OvTevValueTypeSupport s;
+    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
+        const OvSornEasing* e = value.get<OvSornEasing>();
+        if (!e || name != "type") return {};
+        return OvVariant(e->type);
+    };
+    s.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& member) {
+        if (!value.get<OvSornEasing>() || name != "type") return false;
+        bool ok = false;
+        const double type = member.toDouble(&ok);
+        if (!ok || !std::isfinite(type)) return false;
+        // A number past every type saturates (and eases linearly).
+        static_cast<OvSornEasing*>(value.data())->type = ovSaturatedInt(type);
+        return true;
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornEasing>(), std::move(s));
+}
+
+std::optional<OvColor> colorOf(const OvVariant& v)
+{
+    if (const OvColor* c = v.get<OvColor>()) return *c;
+    if (const OvString* s = v.get<OvString>()) {
+        OvColor c = ovSornColorFromText(*s);
+        if (c.isValid()) return c;
+    }
+    return std::nullopt;
+}
+
+void registerIcon()
+{
+    OvTevValueTypeSupport s;
+    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
+        const OvSornIcon* i = value.get<OvSornIcon>();
+        if (!i) return {};
+        if (name == "name") return OvVariant(i->name);
+        if (name == "source") return OvVariant(i->source);
+        if (name == "width") return OvVariant(i->width);
+        if (name == "height") return OvVariant(i->height);
+        if (name == "color") return OvVariant::fromValue(i->color);
+        return {};
+    };
+    s.writeMember = [](OvVariant& value, std::string_view name, const OvVariant& member) {
+        if (!value.get<OvSornIcon>()) return false;
+        auto* i = static_cast<OvSornIcon*>(value.data());
+        if (name == "name") {
+            i->name = member.toString();
+            return true;
+        }
+        if (name == "source") {
+            i->source = member.get<OvUrl>() ? *member.get<OvUrl>() : OvUrl(member.toString());
+            return true;
+        }
+        if (name == "color") {
+            auto c = colorOf(member);
+            if (!c && member.isValid()) return false;
+            i->color = c.value_or(OvColor());
+            return true;
+        }
+        auto n = number(member);
+        if (!n) return false;
+        if (name == "width") i->width = *n;
+        else if (name == "height") i->height = *n;
+        else return false;
+        return true;
+    };
+    s.toString = [](const OvVariant& value) {
+        const OvSornIcon* i = value.get<OvSornIcon>();
+        return i ? (i->name.isEmpty() ? i->source.toString() : i->name) : OvString("");
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornIcon>(), std::move(s));
+}
+
+void registerLocale() {
+    OvTevValueTypeSupport s;
+    s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
+        const OvSornLocale* l = value.get<OvSornLocale>();
+        if (!l || name != "name") return {};
+        return OvVariant(l->name);
+    };
+    s.writeMember = [](OvVariant&, std::string_view, const OvVariant&) { return false; };
+    s.toString = [](const OvVariant& value) {
+        const OvSornLocale* l = value.get<OvSornLocale>();
+        return l ? l->name : OvString("");
+    };
+    OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornLocale>(), std::move(s));
+}
+
 } // namespace
 
-void ovSornRegisterColorAndFontSupport()
+void ovSornRegisterValueTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         registerColor();
         registerFont();
+        registerRect();
+        registerEasing();
+        registerIcon();
+        registerLocale();
     });
 }
 

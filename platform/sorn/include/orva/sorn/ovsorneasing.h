@@ -22,6 +22,7 @@ OV_DECLARE_METATYPE(OvSornEasing, "OvSornEasing")
 namespace OvSornEasingEnums {
 // The meta-object with the enumeration `Type`.
 const OvMetaObject& metaObject();
-// Registers the type name "OvTevEasingEnums" and the member `type` of OvSornEasing (once).
+// Registers the type name "OvTevEasingEnums" (once). The member `type` of OvSornEasing is
+// registered with the other value types (ovsornvaluesupport.h).
 void registerEasing();
 } // namespace OvSornEasingEnums

@@ -8,8 +8,8 @@
 // the pressed pointer horizontally (a drag). `down` follows `pressed` until it is set; resetting
 // it returns to following.
 
+#include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/templates/ovsorncontrol.h>
-#include <orva/templates/ovsornvaluetypes.h>
 
 class OvSornAbstractButton : public OvSornControl {
     OV_OBJECT

@@ -5,7 +5,7 @@
 
 #include <orva/core/ovobject.h>
 #include <orva/gui/ovpalette.h>
-#include <orva/templates/ovsornvaluetypes.h>
+#include <orva/sorn/ovsornvaluesupport.h>
 
 class OvSornItem;
 

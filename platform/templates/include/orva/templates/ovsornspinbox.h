@@ -11,8 +11,8 @@
 // value; `pressed` and `hovered` are driven from outside (tests, `tevrun --set`), and a press steps
 // the value. `locale` is the C locale.
 
+#include <orva/sorn/ovsornvaluesupport.h>
 #include <orva/templates/ovsorncontrol.h>
-#include <orva/templates/ovsornvaluetypes.h>
 
 class OvSornValidator;
 class OvSornSpinBox;

@@ -12,7 +12,7 @@
 // is (`icon.color` does not tint it); the text in `font` and `color`.
 
 #include <orva/sorn/ovsornitem.h>
-#include <orva/templates/ovsornvaluetypes.h>
+#include <orva/sorn/ovsornvaluesupport.h>
 
 class OvSornImage;
 class OvSornText;

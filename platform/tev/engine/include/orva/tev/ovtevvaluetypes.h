@@ -1,7 +1,7 @@
 #pragma once
 // What the engine knows of value types that the language cannot name (colours, fonts, icons):
-// the layers that define them register how to read and write their members and how to make
-// one from a string.
+// a layer above registers how to read and write their members and how to make one from a
+// string (the scene layer does, for all of them).
 
 #include <orva/core/ovvariant.h>
 
