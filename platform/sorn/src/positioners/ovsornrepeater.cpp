@@ -43,6 +43,23 @@ void OvSornRepeater::componentComplete() {
     regenerate();
 }
 
+std::vector<OvSornItem*> OvSornRepeater::madeItems() const {
+    std::vector<OvSornItem*> made;
+    for (int i = 0; i < count(); ++i)
+        if (OvSornItem* item = itemAt(i)) made.push_back(item);
+    return made;
+}
+
+void OvSornRepeater::follow(const OvObject* receiver,
+                            std::function<void(const std::vector<OvSornItem*>&)> take,
+                            std::vector<OvConnection>& connections) {
+    connections.push_back(OvObject::connect(this, staticMetaObject.methodOffset() + ItemsChanged,
+                                            receiver, [this, take](void**) { take(madeItems()); }));
+    // Signal 0, destroyed: only `take` is safe to use by then.
+    connections.push_back(OvObject::connect(this, 0, receiver, [take](void**) { take({}); }));
+    take(madeItems());
+}
+
 void OvSornRepeater::regenerate() {
     if (!m_complete) return; // the whole document is set up first
     const int before = count();

@@ -171,19 +171,9 @@ void OvSornMenu::findWidest() {
 
 void OvSornMenu::follow(OvSornRepeater* repeater) {
     const int place = m_nextPlace++;
-    auto take = [this, place, repeater] {
-        std::vector<OvSornItem*> made;
-        for (int i = 0; i < repeater->count(); ++i)
-            if (OvSornItem* item = repeater->itemAt(i)) made.push_back(item);
-        replaceEntries(place, made);
-    };
-    const int offset = OvSornRepeater::staticMetaObject.methodOffset();
-    m_watch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged, this,
-                                        [take](void**) { take(); }));
-    // Its instances go with it (signal 0, destroyed: only the place is safe to use by then).
-    m_watch.push_back(
-        OvObject::connect(repeater, 0, this, [this, place](void**) { replaceEntries(place, {}); }));
-    take();
+    repeater->follow(
+        this, [this, place](const std::vector<OvSornItem*>& made) { replaceEntries(place, made); },
+        m_watch);
 }
 
 void OvSornMenu::replaceEntries(int place, const std::vector<OvSornItem*>& made) {

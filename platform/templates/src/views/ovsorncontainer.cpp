@@ -67,19 +67,9 @@ void OvSornContainer::addItem(OvSornItem* item) {
 
 void OvSornContainer::follow(OvSornRepeater* repeater) {
     const int place = m_nextPlace++;
-    auto take = [this, place, repeater] {
-        std::vector<OvSornItem*> made;
-        for (int i = 0; i < repeater->count(); ++i)
-            if (OvSornItem* item = repeater->itemAt(i)) made.push_back(item);
-        replaceItems(place, made);
-    };
-    const int offset = OvSornRepeater::staticMetaObject.methodOffset();
-    m_repeaterWatch.push_back(OvObject::connect(repeater, offset + OvSornRepeater::ItemsChanged,
-                                                this, [take](void**) { take(); }));
-    // Its instances go with it (signal 0, destroyed: only the place is safe to use by then).
-    m_repeaterWatch.push_back(
-        OvObject::connect(repeater, 0, this, [this, place](void**) { replaceItems(place, {}); }));
-    take();
+    repeater->follow(
+        this, [this, place](const std::vector<OvSornItem*>& made) { replaceItems(place, made); },
+        m_repeaterWatch);
 }
 
 void OvSornContainer::replaceItems(int place, const std::vector<OvSornItem*>& made) {

@@ -8,6 +8,9 @@
 #include <orva/sorn/ovsornmodelentry.h>
 #include <orva/tev/ovtevparserstatus.h>
 
+#include <functional>
+#include <vector>
+
 class OvSornRepeater : public OvSornItem, public OvTevParserStatus {
     OV_OBJECT
 public:
@@ -23,6 +26,13 @@ public:
     int count() const { return m_items.count(); }
     // The instance made for entry `index`, or null.
     OvSornItem* itemAt(int index) const { return m_items.at(index); }
+    // The instances made now, in model order.
+    std::vector<OvSornItem*> madeItems() const;
+    // Hands `take` the instances made now, again each time the repeater has made them anew, and
+    // none when it is destroyed (they go with it). The connections, which end with `receiver`,
+    // are added to `connections`.
+    void follow(const OvObject* receiver, std::function<void(const std::vector<OvSornItem*>&)> take,
+                std::vector<OvConnection>& connections);
 
     void componentComplete() override;
 
