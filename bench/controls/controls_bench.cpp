@@ -5,19 +5,15 @@
 // reference, an `x` that one trivial binding follows.
 
 #include "benchratios.h"
+#include "stylebench.h"
 
-#include <orva/controlsimpl/ovsorniconlabel.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/templates/ovsornabstractbutton.h>
 #include <orva/templates/ovsornitemdelegate.h>
-#include <orva/templates/ovsorntemplatesmodule.h>
 #include <orva/tev/ovtevengine.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,17 +21,6 @@
 namespace {
 
 const char* const kinds[] = {"Button", "CheckBox", "Switch", "ItemDelegate"};
-
-OvTevEngine& engine() {
-    static OvTevEngine* e = [] {
-        ovSornRegisterTemplatesModule();
-        ovSornRegisterControlsImplModule();
-        auto* made = new OvTevEngine;
-        made->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
-        return made;
-    }();
-    return *e;
-}
 
 std::string controlsDocument(int count) {
     std::string s = "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n";
@@ -45,25 +30,15 @@ std::string controlsDocument(int count) {
 }
 
 // Bytes the allocator has handed out and not taken back.
-double heapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd);
-}
 
 // The document is compiled once; each iteration makes and settles its objects. Destruction is
 // not timed, nor is the heap's size read around it ("heap" counts the bytes one control keeps).
 void BM_Create(benchmark::State& state) {
     const int count = int(state.range(0));
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("ostrel-bench-controls-" + std::to_string(count) + ".tev");
-    std::ofstream(file) << controlsDocument(count);
-    std::string error;
     OvTevComponent* component =
-        engine().component(OvUrl::fromLocalFile(OvString(file.c_str())), error);
-    if (!component) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+        compileStyleDocument(state, "controls-" + std::to_string(count), controlsDocument(count));
+    if (!component) return;
+    std::string error;
     double heap = 0, before = heapInUse();
     for (auto _ : state) {
         std::unique_ptr<OvObject> root(component->create(nullptr, error));
@@ -75,7 +50,6 @@ void BM_Create(benchmark::State& state) {
         before = heapInUse();
         state.ResumeTiming();
     }
-    std::filesystem::remove(file);
     state.counters["per"] = count;
     state.counters["heap"] = heap / double(state.iterations()) / count;
 }
@@ -92,7 +66,7 @@ BENCHMARK(BM_Create)
 struct StateFixture {
     StateFixture() {
         std::string error;
-        root.reset(engine().createFromSource(
+        root.reset(styleBenchEngine().createFromSource(
             "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n"
             "    Button { id: button; text: \"Button\" }\n"
             "    CheckBox { id: checkBox; text: \"CheckBox\" }\n"
@@ -100,11 +74,14 @@ struct StateFixture {
             "    ItemDelegate { id: delegate; text: \"ItemDelegate\" }\n}\n",
             OvUrl(OvString("file:///bench/states.tev")), error));
         if (!root) return;
-        button = ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "button"));
-        checkBox =
-            ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "checkBox"));
-        toggle = ovobject_cast<OvSornAbstractButton*>(engine().objectById(root.get(), "toggle"));
-        delegate = ovobject_cast<OvSornItemDelegate*>(engine().objectById(root.get(), "delegate"));
+        button = ovobject_cast<OvSornAbstractButton*>(
+            styleBenchEngine().objectById(root.get(), "button"));
+        checkBox = ovobject_cast<OvSornAbstractButton*>(
+            styleBenchEngine().objectById(root.get(), "checkBox"));
+        toggle = ovobject_cast<OvSornAbstractButton*>(
+            styleBenchEngine().objectById(root.get(), "toggle"));
+        delegate = ovobject_cast<OvSornItemDelegate*>(
+            styleBenchEngine().objectById(root.get(), "delegate"));
     }
     std::unique_ptr<OvObject> root;
     OvSornAbstractButton *button = nullptr, *checkBox = nullptr, *toggle = nullptr;
@@ -116,10 +93,12 @@ struct StateFixture {
 struct BoundFixture {
     BoundFixture() {
         std::string error;
-        root.reset(engine().createFromSource("import OrvaSorn\nItem {\n    Item { id: plain }\n"
-                                             "    Item { id: follower; x: plain.x }\n}\n",
-                                             OvUrl(OvString("file:///bench/bound.tev")), error));
-        if (root) plain = ovobject_cast<OvSornItem*>(engine().objectById(root.get(), "plain"));
+        root.reset(
+            styleBenchEngine().createFromSource("import OrvaSorn\nItem {\n    Item { id: plain }\n"
+                                                "    Item { id: follower; x: plain.x }\n}\n",
+                                                OvUrl(OvString("file:///bench/bound.tev")), error));
+        if (root)
+            plain = ovobject_cast<OvSornItem*>(styleBenchEngine().objectById(root.get(), "plain"));
     }
     std::unique_ptr<OvObject> root;
     OvSornItem* plain = nullptr;

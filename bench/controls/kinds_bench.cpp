@@ -14,15 +14,14 @@
 // of about 1.1-1.3x on a loaded machine; instruction counts (callgrind) show the code's own.
 
 #include "benchratios.h"
+#include "stylebench.h"
 
-#include <orva/controlsimpl/ovsorniconlabel.h>
 #include <orva/gui/ovdisplay.h>
 #include <orva/gui/ovpicturecache.h>
 #include <orva/sorn/ovsornanimationclock.h>
 #include <orva/sorn/ovsornitem.h>
 #include <orva/sorn/ovsornsoftwarerenderer.h>
 #include <orva/sorn/ovsornwindow.h>
-#include <orva/templates/ovsorntemplatesmodule.h>
 #include <orva/tev/ovtevengine.h>
 
 #include <benchmark/benchmark.h>
@@ -30,8 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -100,17 +97,6 @@ constexpr int sizes[] = {100, 500, 5000};
 // The size the kinds are compared with a Button at.
 constexpr int compared = 500;
 
-OvTevEngine& engine() {
-    static OvTevEngine* e = [] {
-        ovSornRegisterTemplatesModule();
-        ovSornRegisterControlsImplModule();
-        auto* made = new OvTevEngine;
-        made->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
-        return made;
-    }();
-    return *e;
-}
-
 const char* const header =
     "import OrvaSorn\nimport OrvaSorn.Templates as T\nimport OrvaSorn.Controls.Ostrel\n";
 
@@ -131,27 +117,6 @@ std::string menuDocument(int items) {
 }
 
 // Bytes the allocator has handed out and not taken back.
-double heapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd);
-}
-
-OvTevComponent* compile(benchmark::State& state, const std::string& name,
-                        const std::string& document) {
-    std::string base = name;
-    for (char& c : base)
-        if (c == '/' || c == ' ') c = '-';
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("ostrel-bench-kinds-" + std::to_string(::getpid()) + "-" + base + ".tev");
-    std::ofstream(file) << document;
-    std::string error;
-    OvTevComponent* component =
-        engine().component(OvUrl::fromLocalFile(OvString(file.c_str())), error);
-    std::filesystem::remove(file);
-    if (!component) state.SkipWithError(error.c_str());
-    return component;
-}
 
 // What the runner does with a document: make it, then show its root in a window.
 struct Shown {
@@ -221,8 +186,9 @@ void registerAll() {
                                              static std::map<std::string, OvTevComponent*> made;
                                              OvTevComponent*& c = made[name];
                                              if (!c)
-                                                 c = compile(state, name.substr(5),
-                                                             kindDocument(kind, n));
+                                                 c = compileStyleDocument(state,
+                                                                          "kinds-" + name.substr(5),
+                                                                          kindDocument(kind, n));
                                              measure(state, c, n);
                                          })
                 // About 1,000 controls a repetition, at least one making.
@@ -239,8 +205,9 @@ void registerAll() {
                                          static std::map<int, OvTevComponent*> made;
                                          OvTevComponent*& c = made[n];
                                          if (!c)
-                                             c = compile(state, "menu-" + std::to_string(n),
-                                                         menuDocument(n));
+                                             c = compileStyleDocument(
+                                                 state, "kinds-menu-" + std::to_string(n),
+                                                 menuDocument(n));
                                          measure(state, c, n);
                                      })
             ->Iterations(std::max(1, 1000 / n))
@@ -258,8 +225,9 @@ void registerAll() {
                                          static std::map<std::string, OvTevComponent*> made;
                                          OvTevComponent*& c = made[name];
                                          if (!c)
-                                             c = compile(state, "drawn-" + std::string(kind.name),
-                                                         kindDocument(kind, compared));
+                                             c = compileStyleDocument(
+                                                 state, "kinds-drawn-" + std::string(kind.name),
+                                                 kindDocument(kind, compared));
                                          measure(state, c, compared, drawOneCycle);
                                      })
             ->Iterations(1)

@@ -4,48 +4,25 @@
 // one Menu of N items are measured by kinds_bench.)
 
 #include "benchratios.h"
+#include "stylebench.h"
 
-#include <orva/controlsimpl/ovsorniconlabel.h>
-#include <orva/templates/ovsorntemplatesmodule.h>
 #include <orva/tev/ovtevengine.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-OvTevEngine& engine() {
-    static OvTevEngine* e = [] {
-        ovSornRegisterTemplatesModule();
-        ovSornRegisterControlsImplModule();
-        auto* made = new OvTevEngine;
-        made->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
-        return made;
-    }();
-    return *e;
-}
 
 // Makes the document `Item { <control> }` each iteration; destruction is not timed.
 void measure(benchmark::State& state, const std::string& control) {
     const int count = int(state.range(0));
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("ostrel-bench-views-" + std::to_string(::getpid()) + "-" + std::to_string(count) + ".tev");
-    std::ofstream(file) << "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n    "
-                        << control << "\n}\n";
+    OvTevComponent* component = compileStyleDocument(
+        state, "views-" + std::to_string(count),
+        "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n    " + control + "\n}\n");
+    if (!component) return;
     std::string error;
-    OvTevComponent* component =
-        engine().component(OvUrl::fromLocalFile(OvString(file.c_str())), error);
-    std::filesystem::remove(file);
-    if (!component) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     for (auto _ : state) {
         std::unique_ptr<OvObject> root(component->create(nullptr, error));
         if (!root) state.SkipWithError(error.c_str());
