@@ -103,7 +103,9 @@ TEST(ImageMatch, OverlappingHyphenatedWordsOnLongNames) {
           Case{parts + "-", false, 0}, Case{"-a-a", true, 0b001}, Case{"", true, 0}}) {
         WordSet set = 0;
         EXPECT_EQ(splitStates(c.suffix, words, &set), c.splits) << c.suffix;
-        if (c.splits) EXPECT_EQ(set, c.set) << c.suffix;
+        if (c.splits) {
+            EXPECT_EQ(set, c.set) << c.suffix;
+        }
     }
     // Through a table, whose list is tried longest word first: 60 parts are twenty "a-a-a".
     const std::vector<std::string> files = {"s" + parts + ".9.png", "s" + parts + "-b.9.png",
