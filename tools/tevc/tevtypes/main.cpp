@@ -35,7 +35,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -125,13 +124,45 @@ private:
 
     // ` return <expression>; }` of data members (`m_...`), their `.data()`, an index by a
     // parameter or member, `!`, `?:`, `&&` and `||`.
-    static bool readsMembers(const std::string& body) {
-        static const std::regex shape(R"( *return ([^;{}]*); *\} *)");
-        static const std::regex token(
-            R"( +|m_[A-Za-z0-9_]+|\.data\(\)|\[[a-z][A-Za-z0-9_]*\]|!|\?|:|&&|\|\|)");
-        std::smatch match;
-        return std::regex_match(body, match, shape) &&
-               std::regex_replace(match[1].str(), token, "").empty();
+    static bool readsMembers(std::string_view body) {
+        auto skipSpaces = [&body](std::size_t at) {
+            while (at < body.size() && body[at] == ' ')
+                ++at;
+            return at;
+        };
+        std::size_t at = skipSpaces(0);
+        if (body.substr(at, 7) != "return ") return false;
+        at += 7;
+        const std::size_t end = body.find(';', at);
+        if (end == std::string_view::npos) return false;
+        const std::string_view expression = body.substr(at, end - at);
+        if (expression.find_first_of("{}") != std::string_view::npos) return false;
+        at = skipSpaces(end + 1);
+        if (at == body.size() || body[at] != '}' || skipSpaces(at + 1) != body.size()) return false;
+        for (std::size_t i = 0; i < expression.size();) {
+            const std::string_view rest = expression.substr(i);
+            if (rest[0] == ' ' || rest[0] == '!' || rest[0] == '?' || rest[0] == ':') {
+                ++i;
+            } else if (rest.starts_with("&&") || rest.starts_with("||")) {
+                i += 2;
+            } else if (rest.starts_with(".data()")) {
+                i += 7;
+            } else if (rest.starts_with("m_") && rest.size() > 2 && identifierChar(rest[2])) {
+                i += 2;
+                while (i < expression.size() && identifierChar(expression[i]))
+                    ++i;
+            } else if (rest[0] == '[' && rest.size() > 1 &&
+                       std::islower(static_cast<unsigned char>(rest[1]))) {
+                std::size_t close = 2;
+                while (close < rest.size() && identifierChar(rest[close]))
+                    ++close;
+                if (close == rest.size() || rest[close] != ']') return false;
+                i += close + 1;
+            } else {
+                return false;
+            }
+        }
+        return true;
     }
 
     static bool identifierChar(char c) {
