@@ -75,17 +75,10 @@ function(ostrel_add_test name)
 endfunction()
 
 # ostrel_add_control_test(NAME SOURCES...): a test of the style's controls through the engine,
-# on the fixture of tests/buttons, with the built module folder and image set.
+# on the fixture of tests/support, with the built module folder and image set.
 function(ostrel_add_control_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-  set(fixture ${PROJECT_SOURCE_DIR}/tests/buttons)
-  ostrel_add_test(${name}
-    SOURCES ${fixture}/support.cpp ${fixture}/leak_suppressions.cpp ${ARG_SOURCES}
-    LIBS Orva6SornControls2 Orva6SornControls2Impl Orva6SornTemplates2 orvasorncontrols2ostrelstyleimplplugin Orva6Sorn
-      Orva6Tev Orva6Gui Orva6Core)
-  target_include_directories(${name} PRIVATE ${fixture})
-  target_compile_definitions(${name} PRIVATE OSTREL_BUILD_IMPORT_DIR="${OSTREL_IMPORT_DIR}"
-    OSTREL_IMAGE_DIR="${OSTREL_IMAGE_DIR}")
+  ostrel_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ostrel_control_fixture ostrel_test_leak_suppressions)
   target_link_options(${name} PRIVATE LINKER:--no-as-needed)
   add_dependencies(${name} orvasorncontrols2ostrelstyleplugin ostrel_impl_module_folder ostrel_module_folder
     ostrel_image_set)

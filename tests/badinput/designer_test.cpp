@@ -2,7 +2,7 @@
 // one warning for each fault, naming the file or folder and the reason, and the control keeps
 // working with the fallback (nothing drawn, metrics 0).
 
-#include "../buttons/support.h"
+#include "support.h"
 
 #include <orva/gui/ovimagewriter.h>
 
@@ -76,10 +76,9 @@ TEST_P(DesignerFolder, DamagedFilesAreWarnedAboutOnce) {
         TemporaryFolder folder;
         std::ofstream(folder.path + "button-background.9.png", std::ios::binary) << c.bytes;
         const std::string file = "file://" + folder.path + "button-background.9.png";
-        ::testing::internal::CaptureStderr();
         OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
         OvObject* second = make("Button { text: \"B\"; Ostrel.path: \"" + folder.path + "\" }");
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const std::string warnings = takeMessageLines();
         ASSERT_TRUE(first && second) << c.name;
         EXPECT_EQ(pickedFile(object(first, "background")), "button-background.9.png") << c.name;
         const std::string kind =
@@ -107,10 +106,9 @@ TEST_P(DesignerFolder, MissingOrLoopingFolderIsWarnedAboutOnce) {
          {Case{folder.path + "missing/", "does not exist", ""},
           Case{relative, "does not exist", folder.path + "gone/"},
           Case{folder.path + "loop/", "cannot be read: Too many levels of symbolic links", ""}}) {
-        ::testing::internal::CaptureStderr();
         OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + c.path + "\" }");
         OvObject* second = make("CheckBox { text: \"B\"; Ostrel.path: \"" + c.path + "\" }");
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const std::string warnings = takeMessageLines();
         ASSERT_TRUE(first && second);
         // Named by where it was set: the path as written and the object it was set on.
         EXPECT_EQ(warnings, "warning: image folder " + (c.shown.empty() ? c.path : c.shown) + " " +
@@ -130,12 +128,11 @@ TEST_P(DesignerFolder, MissingBaseIsWarnedAboutOnce) {
     folder.copyDefault("button-background.9.png", "button-background-pressed.9.png");
     folder.copyDefault("checkbox-indicator-checked.png", "checkbox-indicator-checked@2x.png");
     const std::string path = "Ostrel.path: \"" + folder.path + "\"";
-    ::testing::internal::CaptureStderr();
     OvObject* button = make("Button { text: \"A\"; " + path + " }");
     OvObject* first = make("CheckBox { text: \"B\"; " + path + " }");
     OvObject* second = make("CheckBox { text: \"C\"; checked: true; " + path + " }");
     OvObject* builtIn = make("Item { Button { text: \"D\" } CheckBox { text: \"E\" } }");
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    const std::string warnings = takeMessageLines();
     ASSERT_TRUE(button && first && second && builtIn);
     // Each base's files all carry a state word: a button at rest, an unchecked box show none.
     EXPECT_EQ(warnings, "warning: image folder " + folder.path +
@@ -155,12 +152,10 @@ TEST_P(DesignerFolder, MissingBaseIsWarnedAboutOnce) {
 
     // An empty folder: each base once, and only the one the built-in set has.
     TemporaryFolder empty;
-    ::testing::internal::CaptureStderr();
     make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
     make("CheckBox { Ostrel.path: \"" + empty.path + "\" }");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "warning: image folder " + empty.path +
-                  " has no file for checkbox-indicator; nothing is drawn\n");
+    EXPECT_EQ(takeMessageLines(), "warning: image folder " + empty.path +
+                                      " has no file for checkbox-indicator; nothing is drawn\n");
 }
 
 // The naming mistakes a designer makes, each in a folder of its own beside the files a Button
@@ -204,10 +199,9 @@ TEST_P(DesignerFolder, NamingMistakesAreWarnedAboutOnce) {
         folder.copyDefault("button-background.9.png");
         folder.copyDefault("checkbox-indicator.png");
         folder.copyDefault(c.copied, c.as);
-        ::testing::internal::CaptureStderr();
         OvObject* first = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
         OvObject* second = make("Button { text: \"B\"; Ostrel.path: \"" + folder.path + "\" }");
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const std::string warnings = takeMessageLines();
         ASSERT_TRUE(first && second) << c.as;
         EXPECT_EQ(warnings, "warning: image folder " + folder.path + ": " + c.warning + "\n")
             << c.as;
@@ -218,9 +212,8 @@ TEST_P(DesignerFolder, NamingMistakesAreWarnedAboutOnce) {
     TemporaryFolder folder;
     folder.copyDefault("button-background.9.png", "buton-background.9.png");
     folder.copyDefault("button-background-pressed.9.png");
-    ::testing::internal::CaptureStderr();
     OvObject* button = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
-    const std::string warnings = ::testing::internal::GetCapturedStderr();
+    const std::string warnings = takeMessageLines();
     ASSERT_TRUE(button);
     EXPECT_EQ(warnings, "warning: image folder " + folder.path + ": \"buton-background.9.png\"" +
                             never +

@@ -2,7 +2,7 @@
 // matters: thousands of stretch runs (only three are read, so a Button draws as fast as with a
 // conforming picture) and a line red from end to end. One warning each, naming the file.
 
-#include "../buttons/support.h"
+#include "support.h"
 
 #include <orva/gui/ovimagewriter.h>
 #include <orva/ostrelimpl/ovsornninepatchimage.h>
@@ -65,10 +65,9 @@ TEST_P(NinePatchFolder, MarksPastTheConventionAreWarnedAbout) {
         SCOPED_TRACE(c.name);
         TemporaryFolder folder;
         std::ofstream(folder.path + "button-background.9.png", std::ios::binary) << c.bytes;
-        ::testing::internal::CaptureStderr();
         OvObject* button = make("Button { text: \"A\"; Ostrel.path: \"" + folder.path + "\" }");
         make("Button { text: \"B\"; Ostrel.path: \"" + folder.path + "\" }");
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const std::string warnings = takeMessageLines();
         ASSERT_TRUE(button);
         EXPECT_EQ(warnings, "warning: nine-patch image file://" + folder.path +
                                 "button-background.9.png" + c.warning + "\n");

@@ -3,7 +3,7 @@
 // folder: each is refused at once with one warning that names it, and nothing else is read.
 // Reading a FIFO would block until a writer comes: a run that hangs is ended by the alarm.
 
-#include "../buttons/support.h"
+#include "support.h"
 
 #include <filesystem>
 
@@ -41,10 +41,9 @@ protected:
 
     // Makes `body` and returns what it warned.
     std::string warningsOf(const std::string& body, OvObject** made = nullptr) {
-        ::testing::internal::CaptureStderr();
         OvObject* object = make(body);
         if (made) *made = object;
-        return ::testing::internal::GetCapturedStderr();
+        return takeMessageLines();
     }
 };
 
@@ -109,9 +108,8 @@ TEST_P(SpecialFile, InADesignerFolderIsRefusedAndNamed) {
         const std::string pressed = folder.path + "button-background-pressed.9.png";
         fs::remove(pressed);
         k.make(pressed);
-        ::testing::internal::CaptureStderr();
         set(button, "down", "true");
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), notRegular("image", pressed, k));
+        EXPECT_EQ(takeMessageLines(), notRegular("image", pressed, k));
         EXPECT_EQ(pickedFile(object(button, "background")), "button-background-pressed.9.png");
         EXPECT_EQ(number(button, "leftPadding"), 0);
 

@@ -1,7 +1,7 @@
 // Pictures cut short, as an AnimatedImage's and an Image's source: the warning says that the
 // data ends early, and how far.
 
-#include "../buttons/support.h"
+#include "support.h"
 
 #include <fstream>
 
@@ -41,9 +41,8 @@ TEST_P(CutPicture, WarningSaysTheDataEndsEarly) {
         TemporaryFolder folder;
         std::ofstream(folder.path + c.file, std::ios::binary) << c.bytes;
         const std::string url = "file://" + folder.path + c.file;
-        ::testing::internal::CaptureStderr();
         OvObject* item = make(std::string(c.type) + " { source: \"" + url + "\" }");
-        const std::string warnings = ::testing::internal::GetCapturedStderr();
+        const std::string warnings = takeMessageLines();
         ASSERT_TRUE(item) << c.file;
         EXPECT_EQ(warnings, "warning: cannot load " +
                                 std::string(c.type[0] == 'A' ? "animation " : "image ") + url +

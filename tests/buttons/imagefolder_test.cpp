@@ -18,6 +18,7 @@ TEST_P(ImageFolderTest, PathOnTheControlReachesAllItsImages)
     // The replacement folder supplies a background the default set lacks.
     folder.copyDefault("checkbox-indicator-checked.png");
     folder.copyDefault("button-background.9.png", "checkbox-background.9.png");
+    expectMessage(folder.stateWordsOnlyWarning("checkbox-indicator", "checkbox-indicator.png"));
     OvObject* c = make("CheckBox { checked: true; Ostrel.path: \"" + folder.path + "\" }");
     ASSERT_TRUE(c);
     EXPECT_EQ(shown(c, "indicator.source"), "file://" + folder.path + "checkbox-indicator-checked.png");

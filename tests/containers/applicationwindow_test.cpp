@@ -75,6 +75,7 @@ TEST_P(ApplicationWindowTest, ContentLiesBetweenHeaderAndFooter) {
 
 TEST_P(ApplicationWindowTest, AFolderWithoutThePictureShowsNothing) {
     TemporaryFolder folder;
+    expectMessage(folder.noFileWarning("applicationwindow-background"));
     OvObject* w =
         make("ApplicationWindow { width: 100; height: 80; Ostrel.path: \"" + folder.path + "\" }");
     ASSERT_TRUE(w);

@@ -139,6 +139,12 @@ TEST_P(GroupBoxTest, ReplacementFrameOverhangsByItsOwnInsets) {
 
 TEST_P(GroupBoxTest, TitleLabelWithoutBackgroundReportsItsPaddings) {
     const std::size_t before = engine->messages().size();
+    // The title picture the document removes is still made, and its size bindings read its
+    // parent, which it never gets.
+    expectReadOfNull("GroupBox.tev", "width");
+    expectReadOfNull("GroupBox.tev", "height");
+    for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"})
+        expectReadOfNull("GroupBox.tev", side);
     OvObject* g = make("GroupBox { width: 100; title: \"T\"; label.background: null }");
     ASSERT_TRUE(g);
     for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"}) {

@@ -12,6 +12,8 @@ const char* const sides[] = {"topPadding", "leftPadding", "rightPadding", "botto
 
 TEST_P(ContainersImageFolderTest, ContainersWithoutTheirPictureTakeTheContentSize) {
     TemporaryFolder folder; // holds nothing at all
+    for (const char* base : {"frame-background", "pane-background", "toolbar-background"})
+        expectMessage(folder.noFileWarning(base));
     for (const char* type : {"Frame", "Pane", "ToolBar"}) {
         OvObject* p = make(std::string(type) + " { Ostrel.path: \"" + folder.path +
                            "\"; Item { implicitWidth: 30; implicitHeight: 5 } }");
@@ -28,6 +30,8 @@ TEST_P(ContainersImageFolderTest, GroupBoxWithoutTitleOrFramePicture) {
     TemporaryFolder noTitle, noFrame;
     noTitle.copyDefault("groupbox-background.9.png");
     noFrame.copyDefault("groupbox-title.9.png");
+    expectMessage(noTitle.noFileWarning("groupbox-title"));
+    expectMessage(noFrame.noFileWarning("groupbox-background"));
     // Without the title picture the title has no margin: the term is the text's height.
     OvObject* g =
         make("GroupBox { width: 200; height: 100; spacing: 5; title: \"T\"; Ostrel.path: \"" +
@@ -55,6 +59,8 @@ TEST_P(ContainersImageFolderTest, GroupBoxWithoutTitleOrFramePicture) {
 
 TEST_P(ContainersImageFolderTest, SeparatorWithoutItsLineIsEmpty) {
     TemporaryFolder folder;
+    for (const char* base : {"menuseparator-separator", "toolseparator-separator"})
+        expectMessage(folder.noFileWarning(base));
     for (const char* type : {"MenuSeparator", "ToolSeparator"}) {
         OvObject* s = make(std::string(type) + " { Ostrel.path: \"" + folder.path + "\" }");
         ASSERT_TRUE(s) << type;

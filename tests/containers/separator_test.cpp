@@ -101,6 +101,9 @@ TEST_P(SeparatorTest, BackgroundOfAReplacementFolderAddsItsPaddings) {
     // Paddings of 12, 6, 12 and 6 around the line.
     folder.copyDefault("button-background.9.png", "toolseparator-background.9.png");
     folder.copyDefault("button-background.9.png", "menuseparator-background.9.png");
+    // The vertical line alone: a horizontal ToolSeparator would show none.
+    expectMessage(
+        folder.stateWordsOnlyWarning("toolseparator-separator", "toolseparator-separator.9.png"));
     for (auto [type, line] : {std::pair{"ToolSeparator", std::pair{19.0, 32.0}},
                               std::pair{"MenuSeparator", std::pair{1.0, 19.0}}}) {
         OvObject* s = make(std::string(type) + " { Ostrel.path: \"" + folder.path + "\" }");

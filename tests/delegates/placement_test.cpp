@@ -98,6 +98,7 @@ TEST_P(PlacementTest, NullIndicatorIsAnEngineErrorThatLeavesZero)
     // The label reads the indicator's width on the indicator's side only: that read of a null
     // object is reported, and the padding stays 0.
     for (const char* type : {"CheckDelegate", "RadioDelegate", "SwitchDelegate"}) {
+        expectReadOfNull(std::string(type) + ".tev", "width");
         for (bool mirrored : {false, true}) {
             const std::size_t before = engine->messages().size();
             OvObject* d = make(std::string(type) + " { width: 200; text: \"Row\"; indicator: null; mirrored: " +

@@ -157,6 +157,7 @@ TEST_P(ComboBoxTest, EntryTextsComeFromEveryKindOfModel) {
          "model: [{name: \"Ann\", age: 30}, {name: \"Bo\", age: 4}]; textRole: \"name\"",
          {"Ann", "Bo"}},
         {"recordsOtherRole", "model: [{name: \"Ann\", age: 30}]; textRole: \"age\"", {"30"}},
+        // The entry's text binding fails (the engine says so) and the text stays empty.
         {"recordsMissingRole", "model: [{name: \"Ann\"}]; textRole: \"nick\"", {""}},
         {"objects",
          "model: [a, b]; textRole: \"label\"\n"
@@ -169,6 +170,9 @@ TEST_P(ComboBoxTest, EntryTextsComeFromEveryKindOfModel) {
         {"stringsModelData", "model: [\"x\"]; textRole: \"modelData\"", {"x"}},
         {"empty", "model: []", {}},
     };
+    expectMessageMatching(
+        "^pak:/orva/imports/OrvaSorn/Controls/Ostrel/ComboBox\\.tev:[0-9]+:[0-9]+: "
+        "Unable to assign \\[undefined\\] to OvString$");
     for (const ModelCase& c : cases) {
         OvObject* box = make(std::string("ComboBox { ") + c.settings + " }");
         ASSERT_TRUE(box) << c.name;
@@ -316,6 +320,9 @@ TEST_P(ComboBoxTest, PopupHeightIsBoundedByTheWindow) {
 TEST_P(ComboBoxTest, PopupWithoutBackgroundHasNoInsets) {
     // The margins and paddings read the popup's background unguarded: those bindings fail (the
     // engine reports them) and keep the template's values; the insets are guarded.
+    for (const char* side :
+         {"topInset", "bottomInset", "topPadding", "leftPadding", "rightPadding", "bottomPadding"})
+        expectReadOfNull("ComboBox.tev", side);
     OvObject* box = inWindow(300, "model: 2; popup.background: null");
     ASSERT_TRUE(box);
     combo(box)->popup()->open();

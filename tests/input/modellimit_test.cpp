@@ -36,6 +36,7 @@ TEST_P(ModelLimitTest, ControlsPastTheLimitReportAndStayEmpty) {
          "shown"},
     };
     for (const ControlCase& c : cases) {
+        expectMessage(c.message);
         const std::size_t before = engine->messages().size();
         OvObject* control = make(c.document);
         ASSERT_TRUE(control) << c.document;
@@ -59,6 +60,9 @@ TEST_P(ModelLimitTest, ControlsPastTheLimitReportAndStayEmpty) {
     EXPECT_EQ(number(tumbler, "currentIndex"), -1);
     OvObject* box = make("ComboBox { model: [\"a\", \"b\"] }");
     ASSERT_TRUE(box);
+    expectMessage(
+        "ComboBox.model: 1000000000 entries are more than the limit of 100000, so none are "
+        "shown");
     set(box, "model", "1e9");
     EXPECT_EQ(number(box, "count"), 0);
     EXPECT_EQ(shown(box, "displayText"), "\"\"");

@@ -32,6 +32,9 @@ protected:
         for (const char* name : {"popup-overlay-modal.png", "drawer-overlay-modal.png",
                                  "popup-background.9.png", "combobox-popup.9.png"})
             folder.copyDefault(name);
+        // The folder's overlays are for modal popups only.
+        for (const char* base : {"popup-overlay", "drawer-overlay"})
+            expectMessage(folder.stateWordsOnlyWarning(base, std::string(base) + ".png"));
     }
     void TearDown() override {
         ButtonsTest::TearDown();
@@ -61,6 +64,7 @@ BUTTONS_TEST_SUITE(PopupFolderTest);
 // A Button's picture and the inset from its marks, in a popup or a drawer, open or not, and
 // after its own style object is first read in the overlay.
 TEST_P(PopupFolderTest, ButtonInAnOpenPopupKeepsTheRootsFolder) {
+    expectMessage(folder.noFileWarning("drawer-background"));
     for (const char* popup : {"Popup", "Drawer"}) {
         OvObject* root =
             inWindow(std::string(popup) + " { id: p; width: 100; Button { id: b; text: \"B\" } }");
@@ -75,6 +79,10 @@ TEST_P(PopupFolderTest, ButtonInAnOpenPopupKeepsTheRootsFolder) {
         EXPECT_EQ(number(b, "leftInset"), -10) << popup;
         // A popup's own folder reaches its content, and taking it back the root's again.
         TemporaryFolder empty;
+        const std::string own = std::string(popup) == "Popup" ? "popup" : "drawer";
+        expectMessage(empty.noFileWarning("button-background"));
+        expectMessage(empty.noFileWarning(own + "-background"));
+        if (own == "drawer") expectMessage(empty.noFileWarning("drawer-overlay")); // it is modal
         set(object(root, "p"), "Ostrel.path", "\"" + empty.path + "\"");
         EXPECT_EQ(pickedFile(object(b, "background")), "") << popup;
         EXPECT_EQ(number(b, "leftInset"), 0) << popup;
@@ -88,6 +96,8 @@ TEST_P(PopupFolderTest, ButtonInAnOpenPopupKeepsTheRootsFolder) {
 
 // Entries made while the list is open, and those made before, take the root's folder.
 TEST_P(PopupFolderTest, ComboBoxEntriesMadeWhileTheListIsOpenKeepTheRootsFolder) {
+    for (const char* base : {"combobox-background", "combobox-indicator", "scrollindicator-handle"})
+        expectMessage(folder.noFileWarning(base));
     OvObject* root = inWindow("ComboBox { id: c; width: 200; model: 1 }");
     ASSERT_TRUE(root);
     eval(root, "c.popup.open()");
@@ -106,6 +116,7 @@ TEST_P(PopupFolderTest, ComboBoxEntriesMadeWhileTheListIsOpenKeepTheRootsFolder)
 
 // The overlay pair is the popup's: its items take the folder the popup takes.
 TEST_P(PopupFolderTest, OverlayPairTakesThePopupsFolder) {
+    expectMessage(folder.noFileWarning("drawer-background"));
     for (const char* popup : {"Popup { id: p; modal: true }", "Drawer { id: p; width: 100 }"}) {
         OvObject* root = inWindow(popup);
         ASSERT_TRUE(root) << popup;

@@ -76,6 +76,8 @@ TEST_P(IndicatorTest, ProgressBarWithoutMaskShowsItsPicturesUnmasked) {
     TemporaryFolder folder;
     folder.copyDefault("progressbar-progress.png");
     folder.copyDefault("progressbar-background.9.png");
+    expectMessage(folder.noFileWarning("progressbar-mask"));
+    expectMessage(folder.noFileWarning("progressbar-animation"));
     OvObject* p = make("ProgressBar { width: 200; height: 20; value: 0.25; Ostrel.path: \"" +
                        folder.path + "\" }");
     ASSERT_TRUE(p);
@@ -228,7 +230,7 @@ TEST_P(IndicatorTest, DialWithoutBackgroundPlacesTheHandleAtZero) {
     EXPECT_EQ(number(d, "handle.transform[0].y"), 0);
     EXPECT_EQ(number(d, "implicitWidth"), 10);
     std::vector<std::string> reported;
-    for (const std::string& m : engine->messages())
+    for (const std::string& m : takeMessages())
         reported.push_back(m.substr(m.find("Dial.tev:")));
     EXPECT_EQ(reported, (std::vector<std::string>{
                             "Dial.tev:25:9: TypeError: Cannot read property 'x' of null",

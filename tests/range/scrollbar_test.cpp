@@ -245,6 +245,8 @@ TEST_P(ScrollBarTest, AttachedBarFollowsItsFlickable) {
 
 TEST_P(ScrollBarTest, FolderWithoutHandlesGivesEmptyControls) {
     TemporaryFolder folder;
+    for (const char* base : {"scrollbar-handle", "scrollindicator-handle"})
+        expectMessage(folder.noFileWarning(base));
     for (const char* type : {"ScrollBar", "ScrollIndicator"}) {
         OvObject* s = make(std::string(type) + " { size: 0.5; active: true; Ostrel.path: \"" +
                            folder.path + "\" }");

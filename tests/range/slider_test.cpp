@@ -157,6 +157,8 @@ TEST_P(SliderTest, ProgressWithoutHandleTakesZero) {
     ASSERT_DOUBLE_EQ(number(hp, "width"), 64.4);
     ASSERT_DOUBLE_EQ(number(vp, "height"), 64.4);
     ASSERT_TRUE(engine->messages().empty());
+    expectReadOfNull("Slider.tev", "width");
+    expectReadOfNull("Slider.tev", "height");
     set(h, "handle", "null");
     EXPECT_EQ(number(hp, "width"), 0);
     EXPECT_EQ(number(hp, "height"), 22);
@@ -172,6 +174,8 @@ TEST_P(SliderTest, ProgressWithoutHandleTakesZero) {
 
 TEST_P(SliderTest, FolderWithoutPicturesKeepsTheSliderAlive) {
     TemporaryFolder folder;
+    for (const char* base : {"slider-background", "slider-progress", "slider-handle"})
+        expectMessage(folder.noFileWarning(base));
     OvObject* s =
         make("Slider { width: 200; height: 22; value: 0.5; Ostrel.path: \"" + folder.path + "\" }");
     ASSERT_TRUE(s);

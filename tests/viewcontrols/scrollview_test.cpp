@@ -43,6 +43,10 @@ TEST_P(ScrollViewTest, PaddingsOfAReplacementPictureShortenTheBarsButNotTheirEdg
     TemporaryFolder folder;
     // A folder given as URL text; its picture has paddings of 10.
     folder.copyDefault("frame-background.9.png", "scrollview-background.9.png");
+    // The background reads the text; Ostrel.url, which the other images read, takes it for a
+    // file name relative to the working folder.
+    expectMessage("/file:" + folder.path + " does not exist (set by Ostrel.path: \"file://" +
+                  folder.path + "\" on ScrollView)");
     OvObject* v = make("import OrvaSorn.Templates as T\nScrollView { width: 300; height: 200; "
                        "Ostrel.path: \"file://" +
                        folder.path + "\" }");

@@ -180,6 +180,8 @@ TEST_P(StackViewTest, PushAndReplaceTakePropertiesArraysAndAnOperation) {
     OvObject* made = object(root, "stack.push(named, {label: \"first\"})");
     ASSERT_TRUE(made);
     EXPECT_EQ(shown(made, "label"), "\"first\"");
+    expectMessage(
+        "StackView: /buttons-test/Test.tev:5:31: Required property label was not initialized");
     EXPECT_EQ(shown(root, "stack.push(named)"), "null");
     EXPECT_EQ(number(root, "stack.depth"), 1);
     // An item handed in takes the properties it has; converted to their types.

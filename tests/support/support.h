@@ -1,6 +1,9 @@
 #pragma once
-// Documents of the button controls made by an engine that either asks the compiled-unit cache
-// (parameter true) or compiles every source itself (false).
+// Documents of the style's controls made by an engine that either asks the compiled-unit cache
+// (parameter true) or compiles every source itself (false). A test fails on any warning or engine
+// message it does not declare with expectMessage.
+
+#include "messagelog.h"
 
 #include <orva/tev/ovtevengine.h>
 
@@ -12,7 +15,7 @@
 
 class OvSornImageSelector;
 
-class ButtonsTest : public ::testing::TestWithParam<bool> {
+class ButtonsTest : public MessageChecked<::testing::TestWithParam<bool>> {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -42,6 +45,10 @@ protected:
     // Makes the control and checks the words and file of its image `part`; returns the control.
     OvObject* expectPicks(const StateCase& c, const char* part);
 
+    // Declares the engine error of a binding in the style's `file` (such as "Dial.tev") that
+    // reads `property` of null.
+    void expectReadOfNull(const std::string& file, const std::string& property);
+
     std::unique_ptr<OvTevEngine> engine;
     std::vector<std::unique_ptr<OvObject>> roots;
 };
@@ -57,5 +64,9 @@ struct TemporaryFolder {
     ~TemporaryFolder();
     // Copies a file of the drawn default set into the folder under `as` (default: same name).
     void copyDefault(const std::string& name, const std::string& as = {}) const;
+    // The warnings of a folder that has no file for `base`, or only files with state words
+    // and not `file`, the one without.
+    std::string noFileWarning(const std::string& base) const;
+    std::string stateWordsOnlyWarning(const std::string& base, const std::string& file) const;
     std::string path; // ends in "/"
 };
