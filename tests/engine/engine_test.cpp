@@ -1,4 +1,5 @@
 #include "fixturetypes.h"
+#include "messagelog.h"
 
 #include <orva/tev/ovtevengine.h>
 #include <orva/tev/ovtevregistration.h>
@@ -12,11 +13,12 @@
 
 namespace {
 
-class Engine : public ::testing::Test {
+// A test fails on any message of the engine it does not declare.
+class Engine : public MessageChecked<> {
 protected:
     void SetUp() override {
         registerFixtureTypes();
-        engine.setMessageHandler([](const std::string&) {});
+        messageLog.watch(engine);
     }
     FixtureNode* make(const std::string& body) {
         std::string error;
@@ -173,6 +175,7 @@ TEST_F(Engine, SkippedReadsCountAgainWhenTheirConditionReturns) {
     delete a;
     ASSERT_TRUE(engine.setProperty(b, "width", OvTevValue(14.0), error)) << error;
     EXPECT_EQ(root->width(), 14);
+    expectMessage("/fixture/doc.tev:4:5: TypeError: Cannot read property 'width' of null");
     ASSERT_TRUE(engine.setProperty(root, "flag", OvTevValue(true), error)) << error;
     EXPECT_EQ(root->width(), 0); // `a` reads as null now: an error, the default written
 }
@@ -326,7 +329,7 @@ TEST_F(Engine, ObjectsTouchedByTwoEnginesWhicheverEndsFirst) {
     const OvMetaObject* tag = &FixtureTag::staticMetaObject;
     for (const bool otherEngineEndsFirst : {true, false}) {
         auto other = std::make_unique<OvTevEngine>();
-        other->setMessageHandler([](const std::string&) {});
+        messageLog.watch(*other);
         std::string error;
         std::unique_ptr<OvObject> theirs(other->createFromSource(
             "import Test.Fixture\nNode { Tag.name: \"theirs\"; label: Tag.name }",
@@ -623,7 +626,7 @@ TEST_F(Engine, RecordRegistrationAndUnregistration) {
 
     auto create = [](const std::string& source, std::string& error) {
         OvTevEngine fresh;
-        fresh.setMessageHandler([](const std::string&) {});
+        MessageLog::current()->watch(fresh);
         std::unique_ptr<OvObject> root(
             fresh.createFromSource(source, OvUrl("file:///fixture/doc.tev"), error));
         return root ? static_cast<FixtureNode*>(root.get())->width() : -1.0;
