@@ -1,6 +1,7 @@
 // Every native binding of every unit against the interpreter on the same objects, over a table
 // of property states: the results must be identical, numbers bit for bit (any NaN matches any NaN).
 
+#include "messagelog.h"
 #include "support.h"
 
 #include <orva/core/ovmetaobject.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -78,16 +80,25 @@ void applyState(OvObject* control, int s)
     }
 }
 
-class Differential : public ::testing::TestWithParam<std::string> {};
+class Differential : public MessageChecked<::testing::TestWithParam<std::string>> {};
 
 TEST_P(Differential, EveryNativeBindingMatchesTheInterpreter)
 {
     auto engine = aotMakeEngine();
+    messageLog.watch(*engine);
     std::string error;
     std::unique_ptr<OvObject> control(aotMakeControl(*engine, GetParam(), error));
     ASSERT_NE(control, nullptr) << error;
     const std::vector<OvTevAotTesting::BindingSite> sites = OvTevAotTesting::nativeBindings(engine.get(), control.get());
     ASSERT_FALSE(sites.empty()) << "the unit of " << GetParam() << " came without native bindings";
+    // The states that null the background or the indicator make the bindings of the controls
+    // that read them unguarded fail.
+    const std::set<std::string> readUnguarded = {"CheckDelegate", "DelayButton", "Dial",
+                                                 "RadioDelegate", "Switch",      "SwitchDelegate"};
+    if (readUnguarded.count(GetParam()))
+        expectMessageMatching(
+            "^pak:/orva/imports/OrvaSorn/Controls/Ostrel/" + GetParam() +
+            "\\.tev:[0-9]+:[0-9]+: TypeError: Cannot read property '[a-zA-Z]+' of null$");
     int compared = 0;
     for (int state = 0; state < 24; ++state) {
         if (state > 0) applyState(control.get(), state);

@@ -3,6 +3,7 @@
 // registered name does not exist when the binding first needs it, and an enumeration that a
 // base class declares, read through a derived class whose name is never registered.
 
+#include "messagelog.h"
 #include "support.h"
 
 #include <orva/core/ovmetaobject.h>
@@ -104,7 +105,7 @@ const OvTevPrivate::CachedTevUnit* fixtureHook(const OvUrl& url)
     return url == OvUrl(OvString(fixtureUrl)) ? &record : nullptr;
 }
 
-class AotFixture : public ::testing::Test {
+class AotFixture : public MessageChecked<> {
 protected:
     static void SetUpTestSuite()
     {
@@ -128,7 +129,11 @@ protected:
     void SetUp() override
     {
         engine = aotMakeEngine();
+        messageLog.watch(*engine);
         std::string error;
+        // Its `mode` binding reads an enumeration of a class the process does not register.
+        expectMessage(
+            "/aot-fixture/AotFixture.tev:5:5: ReferenceError: the owner of Mode is not registered");
         holder.reset(engine->create(OvUrl(OvString(fixtureUrl)), error));
         ASSERT_NE(holder, nullptr) << error;
         for (const auto& site : OvTevAotTesting::nativeBindings(engine.get(), holder.get()))

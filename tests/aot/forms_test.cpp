@@ -3,6 +3,7 @@
 // forms that run from the unit's script code (casts, optional chains, `??`, indexing, rectangles,
 // `undefined` resets).
 
+#include "messagelog.h"
 #include "support.h"
 
 #include <orva/core/ovmetaobject.h>
@@ -159,7 +160,7 @@ bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& 
     return a.value.metaType() == b.value.metaType() && a.value == b.value;
 }
 
-class Forms : public ::testing::Test {
+class Forms : public MessageChecked<> {
 protected:
     static void SetUpTestSuite() {
         static bool registered = false;
@@ -190,6 +191,7 @@ protected:
     void SetUp() override {
         OvTevAotTesting::reset();
         engine = aotMakeEngine();
+        messageLog.watch(*engine);
         std::string error;
         root.reset(dynamic_cast<FormsItem*>(engine->create(OvUrl(OvString(fixtureUrl)), error)));
         ASSERT_NE(root, nullptr) << error;

@@ -624,9 +624,9 @@ TEST_F(Engine, RecordRegistrationAndUnregistration) {
     record.classInfoMetaObject = &info;
     ASSERT_GE(OvTevPrivate::tevregister(OvTevPrivate::TypeAndRevisionsRegistration, &record), 0);
 
-    auto create = [](const std::string& source, std::string& error) {
+    auto create = [&log = messageLog](const std::string& source, std::string& error) {
         OvTevEngine fresh;
-        MessageLog::current()->watch(fresh);
+        log.watch(fresh);
         std::unique_ptr<OvObject> root(
             fresh.createFromSource(source, OvUrl("file:///fixture/doc.tev"), error));
         return root ? static_cast<FixtureNode*>(root.get())->width() : -1.0;

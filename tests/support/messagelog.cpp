@@ -69,11 +69,6 @@ MessageLog::~MessageLog() {
     ovSetWarningHandler(m_previousHandler);
 }
 
-MessageLog* MessageLog::current() {
-    std::lock_guard guard(innermostLock);
-    return innermost;
-}
-
 void MessageLog::watch(OvTevEngine& engine) {
     engine.setMessageHandler([state = m_state](const std::string& message) {
         if (!state->add(message)) std::fprintf(stderr, "%s\n", message.c_str());

@@ -19,9 +19,6 @@ public:
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
-    // The innermost log alive, or null: what helpers that make engines watch them with.
-    static MessageLog* current();
-
     // Takes the engine's messages too. The engine may outlive the log: it then prints again.
     void watch(OvTevEngine& engine);
     // Declares a message that contains `text`, or one that `pattern` (ECMAScript) finds in.

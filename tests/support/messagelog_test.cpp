@@ -86,17 +86,23 @@ TEST(MessageLog, VerifyForgetsWhatItChecked) {
     log.verify(); // nothing left
 }
 
+TEST(MessageLog, TakenMessagesNeedNoDeclaration) {
+    MessageLog log;
+    ovWarning("one");
+    ovWarning("two");
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"warning: one", "warning: two"}));
+    EXPECT_TRUE(log.take().empty());
+    log.verify();
+}
+
 TEST(MessageLog, InnerLogTakesWarningsUntilItEnds) {
     MessageLog outer;
-    EXPECT_EQ(MessageLog::current(), &outer);
     {
         MessageLog inner;
-        EXPECT_EQ(MessageLog::current(), &inner);
         ovWarning("inner");
         EXPECT_EQ(inner.messages(), std::vector<std::string>{"warning: inner"});
         inner.expect("inner");
     }
-    EXPECT_EQ(MessageLog::current(), &outer);
     ovWarning("outer");
     EXPECT_EQ(outer.messages(), std::vector<std::string>{"warning: outer"});
     outer.expect("outer");
@@ -126,6 +132,14 @@ TEST(MessageLog, EngineOutlivingTheLogPrints) {
     ::testing::internal::CaptureStderr();
     engine.report("printed");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "printed\n");
+}
+
+// Linked into each suite that may run under the leak checker; the sanitizer runtime's own
+// definition, which this one replaces there, suppresses nothing.
+extern "C" const char* __lsan_default_suppressions();
+
+TEST(LeakSuppressions, AreLinkedIn) {
+    EXPECT_STREQ(__lsan_default_suppressions(), "leak:libfontconfig.so\n");
 }
 
 // The control fixture with the engine's messages and the style's warnings.
