@@ -16,6 +16,7 @@ struct LongLabelCase {
     const char* name;
     const char* type;
     const char* settings;
+    const char* message = nullptr; // what making the control warns
 };
 
 void PrintTo(const LongLabelCase& c, std::ostream* out) {
@@ -41,13 +42,14 @@ double xIn(const OvSornItem* item, const OvSornItem* ancestor) {
     return x;
 }
 
-class LongLabel : public testing::TestWithParam<LongLabelCase> {};
+class LongLabel : public MessageChecked<testing::TestWithParam<LongLabelCase>> {};
 
 // A label longer than its control is elided inside the control's paddings, clear of the
 // indicator and the arrow, and nothing is drawn past the control's edge.
 TEST_P(LongLabel, IsElidedWithinTheControl) {
     const LongLabelCase& c = GetParam();
-    LabelsEngine labels(1);
+    if (c.message) expectMessage(c.message);
+    LabelsEngine labels(1, messageLog);
     OvSornItem* root =
         labels.make("import OrvaSorn.Templates as T\nItem {\n width: 400; height: 80\n " +
                     std::string(c.type) + " { id: control; width: " + std::to_string(controlWidth) +
@@ -109,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         LongLabelCase{"MenuItemCheckable", "MenuItem", "checkable: true; checked: true"},
         LongLabelCase{"MenuItemSubMenu", "MenuItem", "subMenu: T.Menu { }"},
         LongLabelCase{"ButtonWithIcon", "Button",
-                      "icon.source: \"file:///no-such-icon.png\"; icon.width: 24"}),
+                      "icon.source: \"file:///no-such-icon.png\"; icon.width: 24",
+                      "warning: cannot load image file:///no-such-icon.png: file not found or not "
+                      "readable"}),
     [](const testing::TestParamInfo<LongLabelCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -38,7 +38,7 @@ void PrintTo(const Size& s, std::ostream* out) {
     *out << s.width << "x" << s.height;
 }
 
-class GalleryAtScales : public testing::TestWithParam<std::string> {};
+class GalleryAtScales : public MessageChecked<testing::TestWithParam<std::string>> {};
 
 // Text is laid out in logical pixels: at every scale each item of a page has the implicit size
 // it has at 1, and every label shown is drawn whole.
@@ -47,7 +47,7 @@ TEST_P(GalleryAtScales, LabelsStayWholeAndImplicitSizesEqual) {
     std::vector<Size> atOne;
     for (double scale : scales) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        LabelsEngine labels(scale);
+        LabelsEngine labels(scale, messageLog);
         OvSornItem* root = labels.load(file);
         ASSERT_NE(root, nullptr);
         std::vector<Size> sizes;

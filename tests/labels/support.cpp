@@ -10,11 +10,12 @@
 
 #include <filesystem>
 
-LabelsEngine::LabelsEngine(double devicePixelRatio) {
+LabelsEngine::LabelsEngine(double devicePixelRatio, MessageLog& log) {
     ovSornRegisterTemplatesModule();
     ovSornRegisterControlsImplModule();
     OvDisplay::instance()->setDevicePixelRatio(devicePixelRatio);
     m_engine = std::make_unique<OvTevEngine>();
+    log.watch(*m_engine);
     m_engine->importPaths().append(OSTREL_BUILD_IMPORT_DIR);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Documents with the style's controls made by an engine, and what the labels tests look at.
 
+#include "messagelog.h"
+
 #include <orva/tev/ovtevengine.h>
 
 #include <memory>
@@ -10,10 +12,11 @@
 class OvSornItem;
 class OvSornText;
 
-// An engine that finds the style's module, made after the display's scale is set.
+// An engine that finds the style's module, made after the display's scale is set; `log` takes
+// its messages.
 class LabelsEngine {
 public:
-    explicit LabelsEngine(double devicePixelRatio);
+    LabelsEngine(double devicePixelRatio, MessageLog& log);
     ~LabelsEngine();
     // The root of a document file, or of a body written after the imports of OrvaSorn and the
     // style module; null (with a test failure) when it cannot be made.

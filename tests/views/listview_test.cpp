@@ -227,6 +227,7 @@ TEST_F(ListViews, ADelegateThatIsNoItemIsReportedAndLeavesItsPlaceEmpty) {
     EXPECT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemAt(0), nullptr);
     EXPECT_NE(messages.find("a delegate must be an item"), std::string::npos) << messages;
+    messages.clear();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
-// A test fixture that runs small documents importing OrvaSorn and reads their objects back.
+// A test fixture that runs small documents importing OrvaSorn and reads their objects back. A
+// test fails on a warning it does not declare, and on engine messages it leaves in `messages`.
+
+#include "messagelog.h"
 
 #include <orva/tev/ovtevengine.h>
 
@@ -8,11 +11,12 @@
 #include <memory>
 #include <string>
 
-class ViewDocument : public ::testing::Test {
+class ViewDocument : public MessageChecked<> {
 protected:
     ViewDocument() {
         engine.setMessageHandler([this](const std::string& m) { messages += m + "\n"; });
     }
+    void TearDown() override { EXPECT_EQ(messages, "") << "engine messages no check took"; }
     // `imports` come before the document; OrvaSorn is always imported.
     OvObject* make(const std::string& body, const std::string& imports = {}) {
         std::string error;
@@ -38,5 +42,5 @@ protected:
 
     OvTevEngine engine;
     std::unique_ptr<OvObject> owned;
-    std::string messages; // what the engine reported
+    std::string messages; // what the engine reported; a test clears what it checked
 };
