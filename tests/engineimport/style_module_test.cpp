@@ -1,6 +1,8 @@
 // The engine importing the style module from its module folder: the description, the plugin
 // and its registration, the resources it points into.
 
+#include "messagelog.h"
+
 #include <orva/sorn/ovsornitem.h>
 #include <orva/tev/ovtevengine.h>
 
@@ -13,12 +15,17 @@
 
 namespace {
 
-class StyleImport : public ::testing::Test {
+// A test fails on a warning it does not declare, and on engine messages it leaves in `messages`.
+class StyleImport : public MessageChecked<> {
 protected:
     void SetUp() override
     {
         engine.importPaths().append(OSTREL_BUILD_IMPORT_DIR);
         engine.setMessageHandler([this](const std::string& m) { messages.push_back(m); });
+    }
+    void TearDown() override {
+        for (const std::string& m : messages)
+            ADD_FAILURE() << "engine message no check took: " << m;
     }
     OvObject* make(const std::string& source)
     {
@@ -37,7 +44,7 @@ protected:
     }
 
     OvTevEngine engine;
-    std::vector<std::string> messages;
+    std::vector<std::string> messages; // what the engine reported; a test clears what it checked
     std::unique_ptr<OvObject> owned;
 };
 
@@ -54,6 +61,10 @@ Item {
     Item { id: own; Ostrel.path: ":/mine" }
 })");
     const std::string builtIn = "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/";
+    expectMessage(
+        "image folder pak:/mine/ does not exist (set by Ostrel.path: \":/mine\" on Item)");
+    expectMessage(
+        "image folder /opt/img/ does not exist (set by Ostrel.path: \"/opt/img\" on Item)");
     EXPECT_EQ(print(root, "inner.Ostrel.url"), builtIn);
     EXPECT_EQ(print(root, "own.Ostrel.url"), "pak:/mine/");
     EXPECT_EQ(print(root, "own.Ostrel.path"), "\":/mine\"");
@@ -116,6 +127,9 @@ TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
 TEST_F(StyleImport, AttachedParentFollowsParentItems)
 {
     // `moved` is written inside `plain` but shown inside `styled`.
+    for (const char* folder : {"styled", "plain"})
+        expectMessage("image folder /" + std::string(folder) +
+                      "/ does not exist (set by Ostrel.path: \"/" + folder + "\" on Item)");
     OvObject* root = make(R"(import OrvaSorn
 import OrvaSorn.Controls.Ostrel
 Item {
@@ -150,6 +164,7 @@ TEST_P(StyleImportVersion, OstrelResolvesFromTheVersionItWasAddedIn)
     } else {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_NE(messages.front().find("Ostrel is not a type"), std::string::npos) << messages.front();
+        messages.clear();
     }
 }
 
