@@ -75,7 +75,8 @@ function(ostrel_add_test name)
 endfunction()
 
 # ostrel_add_control_test(NAME SOURCES...): a test of the style's controls through the engine,
-# on the fixture of tests/support, with the built module folder and image set.
+# on the fixture of tests/support (a test fails on any message it does not declare), with the
+# built module folder and image set.
 function(ostrel_add_control_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   ostrel_add_test(${name} SOURCES ${ARG_SOURCES} LIBS ostrel_control_fixture ostrel_test_leak_suppressions)
