@@ -181,7 +181,7 @@ TEST_P(GalleryAtScales, TextsStayWithinTheirBoxesAndThePage) {
     constexpr double slack = 1; // antialiasing and overhanging glyphs
     for (double scale : {1.0, 2.0}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
-        LabelsEngine labels(scale);
+        LabelsEngine labels(scale, messageLog);
         OvSornItem* root = labels.load(file);
         ASSERT_NE(root, nullptr);
         OvSornWindow window;
