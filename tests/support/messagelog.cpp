@@ -5,8 +5,18 @@
 
 #include <cstdio>
 #include <mutex>
-#include <regex>
 #include <utility>
+
+// GCC's optimiser in the sanitizer build takes members of std::function inside the library's
+// regex code for uninitialised: a false alarm, in the library's own headers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 struct MessageLog::State {
     struct Declaration {
