@@ -529,6 +529,65 @@ TEST_F(Engine, AttachedPropertiesThroughDocumentsOfDocuments) {
     EXPECT_EQ(error.rfind("ReferenceError: ", 0), 0u) << error;
 }
 
+// A type name is resolved once for all the documents made from one unit, by that unit's imports:
+// another unit's imports give the name another type, and the documents made after a type is
+// registered or removed see the change.
+TEST_F(Engine, TypesResolvedOncePerUnitFollowItsImportsAndTheRegistry) {
+    static const OvMetaObject late =
+        OvMetaObjectBuilder("FixtureLateNode", &FixtureTaggedNode::staticMetaObject).build();
+    OvTevTypeRegistry::registerModule("Test.Late", 1, 0);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"Plain.tev", "import Test.Fixture\nNode { Node { } }\n"},
+        {"Late.tev", "import Test.Fixture\nimport Test.Late\nNode { Node { } }\n"},
+        {"main.tev", "import Test.Fixture\nNode {\n    Plain { }\n    Late { }\n    Plain { }\n"
+                     "    Late { }\n}\n"}};
+    // The class of each inner document's root and of the object inside it.
+    auto classes = [](OvObject* root) {
+        std::vector<std::string> names;
+        for (OvObject* inner : static_cast<FixtureNode*>(root)->nodes) {
+            names.push_back(inner->metaObject()->className());
+            names.push_back(
+                static_cast<FixtureNode*>(inner)->nodes.at(0)->metaObject()->className());
+        }
+        return names;
+    };
+    const std::vector<std::string> plain(8, "FixtureNode");
+    std::vector<std::string> shadowed = plain;
+    for (int i : {2, 3, 6, 7})
+        shadowed[i] = "FixtureTaggedNode";
+
+    ASSERT_TRUE(makeFromFiles(files));
+    EXPECT_EQ(classes(owned.get()), plain);
+
+    OvTevTypeRegistry::registerType({"Test.Late",
+                                     "Node",
+                                     {1, 0},
+                                     &late,
+                                     [] { return static_cast<OvObject*>(new FixtureTaggedNode); },
+                                     {},
+                                     &FixtureTag::attachTo,
+                                     &FixtureTag::staticMetaObject,
+                                     -1,
+                                     nullptr});
+    const OvUrl url = OvUrl::fromLocalFile(OvString((folder / "main.tev").string().c_str()));
+    std::string error;
+    std::unique_ptr<OvObject> again(engine.create(url, error));
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(classes(again.get()), shadowed);
+    // The later import's type gives its attached objects to the documents that import it.
+    auto inner = [&](int i) {
+        auto* root = static_cast<FixtureNode*>(again.get());
+        return static_cast<FixtureNode*>(root->nodes.at(i))->nodes.at(0);
+    };
+    ASSERT_TRUE(engine.setProperty(inner(1), "Node.name", OvTevValue(u"late"), error)) << error;
+    EXPECT_FALSE(engine.setProperty(inner(0), "Node.name", OvTevValue(u"plain"), error));
+
+    OvTevTypeRegistry::unregisterType(&late);
+    again.reset(engine.create(url, error));
+    ASSERT_TRUE(again) << error;
+    EXPECT_EQ(classes(again.get()), plain);
+}
+
 // Documents call native methods: arguments converted to the parameter types, the result handed
 // back; a call that does not fit the method is an error, not a call.
 TEST_F(Engine, DocumentsCallNativeMethods) {

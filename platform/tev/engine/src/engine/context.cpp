@@ -35,6 +35,10 @@ OvObject* OvTevContext::idObject(const OvTevLookupSite& site) {
 
 const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
 {
+    const std::uint64_t generation = OvTevTypeRegistry::generation();
+    auto shared = compiled->resolvedTypes.find(name);
+    if (shared != compiled->resolvedTypes.end() && shared->second.generation == generation)
+        return shared->second.type;
     auto cached = typeCache.find(name);
     if (cached != typeCache.end()) return cached->second;
 
@@ -93,5 +97,13 @@ const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
         }
     }
     if (!found && result.error.empty()) result.error = std::string(name) + " is not a type";
+    // Found while no module or type came or went (loading a plugin may register some): every
+    // document of the unit finds it so. An entry stays where it is, renewed in place.
+    if (found && OvTevTypeRegistry::generation() == generation) {
+        OvTevCompiledComponent::SharedType& entry = compiled->resolvedTypes[std::string(name)];
+        entry.type = std::move(result);
+        entry.generation = generation;
+        return entry.type;
+    }
     return typeCache.emplace(std::string(name), std::move(result)).first->second;
 }

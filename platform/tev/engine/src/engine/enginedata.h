@@ -38,6 +38,17 @@ struct OvTevPreparedLookup {
     OvTevPropertyAccessor access;
 };
 
+// What a type name of a document stands for.
+struct OvTevResolvedType {
+    enum Kind { None, Native, Document };
+    Kind kind = None;
+    const OvTevNativeType* native = nullptr; // Native, and also attached-only types
+    OvUrl url;                               // Document
+    std::string error;                       // None: why
+    // Document: the native type its root derives from once found (see ovTevRootNativeType).
+    mutable const OvTevNativeType* rootNative = nullptr;
+};
+
 struct OvTevCompiledComponent {
     OvUrl url;
     std::string fileName; // for messages
@@ -55,17 +66,15 @@ struct OvTevCompiledComponent {
         bool known = false;
     };
     std::vector<PreparedEnum> preparedEnums;
+    // The type names that documents made from the unit resolved (its imports and folder decide
+    // them), as of a generation of the type registry; failures are kept by each context.
+    struct SharedType {
+        OvTevResolvedType type;
+        std::uint64_t generation = 0;
+    };
+    std::map<std::string, SharedType, std::less<>> resolvedTypes;
     // By function: what its split lists share (null: not made yet, or not of that shape).
     std::unordered_map<uint32_t, std::shared_ptr<const OvTevRecordListShape>> recordLists;
-};
-
-// What a type name of a document stands for.
-struct OvTevResolvedType {
-    enum Kind { None, Native, Document };
-    Kind kind = None;
-    const OvTevNativeType* native = nullptr; // Native, and also attached-only types
-    OvUrl url;                               // Document
-    std::string error;                       // None: why
 };
 
 class OvTevBinding;

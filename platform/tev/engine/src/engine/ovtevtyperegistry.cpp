@@ -1,6 +1,7 @@
 #include <orva/tev/ovtevtyperegistry.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -12,6 +13,7 @@ struct Registry {
     std::deque<OvTevNativeType> types; // stable addresses; removed entries keep a null meta-object
     std::multimap<std::string, void (*)(), std::less<>> initializers;
 };
+std::atomic<std::uint64_t> changes{0};
 Registry& registry()
 {
     static Registry* r = new Registry; // types may be looked up while libraries unload
@@ -59,6 +61,7 @@ void OvTevTypeRegistry::registerModule(std::string_view module, int major, int m
     std::vector<OvTevVersion>& versions = r.modules[std::string(module)];
     const OvTevVersion version{major, minor};
     if (std::find(versions.begin(), versions.end(), version) == versions.end()) versions.push_back(version);
+    ++changes;
 }
 
 bool OvTevTypeRegistry::hasModule(std::string_view module)
@@ -87,10 +90,12 @@ int OvTevTypeRegistry::registerType(OvTevNativeType type)
         if (t.metaObject && t.metaObject == type.metaObject && t.module == type.module && t.name == type.name &&
             t.version == type.version && t.lastMajor == type.lastMajor) {
             t = std::move(type);
+            ++changes;
             return static_cast<int>(i);
         }
     }
     r.types.push_back(std::move(type));
+    ++changes;
     return static_cast<int>(r.types.size() - 1);
 }
 
@@ -100,6 +105,7 @@ void OvTevTypeRegistry::unregisterType(const OvMetaObject* metaObject)
     std::lock_guard guard(r.lock);
     for (OvTevNativeType& t : r.types)
         if (t.metaObject == metaObject) t = OvTevNativeType{};
+    ++changes;
 }
 
 bool OvTevTypeRegistry::unregisterRecordTypes(const OvMetaObject* metaObject)
@@ -112,6 +118,7 @@ bool OvTevTypeRegistry::unregisterRecordTypes(const OvMetaObject* metaObject)
             t = OvTevNativeType{};
             removed = true;
         }
+    if (removed) ++changes;
     return removed;
 }
 
@@ -146,4 +153,8 @@ std::vector<OvTevNativeType> OvTevTypeRegistry::types(std::string_view module)
     for (const OvTevNativeType& t : r.types)
         if (t.metaObject && t.module == module) out.push_back(t);
     return out;
+}
+
+std::uint64_t OvTevTypeRegistry::generation() {
+    return changes.load(std::memory_order_acquire);
 }

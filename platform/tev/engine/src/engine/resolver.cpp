@@ -34,10 +34,12 @@ const OvTevNativeType* ovTevRootNativeType(OvTevContext* context, OvUrl url) {
 }
 
 const OvTevNativeType* ovTevAttachingType(OvTevContext* context, const OvTevResolvedType& type) {
-    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native ? type.native
-                                    : type.kind == OvTevResolvedType::Document
-                                        ? ovTevRootNativeType(context, type.url)
-                                        : nullptr;
+    // A document's root type is found once: the documents it goes through stay loaded.
+    if (type.kind == OvTevResolvedType::Document && !type.rootNative)
+        type.rootNative = ovTevRootNativeType(context, type.url);
+    const OvTevNativeType* native = type.kind == OvTevResolvedType::Native     ? type.native
+                                    : type.kind == OvTevResolvedType::Document ? type.rootNative
+                                                                               : nullptr;
     return native && native->attachedProperties ? native : nullptr;
 }
 
@@ -237,8 +239,8 @@ const OvMetaObject* OvTevObjectResolver::typeMetaObject(std::string_view name, s
         return nullptr;
     }
     // A document's enumerations are those of the native type its root derives from.
-    if (const OvTevNativeType* root = ovTevRootNativeType(m_context, type.url))
-        return root->metaObject;
+    if (!type.rootNative) type.rootNative = ovTevRootNativeType(m_context, type.url);
+    if (const OvTevNativeType* root = type.rootNative) return root->metaObject;
     error = "TypeError: " + std::string(name) + " has no enumerations of its own";
     return nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <orva/tev/ovtevmoduledescription.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,4 +59,7 @@ const OvTevNativeType* find(std::string_view module, std::string_view name, OvTe
 const OvTevNativeType* findAttached(const OvMetaObject* attachedType);
 // Copies of the types registered for a module, in the order of registration.
 std::vector<OvTevNativeType> types(std::string_view module);
+// A count that changes whenever a module or type is registered or removed: what was found while
+// it stays the same is found again.
+std::uint64_t generation();
 }
