@@ -75,6 +75,36 @@ TEST_P(PopupTest, WithoutBackgroundThePaddingsAreTheTemplatesAndTheInsetsZero) {
     }
 }
 
+// A popup's forwarded properties are its popup item's: what follows them (bindings made after
+// the popup, other connections) hears of each change the item makes once, for a Dialog's own
+// forwarded properties too.
+TEST_P(PopupTest, ForwardedPropertiesTellTheirFollowersOfEachChangeOnce) {
+    OvObject* root = make("Item {\n    property real followed: p.contentWidth\n"
+                          "    property string title: d.title\n"
+                          "    Popup { id: p }\n    Dialog { id: d }\n}");
+    ASSERT_TRUE(root);
+    OvSornPopup* p = popup(object(root, "p"));
+    OvSornPopup* d = popup(object(root, "d"));
+    ASSERT_TRUE(p && d);
+    int calls = 0;
+    const int signal = p->metaObject()->indexOfSignal("contentWidthForwarded");
+    ASSERT_GE(signal, 0);
+    for (int i = 0; i < 2; ++i)
+        OvObject::connect(p, signal, p, [&calls](void**) { ++calls; });
+
+    auto write = [](OvObject* o, const char* name, const void* value) {
+        OvMetaObject::writeProperty(o, o->metaObject()->indexOfProperty(name), value);
+    };
+    const double width = 77;
+    write(p->popupItem(), "contentWidth", &width);
+    EXPECT_EQ(number(root, "followed"), 77);
+    EXPECT_EQ(number(root, "p.contentWidth"), 77);
+    EXPECT_EQ(calls, 2);
+    const OvString title(u"Renamed");
+    write(d->popupItem(), "title", &title);
+    EXPECT_EQ(shown(root, "title"), "\"Renamed\"");
+}
+
 TEST_P(PopupTest, BackgroundWordsFollowModalAndDim) {
     struct Case {
         const char* settings;

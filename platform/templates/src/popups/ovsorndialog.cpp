@@ -38,16 +38,14 @@ const OvMetaObject OvSornDialog::staticMetaObject = [] {
 OV_OBJECT_IMPL(OvSornDialog, OvSornPopup)
 
 OvSornDialog::OvSornDialog(OvObject* parent) : OvSornPopup(parent) {
-    ovSornForwardSignals(this, staticMetaObject, forwarded, m_forward);
     OvObject::connect(popupItem(),
                       OvSornPage::staticMetaObject.methodOffset() + OvSornPage::FooterChanged, this,
                       [this](void**) { followFooter(); });
 }
 
 OvSornDialog::~OvSornDialog() {
-    for (auto* list : {&m_forward, &m_footerWatch})
-        for (OvConnection& c : *list)
-            OvObject::disconnect(c);
+    for (OvConnection& c : m_footerWatch)
+        OvObject::disconnect(c);
 }
 
 void OvSornDialog::setStandardButtons(int buttons) {

@@ -147,11 +147,10 @@ OV_OBJECT_IMPL(OvSornPopup, OvObject)
 
 OvSornPopup::OvSornPopup(OvObject* parent) : OvObject(parent), m_item(new OvSornPopupItem(this)) {
     m_item->setVisible(false);
-    ovSornForwardSignals(this, staticMetaObject, forwarded, m_forward);
 }
 
 OvSornPopup::~OvSornPopup() {
-    for (OvConnection& c : m_forward)
+    for (auto& [signal, c] : m_forward)
         OvObject::disconnect(c);
     for (OvConnection& c : m_hostWatch)
         OvObject::disconnect(c);
@@ -159,6 +158,10 @@ OvSornPopup::~OvSornPopup() {
     delete m_dimmer.data();
     // The popup item may lie in an overlay; it goes with the popup.
     m_item->setParentItem(nullptr);
+}
+
+void OvSornPopup::connectNotify(const OvMetaObject::MethodData* signal) {
+    ovSornForwardSignal(this, signal, m_forward);
 }
 
 void OvSornPopup::setX(double x) {

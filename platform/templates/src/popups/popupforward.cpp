@@ -54,19 +54,32 @@ void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwa
     }
 }
 
-void ovSornForwardSignals(OvSornPopup* popup, const OvMetaObject& meta,
-                          std::span<const OvSornForwarded> list,
-                          std::vector<OvConnection>& connections) {
-    OvSornPopupItem* item = popup->popupItem();
-    for (const OvSornForwarded& f : list) {
-        const int signal =
-            item->metaObject()->notifySignalIndex(item->metaObject()->indexOfProperty(f.name));
-        const int own = meta.indexOfSignal((std::string(f.name) + "Forwarded").c_str());
-        if (signal < 0 || own < 0) continue;
-        const OvMetaObject* mo = &meta;
-        const int local = own - meta.methodOffset();
-        connections.push_back(OvObject::connect(item, signal, popup, [popup, mo, local](void**) {
-            OvMetaObject::activate(popup, mo, local, nullptr);
-        }));
+void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* signal,
+                         std::vector<std::pair<int, OvConnection>>& connections) {
+    static constexpr std::string_view suffix = "Forwarded";
+    if (!signal || signal->kind != OvMetaObject::Signal || !signal->name.ends_with(suffix)) return;
+    // The signal's index: found by name, or among the methods where a subclass shadows it.
+    const OvMetaObject* mo = popup->metaObject();
+    int own = mo->indexOfSignal(signal->name.c_str());
+    if (own < 0 || mo->method(own) != signal) {
+        own = -1;
+        for (int i = 0; i < mo->methodCount() && own < 0; ++i)
+            if (mo->method(i) == signal) own = i;
+        if (own < 0) return;
     }
+    for (const auto& [forwarded, connection] : connections)
+        if (forwarded == own) return;
+    OvSornPopupItem* item = popup->popupItem();
+    const std::string name = signal->name.substr(0, signal->name.size() - suffix.size());
+    const int itemSignal =
+        item->metaObject()->notifySignalIndex(item->metaObject()->indexOfProperty(name.c_str()));
+    if (itemSignal < 0) return;
+    const OvMetaObject* declaring = mo;
+    while (declaring->superClass() && own < declaring->methodOffset())
+        declaring = declaring->superClass();
+    const int local = own - declaring->methodOffset();
+    connections.emplace_back(
+        own, OvObject::connect(item, itemSignal, popup, [popup, declaring, local](void**) {
+            OvMetaObject::activate(popup, declaring, local, nullptr);
+        }));
 }

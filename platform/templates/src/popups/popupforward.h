@@ -20,8 +20,9 @@ template <typename T> constexpr OvMetaObject::TypeFunction ovSornTypeOf = &OvMet
 // Adds one notify signal per property ("<name>Forwarded"), then the properties, reading and
 // writing the popup item's property of the same name.
 void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwarded> list);
-// Raises the popup's notify signal of each property, declared in `meta`, when the popup
-// item's changes.
-void ovSornForwardSignals(OvSornPopup* popup, const OvMetaObject& meta,
-                          std::span<const OvSornForwarded> list,
-                          std::vector<OvConnection>& connections);
+// Called when something connects to a signal of the popup: for a "<name>Forwarded" signal, the
+// first time, raises it from then on when the popup item's property changes. A popup pays for
+// the connections of the properties someone follows only.
+// `connections` are kept by the popup's signal index.
+void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* signal,
+                         std::vector<std::pair<int, OvConnection>>& connections);

@@ -32,5 +32,5 @@ private:
 
     int m_standardButtons = 0;
     int m_result = Rejected;
-    std::vector<OvConnection> m_forward, m_footerWatch;
+    std::vector<OvConnection> m_footerWatch;
 };

@@ -118,6 +118,7 @@ public:
     OvSornItem* dimmer() const { return m_dimmer.data(); }
 
 protected:
+    void connectNotify(const OvMetaObject::MethodData* signal) override;
     void notify(Signal s) { OvMetaObject::activate(this, &staticMetaObject, s, nullptr); }
     // Where the popup item lies in the item it opens into; Drawer places itself by its edge.
     virtual void place();
@@ -149,6 +150,8 @@ private:
     OvPointer<OvSornTransition> m_enter, m_exit;
     OvPointer<OvSornItem> m_dimmer;
     OvPointer<OvTevComponent> m_dimmerFrom; // the component the dimmer was made from
-    std::vector<OvConnection> m_forward, m_hostWatch;
+    // The popup item's notify signals raising the forwarded signals followed, by their index.
+    std::vector<std::pair<int, OvConnection>> m_forward;
+    std::vector<OvConnection> m_hostWatch;
     OvConnection m_transitionWatch;
 };
