@@ -139,14 +139,13 @@ TEST_P(GroupBoxTest, ReplacementFrameOverhangsByItsOwnInsets) {
 
 TEST_P(GroupBoxTest, TitleLabelWithoutBackgroundReportsItsPaddings) {
     const std::size_t before = engine->messages().size();
-    // The title picture the document removes is still made, and its size bindings read its
-    // parent, which it never gets.
-    expectReadOfNull("GroupBox.tev", "width");
-    expectReadOfNull("GroupBox.tev", "height");
+    // The title picture the document removes is not made (its size bindings would read a parent
+    // it never gets); the label's paddings read the missing picture.
     for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"})
         expectReadOfNull("GroupBox.tev", side);
     OvObject* g = make("GroupBox { width: 100; title: \"T\"; label.background: null }");
     ASSERT_TRUE(g);
+    EXPECT_EQ(object(g, "label.background"), nullptr);
     for (const char* side : {"topPadding", "leftPadding", "rightPadding", "bottomPadding"}) {
         EXPECT_TRUE(reported(engine->messages(), before,
                              std::string("Cannot read property '") + side + "' of null"))

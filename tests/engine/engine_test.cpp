@@ -964,6 +964,29 @@ TEST_F(Engine, ObjectsOfReplacedPropertiesAreNotMade) {
         EXPECT_TRUE(nodes[i]->children().empty()) << i;
 }
 
+// The same below a property of the root: a using document's `buddy.buddy: null` leaves the
+// object the inner document gives `buddy.buddy` unmade (its binding would read null).
+TEST_F(Engine, ObjectsReplacedBelowARootPropertyAreNotMade) {
+    std::vector<std::string> messages;
+    engine.setMessageHandler([&](const std::string& m) { messages.push_back(m); });
+    FixtureNode* main = makeFromFiles(
+        {{"Inner.tev", "import Test.Fixture\nNode {\n    buddy: Node {\n        id: near\n"
+                       "        buddy: Node { label: \"own \" + near.buddy.width }\n    }\n}\n"},
+         {"main.tev", "import Test.Fixture\nNode {\n    Inner { buddy.buddy: null }\n"
+                      "    Inner { }\n}\n"}});
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(main->nodes.size(), 2u);
+    auto* nodes = main->nodes.data();
+    auto buddy = [&](std::size_t i) { return static_cast<FixtureNode*>(nodes[i])->buddy(); };
+    ASSERT_NE(buddy(0), nullptr);
+    EXPECT_EQ(buddy(0)->buddy(), nullptr);
+    EXPECT_TRUE(buddy(0)->children().empty());
+    ASSERT_NE(buddy(1), nullptr);
+    ASSERT_NE(buddy(1)->buddy(), nullptr);
+    EXPECT_EQ(buddy(1)->buddy()->label().toStdString(), "own 100");
+}
+
 // Objects nested inside one another across documents are bounded as within one: a chain of
 // files, each `levels` deep around the next one's type, is made up to 256 objects deep, and
 // past them refused where the limit is reached.

@@ -164,7 +164,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         }
         // What this object's uses set, the inner document does not make.
         std::vector<std::string> set;
-        if (componentRoot && replaced) set = *replaced;
+        if (replaced) set = *replaced;
         for (const OvTevUnit::Assignment& a : spec.assignments)
             set.push_back(unit.string(a.property));
         object =
@@ -245,7 +245,7 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
         };
         if (!resolveTarget(context, object, path, target, why)) return failAt(why);
         removeBinding(target); // this document's value replaces an inner document's binding
-        if (a.kind == OvTevUnit::ValueKind::Object && componentRoot && replaced &&
+        if (a.kind == OvTevUnit::ValueKind::Object && replaced &&
             std::find(replaced->begin(), replaced->end(), path) != replaced->end()) {
             // A using document sets this property: its value stands, and this object (whose
             // bindings would read what it is not) is not made. A list property takes both.
@@ -280,13 +280,21 @@ OvObject* OvTevEnginePrivate::createObject(OvTevContext* context, uint32_t index
                 OvList<OvVariant> list; // a fresh list replaces what the property held
                 OvMetaObject::writeProperty(holder, target.propertyIndex, &list);
             }
+            // What the using documents set below this property (`label.background`), the object
+            // made for it does not make either.
+            std::vector<std::string> below;
+            if (replaced)
+                for (const std::string& set : *replaced)
+                    if (set.size() > path.size() + 1 && set.starts_with(path) &&
+                        set[path.size()] == '.')
+                        below.push_back(set.substr(path.size() + 1));
             for (uint32_t valueIndex : a.objects) {
                 OvObject* value = nullptr;
                 if (wantsComponent && !(unit.objects[valueIndex].flags & OvTevUnit::Component)) {
                     value = new OvTevComponent(q, compiled, valueIndex, context, object);
                 } else {
-                    value =
-                        createObject(context, valueIndex, object, error, newBindings, completed);
+                    value = createObject(context, valueIndex, object, error, newBindings, completed,
+                                         false, below.empty() ? nullptr : &below);
                 }
                 if (!value) return nullptr;
                 if (!assignObject(holder, target.propertyIndex, value, why)) return failAt(why);
