@@ -54,10 +54,13 @@ void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwa
     }
 }
 
-void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* signal,
-                         std::vector<std::pair<int, OvConnection>>& connections) {
+void ovSornForwardSignal(
+    OvSornPopup* popup, const OvMetaObject::MethodData* signal,
+    std::vector<std::pair<const OvMetaObject::MethodData*, OvConnection>>& connections) {
     static constexpr std::string_view suffix = "Forwarded";
     if (!signal || signal->kind != OvMetaObject::Signal || !signal->name.ends_with(suffix)) return;
+    for (const auto& [forwarded, connection] : connections)
+        if (forwarded == signal) return;
     // The signal's index: found by name, or among the methods where a subclass shadows it.
     const OvMetaObject* mo = popup->metaObject();
     int own = mo->indexOfSignal(signal->name.c_str());
@@ -67,8 +70,6 @@ void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* sig
             if (mo->method(i) == signal) own = i;
         if (own < 0) return;
     }
-    for (const auto& [forwarded, connection] : connections)
-        if (forwarded == own) return;
     OvSornPopupItem* item = popup->popupItem();
     const std::string name = signal->name.substr(0, signal->name.size() - suffix.size());
     const int itemSignal =
@@ -79,7 +80,7 @@ void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* sig
         declaring = declaring->superClass();
     const int local = own - declaring->methodOffset();
     connections.emplace_back(
-        own, OvObject::connect(item, itemSignal, popup, [popup, declaring, local](void**) {
+        signal, OvObject::connect(item, itemSignal, popup, [popup, declaring, local](void**) {
             OvMetaObject::activate(popup, declaring, local, nullptr);
         }));
 }

@@ -23,6 +23,7 @@ void ovSornForwardProperties(OvMetaObjectBuilder& b, std::span<const OvSornForwa
 // Called when something connects to a signal of the popup: for a "<name>Forwarded" signal, the
 // first time, raises it from then on when the popup item's property changes. A popup pays for
 // the connections of the properties someone follows only.
-// `connections` are kept by the popup's signal index.
-void ovSornForwardSignal(OvSornPopup* popup, const OvMetaObject::MethodData* signal,
-                         std::vector<std::pair<int, OvConnection>>& connections);
+// `connections` are kept by the popup's signal they raise.
+void ovSornForwardSignal(
+    OvSornPopup* popup, const OvMetaObject::MethodData* signal,
+    std::vector<std::pair<const OvMetaObject::MethodData*, OvConnection>>& connections);

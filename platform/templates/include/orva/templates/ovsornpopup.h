@@ -150,8 +150,8 @@ private:
     OvPointer<OvSornTransition> m_enter, m_exit;
     OvPointer<OvSornItem> m_dimmer;
     OvPointer<OvTevComponent> m_dimmerFrom; // the component the dimmer was made from
-    // The popup item's notify signals raising the forwarded signals followed, by their index.
-    std::vector<std::pair<int, OvConnection>> m_forward;
+    // The popup item's notify signals raising the forwarded signals followed, by those signals.
+    std::vector<std::pair<const OvMetaObject::MethodData*, OvConnection>> m_forward;
     std::vector<OvConnection> m_hostWatch;
     OvConnection m_transitionWatch;
 };
