@@ -36,12 +36,24 @@ bool validGroup(OvPalette::ColorGroup group)
 }
 } // namespace
 
-OvPalette::OvPalette()
-{
-    for (int g = 0; g < NColorGroups; ++g)
-        for (int r = 0; r < NColorRoles; ++r)
-            m_brushes[g][r] = OvBrush(OvColor::fromRgb(g == Disabled ? defaults[r].disabled : defaults[r].normal));
+namespace {
+using Brushes = std::array<std::array<OvBrush, OvPalette::NColorRoles>, OvPalette::NColorGroups>;
+
+// The default brushes, made once; every palette starts as their copy.
+const Brushes& defaultBrushes() {
+    static const Brushes brushes = [] {
+        Brushes b;
+        for (int g = 0; g < OvPalette::NColorGroups; ++g)
+            for (int r = 0; r < OvPalette::NColorRoles; ++r)
+                b[g][r] = OvBrush(OvColor::fromRgb(g == OvPalette::Disabled ? defaults[r].disabled
+                                                                            : defaults[r].normal));
+        return b;
+    }();
+    return brushes;
 }
+} // namespace
+
+OvPalette::OvPalette() : m_brushes(defaultBrushes()) {}
 
 const OvBrush& OvPalette::brush(ColorGroup group, ColorRole role) const
 {
