@@ -2,6 +2,8 @@
 
 #include <orva/core/ovdir.h>
 
+#include <algorithm>
+
 namespace {
 
 bool isAlpha(char16_t c) {
@@ -50,19 +52,31 @@ bool percentDecode(std::u16string_view in, bool strict, OvString& out) {
     return true;
 }
 
-OvString encodeComponent(const OvString& decoded, std::u16string_view reserved) {
+// Appends the component with '%', control characters and the reserved ones escaped.
+void appendEncoded(OvString& out, const OvString& decoded, std::u16string_view reserved) {
     static const char16_t* hex = u"0123456789ABCDEF";
-    std::u16string out;
-    for (char16_t c : decoded.view()) {
-        if (c == u'%' || c < 0x20 || c == 0x7F || reserved.find(c) != std::u16string_view::npos) {
-            out.push_back(u'%');
-            out.push_back(hex[(c >> 4) & 0xF]);
-            out.push_back(hex[c & 0xF]);
+    const std::u16string_view in = decoded.view();
+    auto escaped = [reserved](char16_t c) {
+        return c == u'%' || c < 0x20 || c == 0x7F || reserved.find(c) != std::u16string_view::npos;
+    };
+    const auto first = std::find_if(in.begin(), in.end(), escaped);
+    if (first == in.end()) {
+        out.append(decoded);
+        return;
+    }
+    std::u16string encoded(in.begin(), first);
+    encoded.reserve(in.size() + 16);
+    for (auto it = first; it != in.end(); ++it) {
+        const char16_t c = *it;
+        if (escaped(c)) {
+            encoded.push_back(u'%');
+            encoded.push_back(hex[(c >> 4) & 0xF]);
+            encoded.push_back(hex[c & 0xF]);
         } else {
-            out.push_back(c);
+            encoded.push_back(c);
         }
     }
-    return OvString(std::move(out));
+    out.append(OvString(std::move(encoded)));
 }
 
 // Merges and cleans paths as relative references require.
@@ -187,10 +201,10 @@ OvString OvUrl::toString() const {
     if (m_empty || !m_valid) return OvString(std::u16string());
     OvString out(std::u16string{});
     if (!m_scheme.isEmpty()) out.append(m_scheme).append(u':');
-    if (m_hasAuthority) out.append(OvString("//")).append(encodeComponent(m_authority, u"/?#"));
-    out.append(encodeComponent(m_path, u"?#"));
-    if (m_hasQuery) out.append(u'?').append(encodeComponent(m_query, u"#"));
-    if (m_hasFragment) out.append(u'#').append(encodeComponent(m_fragment, u""));
+    if (m_hasAuthority) appendEncoded(out.append(OvString("//")), m_authority, u"/?#");
+    appendEncoded(out, m_path, u"?#");
+    if (m_hasQuery) appendEncoded(out.append(u'?'), m_query, u"#");
+    if (m_hasFragment) appendEncoded(out.append(u'#'), m_fragment, u"");
     return out;
 }
 
