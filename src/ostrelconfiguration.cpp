@@ -13,15 +13,13 @@ namespace {
 // The toolkit vendor's first folder of every resource path.
 constexpr char vendorRootFolder[] = "orva";
 
-OvString builtInImagePath()
-{
+OvString builtInImagePath() {
     return OvString::fromLatin1("pak:/") + OvString::fromLatin1(vendorRootFolder) +
            OvString::fromLatin1("/imports/OrvaSorn/Controls/Ostrel/images/");
 }
 
 // Function-local, so that its release at exit is scheduled on first use.
-OvString* defaultPathStorage()
-{
+OvString* defaultPathStorage() {
     static OvGlobalStatic<OvString> holder;
     return holder.get(builtInImagePath);
 }
@@ -30,25 +28,21 @@ bool resolved = false;
 
 } // namespace
 
-OvString OstrelConfiguration::defaultImagePath()
-{
+OvString OstrelConfiguration::defaultImagePath() {
     // After the release at exit the built-in folder is the best remaining answer.
     OvString* path = defaultPathStorage();
     return path ? *path : builtInImagePath();
 }
 
-void OstrelConfiguration::setDefaultImagePath(const OvString& path)
-{
+void OstrelConfiguration::setDefaultImagePath(const OvString& path) {
     if (OvString* storage = defaultPathStorage()) *storage = path;
 }
 
-bool OstrelConfiguration::isResolved()
-{
+bool OstrelConfiguration::isResolved() {
     return resolved;
 }
 
-void OstrelConfiguration::markResolved()
-{
+void OstrelConfiguration::markResolved() {
     resolved = true;
 }
 
@@ -57,7 +51,8 @@ OvString OstrelConfiguration::readConfiguredPath(std::string* origin) {
     OvByteArray value = ovgetenv(EnvironmentVariable);
     std::string where = std::string(EnvironmentVariable) + "=";
     if (value.isNull()) {
-        if (std::unique_ptr<OvSettings> settings = OvSornStylePrivate::settings(OvString(SettingsGroup))) {
+        if (std::unique_ptr<OvSettings> settings =
+                OvSornStylePrivate::settings(OvString(SettingsGroup))) {
             const OvVariant setting = settings->value(OvString(SettingsKey));
             value = setting.isValid() ? setting.toByteArray() : OvByteArray();
             where = std::string(SettingsKey) + "=";
@@ -106,18 +101,17 @@ void OstrelConfiguration::warnIfUnusable(const OvString& path, const std::string
                       "image folder " + shown + " " + problem + " (set by " + origin + ")");
 }
 
-OvString OstrelConfiguration::withTrailingSlash(const OvString& path)
-{
+OvString OstrelConfiguration::withTrailingSlash(const OvString& path) {
     if (path.endsWith(u'/')) return path;
     OvString slashed = path;
     slashed.append(u'/');
     return slashed;
 }
 
-OvUrl OstrelConfiguration::urlForPath(const OvString& path)
-{
+OvUrl OstrelConfiguration::urlForPath(const OvString& path) {
     const OvString slashed = withTrailingSlash(path);
     if (slashed.startsWith(OvString("pak"))) return OvUrl(slashed, OvUrl::TolerantMode);
-    if (slashed.startsWith(OvString(":/"))) return OvUrl(OvString("pak") + slashed, OvUrl::TolerantMode);
+    if (slashed.startsWith(OvString(":/")))
+        return OvUrl(OvString("pak") + slashed, OvUrl::TolerantMode);
     return OvUrl::fromLocalFile(slashed);
 }

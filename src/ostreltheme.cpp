@@ -11,8 +11,7 @@ struct PaletteSetting {
 };
 } // namespace
 
-void applyOstrelTheme(OvSornTheme* theme)
-{
+void applyOstrelTheme(OvSornTheme* theme) {
     if (!theme) return;
     const OvString family("Open Sans");
     if (OvFontDatabase::hasFamily(family))
@@ -34,6 +33,7 @@ void applyOstrelTheme(OvSornTheme* theme)
         {OvPalette::Disabled, OvPalette::WindowText, disabledText},
     };
     OvPalette palette;
-    for (const PaletteSetting& s : settings) palette.setBrush(s.group, s.role, OvBrush(s.color, Ov::SolidPattern));
+    for (const PaletteSetting& s : settings)
+        palette.setBrush(s.group, s.role, OvBrush(s.color, Ov::SolidPattern));
     theme->setPalette(OvSornTheme::System, palette);
 }

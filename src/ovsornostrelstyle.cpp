@@ -5,14 +5,16 @@
 #include <cstring>
 
 namespace {
-constexpr unsigned pathFlags = OvMetaObject::Readable | OvMetaObject::Writable | OvMetaObject::Resettable |
-                               OvMetaObject::StdCppSet | OvMetaObject::Final | OvMetaObject::Designable |
+constexpr unsigned pathFlags = OvMetaObject::Readable | OvMetaObject::Writable |
+                               OvMetaObject::Resettable | OvMetaObject::StdCppSet |
+                               OvMetaObject::Final | OvMetaObject::Designable |
                                OvMetaObject::Scriptable | OvMetaObject::Stored;
-constexpr unsigned urlFlags = OvMetaObject::Readable | OvMetaObject::Final | OvMetaObject::Designable |
-                              OvMetaObject::Scriptable | OvMetaObject::Stored;
+constexpr unsigned urlFlags = OvMetaObject::Readable | OvMetaObject::Final |
+                              OvMetaObject::Designable | OvMetaObject::Scriptable |
+                              OvMetaObject::Stored;
 
-OvMetaObject::PropertyData propertyData(const char* name, OvMetaObject::TypeFunction type, unsigned flags)
-{
+OvMetaObject::PropertyData propertyData(const char* name, OvMetaObject::TypeFunction type,
+                                        unsigned flags) {
     OvMetaObject::PropertyData p;
     p.name = name;
     p.type = type;
@@ -36,21 +38,19 @@ const OvMetaObject OvSornOstrelStyle::staticMetaObject = [] {
     return b.build();
 }();
 
-const OvMetaObject* OvSornOstrelStyle::metaObject() const
-{
-    if (OvDynamicMetaObjectData* d = dynamicMetaObject()) return d->toDynamicMetaObject(const_cast<OvSornOstrelStyle*>(this));
+const OvMetaObject* OvSornOstrelStyle::metaObject() const {
+    if (OvDynamicMetaObjectData* d = dynamicMetaObject())
+        return d->toDynamicMetaObject(const_cast<OvSornOstrelStyle*>(this));
     return &staticMetaObject;
 }
 
-void* OvSornOstrelStyle::orva_metacast(const char* className)
-{
+void* OvSornOstrelStyle::orva_metacast(const char* className) {
     if (!className) return nullptr;
     if (std::strcmp(className, "OvSornOstrelStyle") == 0) return this;
     return OvSornAttachedPropertyPropagator::orva_metacast(className);
 }
 
-int OvSornOstrelStyle::orva_metacall(OvMetaObject::Call call, int id, void** argv)
-{
+int OvSornOstrelStyle::orva_metacall(OvMetaObject::Call call, int id, void** argv) {
     id = OvSornAttachedPropertyPropagator::orva_metacall(call, id, argv);
     if (id < 0) return id;
     switch (call) {
@@ -72,8 +72,8 @@ int OvSornOstrelStyle::orva_metacall(OvMetaObject::Call call, int id, void** arg
     }
 }
 
-void OvSornOstrelStyle::static_metacall(OvObject* object, OvMetaObject::Call call, int id, void** argv)
-{
+void OvSornOstrelStyle::static_metacall(OvObject* object, OvMetaObject::Call call, int id,
+                                        void** argv) {
     auto* self = static_cast<OvSornOstrelStyle*>(object);
     switch (call) {
     case OvMetaObject::InvokeMetaMethod:
@@ -86,8 +86,10 @@ void OvSornOstrelStyle::static_metacall(OvObject* object, OvMetaObject::Call cal
         break;
     }
     case OvMetaObject::ReadProperty:
-        if (id == 0) *static_cast<OvString*>(argv[0]) = self->m_path;
-        else if (id == 1) *static_cast<OvUrl*>(argv[0]) = self->url();
+        if (id == 0)
+            *static_cast<OvString*>(argv[0]) = self->m_path;
+        else if (id == 1)
+            *static_cast<OvUrl*>(argv[0]) = self->url();
         break;
     case OvMetaObject::WriteProperty:
         if (id == 0) self->setPath(*static_cast<const OvString*>(argv[0]));
@@ -101,21 +103,18 @@ void OvSornOstrelStyle::static_metacall(OvObject* object, OvMetaObject::Call cal
 }
 
 OvSornOstrelStyle::OvSornOstrelStyle(OvObject* parent)
-    : OvSornAttachedPropertyPropagator(parent), m_path(OstrelConfiguration::defaultImagePath())
-{
+    : OvSornAttachedPropertyPropagator(parent), m_path(OstrelConfiguration::defaultImagePath()) {
     resolveConfiguredPath();
     initialize();
 }
 
 OvSornOstrelStyle::~OvSornOstrelStyle() = default;
 
-OvSornOstrelStyle* OvSornOstrelStyle::createAttached(OvObject* object)
-{
+OvSornOstrelStyle* OvSornOstrelStyle::createAttached(OvObject* object) {
     return new OvSornOstrelStyle(object);
 }
 
-void OvSornOstrelStyle::resolveConfiguredPath()
-{
+void OvSornOstrelStyle::resolveConfiguredPath() {
     if (OstrelConfiguration::isResolved()) return;
     std::string origin;
     const OvString configured = OstrelConfiguration::readConfiguredPath(&origin);
@@ -127,8 +126,7 @@ void OvSornOstrelStyle::resolveConfiguredPath()
     OstrelConfiguration::markResolved();
 }
 
-void OvSornOstrelStyle::setPath(const OvString& path)
-{
+void OvSornOstrelStyle::setPath(const OvString& path) {
     m_explicitPath = true;
     if (OrvaPrivate::equalStrings(path, m_path)) return;
     m_path = path;
@@ -152,26 +150,24 @@ std::string OvSornOstrelStyle::describedOwner() const {
     return name.empty() ? std::string(type) : std::string(type) + " \"" + name + "\"";
 }
 
-void OvSornOstrelStyle::resetPath()
-{
+void OvSornOstrelStyle::resetPath() {
     m_explicitPath = false;
-    if (auto* parent = ovobject_cast<OvSornOstrelStyle*>(attachedParent())) adoptPath(OvString(parent->m_path));
-    else adoptPath(OstrelConfiguration::defaultImagePath());
+    if (auto* parent = ovobject_cast<OvSornOstrelStyle*>(attachedParent()))
+        adoptPath(OvString(parent->m_path));
+    else
+        adoptPath(OstrelConfiguration::defaultImagePath());
 }
 
-OvUrl OvSornOstrelStyle::url() const
-{
+OvUrl OvSornOstrelStyle::url() const {
     return OstrelConfiguration::urlForPath(m_path);
 }
 
-void OvSornOstrelStyle::pathChanged()
-{
+void OvSornOstrelStyle::pathChanged() {
     void* argv[] = {nullptr};
     OvMetaObject::activate(this, &staticMetaObject, 0, argv);
 }
 
-void OvSornOstrelStyle::adoptPath(const OvString& path)
-{
+void OvSornOstrelStyle::adoptPath(const OvString& path) {
     if (m_explicitPath) return;
     if (OrvaPrivate::equalStrings(path, m_path)) return;
     m_path = path;
@@ -179,17 +175,17 @@ void OvSornOstrelStyle::adoptPath(const OvString& path)
     pathChanged();
 }
 
-void OvSornOstrelStyle::pushPathToChildren()
-{
+void OvSornOstrelStyle::pushPathToChildren() {
     // A notified slot may destroy a child while paths are handed down; skip those.
     std::vector<OvPointer<OvSornAttachedPropertyPropagator>> children;
-    for (OvSornAttachedPropertyPropagator* child : attachedChildren()) children.emplace_back(child);
+    for (OvSornAttachedPropertyPropagator* child : attachedChildren())
+        children.emplace_back(child);
     for (const auto& child : children)
         if (auto* style = ovobject_cast<OvSornOstrelStyle*>(child.data())) style->adoptPath(m_path);
 }
 
 void OvSornOstrelStyle::onAttachedParentSet(OvSornAttachedPropertyPropagator* attachedParent,
-                                            OvSornAttachedPropertyPropagator*)
-{
-    if (auto* parent = ovobject_cast<OvSornOstrelStyle*>(attachedParent)) adoptPath(OvString(parent->m_path));
+                                            OvSornAttachedPropertyPropagator*) {
+    if (auto* parent = ovobject_cast<OvSornOstrelStyle*>(attachedParent))
+        adoptPath(OvString(parent->m_path));
 }

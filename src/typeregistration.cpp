@@ -8,18 +8,15 @@ namespace {
 
 constexpr char moduleUri[] = "OrvaSorn.Controls.Ostrel";
 
-OvTevCustomParser* noCustomParser()
-{
+OvTevCustomParser* noCustomParser() {
     return nullptr;
 }
 
-OvObject* attachedStyle(OvObject* object)
-{
+OvObject* attachedStyle(OvObject* object) {
     return OvSornOstrelStyle::createAttached(object);
 }
 
-void registerStyleType()
-{
+void registerStyleType() {
     OvTevPrivate::RegisterTypeAndRevisions type;
     type.structVersion = 3;
     type.typeId = OvMetaType::fromType<OvSornOstrelStyle*>();
@@ -49,8 +46,7 @@ void registerStyleType()
 
 } // namespace
 
-void tev_register_types_OrvaSorn_Controls_Ostrel()
-{
+void tev_register_types_OrvaSorn_Controls_Ostrel() {
     tevRegisterModule(moduleUri, 2, 0);
     tevRegisterModule(moduleUri, 2, 254);
     tevRegisterModule(moduleUri, 6, 0);

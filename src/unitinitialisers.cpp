@@ -4,11 +4,11 @@
 
 #include "unitrecords.h"
 
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 
-#define OSTREL_UNIT(name)                                                                           \
-    extern const unsigned char ostrel_unit_##name[];                                                \
+#define OSTREL_UNIT(name)                                                                          \
+    extern const unsigned char ostrel_unit_##name[];                                               \
     extern const CompiledBindingEntry ostrel_native_##name[];
 #include "ostrelunits.inc"
 #undef OSTREL_UNIT
@@ -17,17 +17,17 @@ namespace {
 
 // Walks a table from its closing entry back to the first and releases each entry's list of
 // argument types. The lists are empty constant data, so nothing is freed.
-template <const CompiledBindingEntry* Table>
-void releaseTable()
-{
+template <const CompiledBindingEntry* Table> void releaseTable() {
     std::size_t count = 0;
-    while (Table[count].functionPtr) ++count;
+    while (Table[count].functionPtr)
+        ++count;
     std::size_t held = 0;
-    for (std::size_t i = count + 1; i-- > 0;) held += Table[i].argumentTypes.size();
+    for (std::size_t i = count + 1; i-- > 0;)
+        held += Table[i].argumentTypes.size();
     (void)held;
 }
 
-#define OSTREL_UNIT(name) \
+#define OSTREL_UNIT(name)                                                                          \
     const CachedUnitRecord record_##name{ostrel_unit_##name, ostrel_native_##name, nullptr};
 #include "ostrelunits.inc"
 #undef OSTREL_UNIT
@@ -44,13 +44,13 @@ struct UnitInitialiser {
     explicit UnitInitialiser(void (*release)()) { std::atexit(release); }
 };
 
-#define OSTREL_UNIT(name) const UnitInitialiser initialiser_##name(&releaseTable<ostrel_native_##name>);
+#define OSTREL_UNIT(name)                                                                          \
+    const UnitInitialiser initialiser_##name(&releaseTable<ostrel_native_##name>);
 #include "ostrelunits_reversed.inc"
 #undef OSTREL_UNIT
 
 } // namespace
 
-std::span<const UnitRecordEntry> compiledUnitRecords()
-{
+std::span<const UnitRecordEntry> compiledUnitRecords() {
     return records;
 }

@@ -56,8 +56,7 @@ UnitRegistry::UnitRegistry() {
         ++m_sharedPrefix;
 }
 
-void UnitRegistry::ensureBuilt()
-{
+void UnitRegistry::ensureBuilt() {
     if (registry.load(std::memory_order_acquire) || destroyed.load()) return;
     std::lock_guard guard(buildLock);
     if (registry.load(std::memory_order_relaxed) || destroyed.load()) return;
@@ -68,19 +67,16 @@ void UnitRegistry::ensureBuilt()
     std::atexit(&UnitRegistry::tearDown);
 }
 
-const UnitRegistry* UnitRegistry::instance()
-{
+const UnitRegistry* UnitRegistry::instance() {
     ensureBuilt();
     return registry.load(std::memory_order_acquire);
 }
 
-bool UnitRegistry::isDestroyed()
-{
+bool UnitRegistry::isDestroyed() {
     return destroyed.load();
 }
 
-void UnitRegistry::tearDown()
-{
+void UnitRegistry::tearDown() {
     // The hook goes before the table it reads.
     OvTevPrivate::tevunregister(OvTevPrivate::TevUnitCacheHookRegistration,
                                 reinterpret_cast<std::uintptr_t>(&findCompiledUnit));
@@ -88,8 +84,7 @@ void UnitRegistry::tearDown()
     destroyed.store(true);
 }
 
-const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const
-{
+const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const {
     // The paths share a folder: it is compared once, then only the rest of each path.
     const std::u16string_view path = resourcePath.view();
     if (m_byResourcePath.empty() || path.size() < m_sharedPrefix ||
@@ -109,8 +104,7 @@ const CachedUnitRecord* UnitRegistry::find(const OvString& resourcePath) const
 namespace {
 
 // True when cleaning would not change the path: absolute, no empty, "." or ".." segment.
-bool isClean(std::u16string_view path)
-{
+bool isClean(std::u16string_view path) {
     if (path.empty() || path.front() != u'/') return false;
     for (std::size_t i = 1, start = 1; i <= path.size(); ++i) {
         if (i < path.size() && path[i] != u'/') continue;
@@ -123,8 +117,7 @@ bool isClean(std::u16string_view path)
 
 } // namespace
 
-const CachedUnitRecord* findCompiledUnit(const OvUrl& url)
-{
+const CachedUnitRecord* findCompiledUnit(const OvUrl& url) {
     if (url.scheme().view() != u"pak") return nullptr;
     OvString path = url.path();
     if (!isClean(path.view())) path = OvDir::cleanPath(path);

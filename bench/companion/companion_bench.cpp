@@ -17,8 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<fs::path>& ninePatchFiles()
-{
+const std::vector<fs::path>& ninePatchFiles() {
     static const std::vector<fs::path> files = [] {
         std::vector<fs::path> out;
         std::error_code error;
@@ -30,15 +29,15 @@ const std::vector<fs::path>& ninePatchFiles()
     return files;
 }
 
-void BM_NinePatchImageMetrics(benchmark::State& state)
-{
+void BM_NinePatchImageMetrics(benchmark::State& state) {
     const auto& files = ninePatchFiles();
     if (files.empty()) {
         state.SkipWithError("no image set");
         return;
     }
     std::vector<OvUrl> urls;
-    for (const fs::path& f : files) urls.push_back(OvUrl::fromLocalFile(OvString::fromUtf8(f.string())));
+    for (const fs::path& f : files)
+        urls.push_back(OvUrl::fromLocalFile(OvString::fromUtf8(f.string())));
     OvSornNinePatchImage image;
     double sum = 0;
     for (auto _ : state) {
@@ -53,8 +52,7 @@ void BM_NinePatchImageMetrics(benchmark::State& state)
     state.counters["files"] = double(files.size());
 }
 
-void BM_PlainLibpngDecode(benchmark::State& state)
-{
+void BM_PlainLibpngDecode(benchmark::State& state) {
     const auto& files = ninePatchFiles();
     if (files.empty()) {
         state.SkipWithError("no image set");
@@ -80,32 +78,34 @@ void BM_PlainLibpngDecode(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(files.size()));
 }
 
-const std::vector<const char*> buttonWords = {"disabled", "pressed", "checked", "checkable", "focused",
-                                              "highlighted", "mirrored", "flat", "hovered"};
+const std::vector<const char*> buttonWords = {"disabled",  "pressed", "checked",
+                                              "checkable", "focused", "highlighted",
+                                              "mirrored",  "flat",    "hovered"};
 
-OvList<OvVariant> buttonStates(const std::vector<const char*>& active)
-{
+OvList<OvVariant> buttonStates(const std::vector<const char*>& active) {
     OvList<OvVariant> list;
     for (const char* w : buttonWords) {
         OvVariantMap entry;
-        entry[OvString(w)] = OvVariant(std::find_if(active.begin(), active.end(), [&](const char* a) {
-                                           return std::string(a) == w;
-                                       }) != active.end());
+        entry[OvString(w)] =
+            OvVariant(std::find_if(active.begin(), active.end(), [&](const char* a) {
+                          return std::string(a) == w;
+                      }) != active.end());
         list.append(OvVariant(entry));
     }
     return list;
 }
 
 // A button pressed and released: the engine hands a new state list, the selector chooses.
-void BM_SelectorChoiceAfterStateChange(benchmark::State& state)
-{
+void BM_SelectorChoiceAfterStateChange(benchmark::State& state) {
     if (ninePatchFiles().empty()) {
         state.SkipWithError("no image set");
         return;
     }
     OvSornNinePatchImageSelector selector;
-    selector.setSource(OvUrl(OvString::fromUtf8("file://" + std::string(OSTREL_IMAGE_DIR) + "/button-background")));
-    const OvList<OvVariant> lists[2] = {buttonStates({"hovered"}), buttonStates({"pressed", "hovered"})};
+    selector.setSource(OvUrl(
+        OvString::fromUtf8("file://" + std::string(OSTREL_IMAGE_DIR) + "/button-background")));
+    const OvList<OvVariant> lists[2] = {buttonStates({"hovered"}),
+                                        buttonStates({"pressed", "hovered"})};
     int i = 0;
     for (auto _ : state) {
         selector.setStates(lists[i ^= 1]);
@@ -114,12 +114,13 @@ void BM_SelectorChoiceAfterStateChange(benchmark::State& state)
 }
 
 // The rule alone on the button's table.
-void BM_MatchRule(benchmark::State& state)
-{
+void BM_MatchRule(benchmark::State& state) {
     std::vector<std::string> names;
-    for (const fs::path& f : ninePatchFiles()) names.push_back(f.filename().string());
+    for (const fs::path& f : ninePatchFiles())
+        names.push_back(f.filename().string());
     const std::vector<std::string> words(buttonWords.begin(), buttonWords.end());
-    constexpr OvSornImageMatch::Kind kinds[] = {OvSornImageMatch::Kind::NinePatch, OvSornImageMatch::Kind::Plain};
+    constexpr OvSornImageMatch::Kind kinds[] = {OvSornImageMatch::Kind::NinePatch,
+                                                OvSornImageMatch::Kind::Plain};
     const auto table = OvSornImageMatch::buildTable(names, "button-background", words, kinds);
     OvSornImageMatch::WordSet active = 0;
     for (auto _ : state) {

@@ -14,18 +14,17 @@
 
 namespace {
 
-std::string hundredObjects()
-{
+std::string hundredObjects() {
     std::string s = "import Test.Fixture\nNode {\n    id: root\n    width: 10\n";
     for (int i = 0; i < 99; ++i) {
         const std::string id = "n" + std::to_string(i);
-        s += "    Node { id: " + id + "; width: root.width + " + std::to_string(i) + "; label: \"n\" + width; flag: width > 50 }\n";
+        s += "    Node { id: " + id + "; width: root.width + " + std::to_string(i) +
+             "; label: \"n\" + width; flag: width > 50 }\n";
     }
     return s + "}\n";
 }
 
-std::string chainOfTen()
-{
+std::string chainOfTen() {
     std::string s = "import Test.Fixture\nNode {\n    id: root\n    width: 1\n";
     std::string previous = "root";
     for (int i = 0; i < 10; ++i) {
@@ -36,15 +35,16 @@ std::string chainOfTen()
     return s + "}\n";
 }
 
-void CreateAndSettle100Objects(benchmark::State& state)
-{
+void CreateAndSettle100Objects(benchmark::State& state) {
     registerFixtureTypes();
     OvTevEngine engine;
     // The document is compiled once; each iteration makes and settles its objects.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ostrel-bench-hundred.tev";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "ostrel-bench-hundred.tev";
     std::ofstream(file) << hundredObjects();
     std::string error;
-    std::unique_ptr<OvTevComponent> component(engine.component(OvUrl::fromLocalFile(OvString(file.c_str())), error));
+    std::unique_ptr<OvTevComponent> component(
+        engine.component(OvUrl::fromLocalFile(OvString(file.c_str())), error));
     if (!component) {
         state.SkipWithError(error.c_str());
         return;
@@ -58,19 +58,20 @@ void CreateAndSettle100Objects(benchmark::State& state)
 }
 BENCHMARK(CreateAndSettle100Objects)->Unit(benchmark::kMicrosecond);
 
-void ChangeThroughChainOfTen(benchmark::State& state)
-{
+void ChangeThroughChainOfTen(benchmark::State& state) {
     registerFixtureTypes();
     OvTevEngine engine;
     std::string error;
-    std::unique_ptr<OvObject> root(engine.createFromSource(chainOfTen(), OvUrl("file:///bench/chain.tev"), error));
+    std::unique_ptr<OvObject> root(
+        engine.createFromSource(chainOfTen(), OvUrl("file:///bench/chain.tev"), error));
     if (!root) {
         state.SkipWithError(error.c_str());
         return;
     }
     auto* node = static_cast<FixtureNode*>(root.get());
     double width = 1;
-    for (auto _ : state) node->setWidth(++width);
+    for (auto _ : state)
+        node->setWidth(++width);
     OvTevValue last;
     engine.evaluate(root.get(), "c9.width", last, error);
     if (last.toNumber() != width + 10) state.SkipWithError("the chain did not follow");

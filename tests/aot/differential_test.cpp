@@ -31,8 +31,7 @@ bool sameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::string describe(const OvTevAotTesting::Result& r)
-{
+std::string describe(const OvTevAotTesting::Result& r) {
     if (!r.ok) return "error";
     std::string out = r.undefined ? "undefined " : "";
     if (const double* d = r.value.get<double>()) {
@@ -40,11 +39,11 @@ std::string describe(const OvTevAotTesting::Result& r)
         std::snprintf(buf, sizeof buf, "%a", *d);
         return out + buf;
     }
-    return out + (r.value.typeName() ? r.value.typeName() : "invalid") + " " + r.value.toString().toStdString();
+    return out + (r.value.typeName() ? r.value.typeName() : "invalid") + " " +
+           r.value.toString().toStdString();
 }
 
-bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& b)
-{
+bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& b) {
     if (a.ok != b.ok) return false;
     if (!a.ok) return true;
     if (a.undefined != b.undefined) return false;
@@ -56,8 +55,7 @@ bool identical(const OvTevAotTesting::Result& a, const OvTevAotTesting::Result& 
 
 // State `s` of the table: every writable bool, number, text and item property of the control
 // gets a value chosen by `s` and the property's position, so that neighbours differ.
-void applyState(OvObject* control, int s)
-{
+void applyState(OvObject* control, int s) {
     const OvMetaObject* mo = control->metaObject();
     for (int i = 0; i < mo->propertyCount(); ++i) {
         const OvMetaObject::PropertyData* p = mo->property(i);
@@ -82,14 +80,14 @@ void applyState(OvObject* control, int s)
 
 class Differential : public MessageChecked<::testing::TestWithParam<std::string>> {};
 
-TEST_P(Differential, EveryNativeBindingMatchesTheInterpreter)
-{
+TEST_P(Differential, EveryNativeBindingMatchesTheInterpreter) {
     auto engine = aotMakeEngine();
     messageLog.watch(*engine);
     std::string error;
     std::unique_ptr<OvObject> control(aotMakeControl(*engine, GetParam(), error));
     ASSERT_NE(control, nullptr) << error;
-    const std::vector<OvTevAotTesting::BindingSite> sites = OvTevAotTesting::nativeBindings(engine.get(), control.get());
+    const std::vector<OvTevAotTesting::BindingSite> sites =
+        OvTevAotTesting::nativeBindings(engine.get(), control.get());
     ASSERT_FALSE(sites.empty()) << "the unit of " << GetParam() << " came without native bindings";
     // The states that null the background or the indicator make the bindings of the controls
     // that read them unguarded fail.
@@ -104,11 +102,12 @@ TEST_P(Differential, EveryNativeBindingMatchesTheInterpreter)
         if (state > 0) applyState(control.get(), state);
         for (const OvTevAotTesting::BindingSite& site : sites) {
             const auto native = OvTevAotTesting::evaluate(engine.get(), site, Mode::Native);
-            const auto interpreted = OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
+            const auto interpreted =
+                OvTevAotTesting::evaluate(engine.get(), site, Mode::Interpreter);
             EXPECT_TRUE(identical(native, interpreted))
-                << GetParam() << " function " << site.function << " (" << site.property << ") in state " << state
-                << ": native " << describe(native) << ", interpreter " << describe(interpreted) << " "
-                << interpreted.error << " | " << native.error;
+                << GetParam() << " function " << site.function << " (" << site.property
+                << ") in state " << state << ": native " << describe(native) << ", interpreter "
+                << describe(interpreted) << " " << interpreted.error << " | " << native.error;
             ++compared;
         }
     }

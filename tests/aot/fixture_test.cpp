@@ -99,35 +99,38 @@ using namespace aot_fixture;
 
 const char* const fixtureUrl = "file:///aot-fixture/AotFixture.tev";
 
-const OvTevPrivate::CachedTevUnit* fixtureHook(const OvUrl& url)
-{
+const OvTevPrivate::CachedTevUnit* fixtureHook(const OvUrl& url) {
     static const OvTevPrivate::CachedTevUnit record{aot_fixture_unit, aot_fixture_native, nullptr};
     return url == OvUrl(OvString(fixtureUrl)) ? &record : nullptr;
 }
 
 class AotFixture : public MessageChecked<> {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         static bool registered = false;
         if (!registered) {
             registered = true;
             OvTevTypeRegistry::registerModule("Test.AotFixture", 1, 0);
-            OvTevTypeRegistry::registerType({"Test.AotFixture", "Holder", {1, 0}, &AotHolder::staticMetaObject,
-                                             [] { return static_cast<OvObject*>(new AotHolder); }, {}, nullptr,
-                                             nullptr, -1, nullptr});
+            OvTevTypeRegistry::registerType({"Test.AotFixture",
+                                             "Holder",
+                                             {1, 0},
+                                             &AotHolder::staticMetaObject,
+                                             [] { return static_cast<OvObject*>(new AotHolder); },
+                                             {},
+                                             nullptr,
+                                             nullptr,
+                                             -1,
+                                             nullptr});
             OvMetaType::registerObjectPointer(&AotBase::staticMetaObject);
         }
         OvTevPrivate::RegisterTevUnitCacheHook hook{0, &fixtureHook};
         ASSERT_EQ(OvTevPrivate::tevregister(OvTevPrivate::TevUnitCacheHookRegistration, &hook), 0);
     }
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         OvTevPrivate::tevunregister(OvTevPrivate::TevUnitCacheHookRegistration,
                                     reinterpret_cast<std::uintptr_t>(&fixtureHook));
     }
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = aotMakeEngine();
         messageLog.watch(*engine);
         std::string error;
@@ -146,8 +149,7 @@ protected:
     void TearDown() override { OvTevAotTesting::reset(); }
 
     OvTevAotTesting::Result run(const char* property, bool forget,
-                                OvTevAotTesting::Mode mode = OvTevAotTesting::Mode::Native)
-    {
+                                OvTevAotTesting::Mode mode = OvTevAotTesting::Mode::Native) {
         OvTevAotTesting::reset();
         OvTevAotTesting::setForgetLookups(forget);
         return OvTevAotTesting::evaluate(engine.get(), sites.at(property), mode);
@@ -158,9 +160,9 @@ protected:
     std::map<std::string, OvTevAotTesting::BindingSite> sites;
 };
 
-TEST_F(AotFixture, TypelessRoleIsReportedUndefinedOnceAndLeavesTheInvalidVariant)
-{
-    ASSERT_EQ(OvTevAotTesting::returnType(engine.get(), sites.at("role")), OvMetaType::fromType<OvVariant>());
+TEST_F(AotFixture, TypelessRoleIsReportedUndefinedOnceAndLeavesTheInvalidVariant) {
+    ASSERT_EQ(OvTevAotTesting::returnType(engine.get(), sites.at("role")),
+              OvMetaType::fromType<OvVariant>());
     for (bool forget : {true, false}) {
         const auto native = run("role", forget);
         EXPECT_TRUE(native.ok) << native.error;
@@ -179,8 +181,7 @@ TEST_F(AotFixture, TypelessRoleIsReportedUndefinedOnceAndLeavesTheInvalidVariant
     EXPECT_FALSE(interpreted.value.isValid());
 }
 
-TEST_F(AotFixture, UnregisteredOwnerNameIsSearchedOnceAndTheInvalidTypeHandedOn)
-{
+TEST_F(AotFixture, UnregisteredOwnerNameIsSearchedOnceAndTheInvalidTypeHandedOn) {
     // Creating the holder evaluated `mode` natively: its owner's name was searched then.
     ASSERT_FALSE(OvMetaType::fromName(OvByteArrayView("AotOwner*", 9)).isValid());
     const auto first = run("mode", true);

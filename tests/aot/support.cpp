@@ -3,8 +3,7 @@
 #include <orva/controlsimpl/ovsorniconlabel.h>
 #include <orva/templates/ovsorntemplatesmodule.h>
 
-std::vector<std::string> aotUnitNames()
-{
+std::vector<std::string> aotUnitNames() {
     std::vector<std::string> names;
 #define OSTREL_UNIT(name) names.push_back(#name);
 #include "ostrelunits.inc"
@@ -12,13 +11,11 @@ std::vector<std::string> aotUnitNames()
     return names;
 }
 
-std::string aotUnitUrl(const std::string& name)
-{
+std::string aotUnitUrl(const std::string& name) {
     return "pak:/orva/imports/OrvaSorn/Controls/Ostrel/" + name + ".tev";
 }
 
-std::unique_ptr<OvTevEngine> aotMakeEngine(bool useCache)
-{
+std::unique_ptr<OvTevEngine> aotMakeEngine(bool useCache) {
     ovSornRegisterTemplatesModule();
     ovSornRegisterControlsImplModule();
     auto engine = std::make_unique<OvTevEngine>();
@@ -27,11 +24,11 @@ std::unique_ptr<OvTevEngine> aotMakeEngine(bool useCache)
     return engine;
 }
 
-OvObject* aotMakeControl(OvTevEngine& engine, const std::string& name, std::string& error)
-{
+OvObject* aotMakeControl(OvTevEngine& engine, const std::string& name, std::string& error) {
     // Importing the module loads the plugin, which registers the resources and the hook.
     const std::string source = "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {}\n";
-    OvObject* loader = engine.createFromSource(source, OvUrl(OvString("file:///aot-test/Loader.tev")), error);
+    OvObject* loader =
+        engine.createFromSource(source, OvUrl(OvString("file:///aot-test/Loader.tev")), error);
     if (!loader) return nullptr;
     delete loader;
     return engine.create(OvUrl(OvString(aotUnitUrl(name).c_str())), error);

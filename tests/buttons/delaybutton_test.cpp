@@ -10,8 +10,7 @@ namespace {
 class DelayButtonTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(DelayButtonTest);
 
-TEST_P(DelayButtonTest, DurationFollowsDelayPressedAndProgress)
-{
+TEST_P(DelayButtonTest, DurationFollowsDelayPressedAndProgress) {
     struct Case {
         int delay;
         bool pressed;
@@ -19,8 +18,9 @@ TEST_P(DelayButtonTest, DurationFollowsDelayPressedAndProgress)
         double duration;
     };
     const Case table[] = {
-        {300, true, "0.25", 225}, {300, false, "0.5", 45}, {300, false, "1", 90}, {300, true, "1", 0},
-        {5, true, "0.5", 2},      {300, true, "0", 300},   {300, true, "NaN", 0},
+        {300, true, "0.25", 225}, {300, false, "0.5", 45}, {300, false, "1", 90},
+        {300, true, "1", 0},      {5, true, "0.5", 2},     {300, true, "0", 300},
+        {300, true, "NaN", 0},
     };
     for (const Case& c : table) {
         OvObject* d = make("DelayButton { delay: " + std::to_string(c.delay) + " }");
@@ -34,8 +34,7 @@ TEST_P(DelayButtonTest, DurationFollowsDelayPressedAndProgress)
     }
 }
 
-TEST_P(DelayButtonTest, HeldTheBarFillsAndActivates)
-{
+TEST_P(DelayButtonTest, HeldTheBarFillsAndActivates) {
     OvObject* d = make("DelayButton { width: 100; height: 32; text: \"Hold\" }");
     ASSERT_TRUE(d);
     set(d, "pressed", "true");
@@ -51,8 +50,7 @@ TEST_P(DelayButtonTest, HeldTheBarFillsAndActivates)
     EXPECT_EQ(number(d, "background.effect.width"), 100);
 }
 
-TEST_P(DelayButtonTest, ReleasedEarlyTheBarDrains)
-{
+TEST_P(DelayButtonTest, ReleasedEarlyTheBarDrains) {
     OvObject* d = make("DelayButton { width: 100; height: 32 }");
     ASSERT_TRUE(d);
     set(d, "pressed", "true");
@@ -67,8 +65,7 @@ TEST_P(DelayButtonTest, ReleasedEarlyTheBarDrains)
     EXPECT_EQ(shown(d, "checked"), "false");
 }
 
-TEST_P(DelayButtonTest, StateWordsOfTheThreeImages)
-{
+TEST_P(DelayButtonTest, StateWordsOfTheThreeImages) {
     struct Case {
         const char* settings;
         std::vector<std::string> words;
@@ -77,10 +74,18 @@ TEST_P(DelayButtonTest, StateWordsOfTheThreeImages)
     };
     const Case table[] = {
         {"", {}, "delaybutton-background.9.png", "delaybutton-progress.9.png"},
-        {"enabled: false", {"disabled"}, "delaybutton-background-disabled.9.png", "delaybutton-progress-disabled.9.png"},
-        {"enabled: false; checked: true", {"disabled", "checked"}, "delaybutton-background-disabled-checked.9.png",
+        {"enabled: false",
+         {"disabled"},
+         "delaybutton-background-disabled.9.png",
          "delaybutton-progress-disabled.9.png"},
-        {"mirrored: true", {"mirrored"}, "delaybutton-background.9.png", "delaybutton-progress.9.png"},
+        {"enabled: false; checked: true",
+         {"disabled", "checked"},
+         "delaybutton-background-disabled-checked.9.png",
+         "delaybutton-progress-disabled.9.png"},
+        {"mirrored: true",
+         {"mirrored"},
+         "delaybutton-background.9.png",
+         "delaybutton-progress.9.png"},
     };
     for (const Case& c : table) {
         OvObject* d = make(std::string("DelayButton { ") + c.settings + " }");
@@ -92,9 +97,9 @@ TEST_P(DelayButtonTest, StateWordsOfTheThreeImages)
     }
 }
 
-TEST_P(DelayButtonTest, ImplicitSizeCoversTheContentAndPaddings)
-{
-    OvObject* d = make("DelayButton { contentItem: Item { implicitWidth: 50; implicitHeight: 30 } }");
+TEST_P(DelayButtonTest, ImplicitSizeCoversTheContentAndPaddings) {
+    OvObject* d =
+        make("DelayButton { contentItem: Item { implicitWidth: 50; implicitHeight: 30 } }");
     ASSERT_TRUE(d);
     EXPECT_EQ(number(d, "implicitWidth"), 74);
     EXPECT_EQ(number(d, "implicitHeight"), 42);

@@ -7,13 +7,11 @@ namespace {
 class ImageFolderTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(ImageFolderTest);
 
-std::string fileOf(const std::string& url)
-{
+std::string fileOf(const std::string& url) {
     return url.substr(url.rfind('/') + 1);
 }
 
-TEST_P(ImageFolderTest, PathOnTheControlReachesAllItsImages)
-{
+TEST_P(ImageFolderTest, PathOnTheControlReachesAllItsImages) {
     TemporaryFolder folder;
     // The replacement folder supplies a background the default set lacks.
     folder.copyDefault("checkbox-indicator-checked.png");
@@ -21,14 +19,14 @@ TEST_P(ImageFolderTest, PathOnTheControlReachesAllItsImages)
     expectMessage(folder.stateWordsOnlyWarning("checkbox-indicator", "checkbox-indicator.png"));
     OvObject* c = make("CheckBox { checked: true; Ostrel.path: \"" + folder.path + "\" }");
     ASSERT_TRUE(c);
-    EXPECT_EQ(shown(c, "indicator.source"), "file://" + folder.path + "checkbox-indicator-checked.png");
+    EXPECT_EQ(shown(c, "indicator.source"),
+              "file://" + folder.path + "checkbox-indicator-checked.png");
     EXPECT_EQ(shown(c, "background.source"), "file://" + folder.path + "checkbox-background.9.png");
     // Its marks now give the control paddings.
     EXPECT_EQ(number(c, "leftPadding"), 12);
 }
 
-TEST_P(ImageFolderTest, PathOnOneImageItemReachesOnlyThatImage)
-{
+TEST_P(ImageFolderTest, PathOnOneImageItemReachesOnlyThatImage) {
     TemporaryFolder folder;
     folder.copyDefault("checkbox-indicator.png");
     folder.copyDefault("button-background.9.png", "checkbox-background.9.png");
@@ -41,11 +39,11 @@ TEST_P(ImageFolderTest, PathOnOneImageItemReachesOnlyThatImage)
     EXPECT_EQ(number(c, "leftPadding"), 0);
 }
 
-TEST_P(ImageFolderTest, SwitchAndDelayButtonReadTheControlsFolder)
-{
+TEST_P(ImageFolderTest, SwitchAndDelayButtonReadTheControlsFolder) {
     TemporaryFolder folder;
-    for (const char* name : {"switch-indicator.png", "switch-handle.png", "delaybutton-background.9.png",
-                             "delaybutton-progress.9.png", "delaybutton-mask.9.png"})
+    for (const char* name :
+         {"switch-indicator.png", "switch-handle.png", "delaybutton-background.9.png",
+          "delaybutton-progress.9.png", "delaybutton-mask.9.png"})
         folder.copyDefault(name);
     OvObject* s = make("Switch { }");
     OvObject* d = make("DelayButton { }");
@@ -57,8 +55,9 @@ TEST_P(ImageFolderTest, SwitchAndDelayButtonReadTheControlsFolder)
     EXPECT_EQ(shown(d, "background.source").rfind("pak:", 0), 0u);
     set(s, "Ostrel.path", "\"" + folder.path + "\"");
     set(d, "Ostrel.path", "\"" + folder.path + "\"");
-    for (auto [control, item] : {std::pair{s, "indicator"}, std::pair{s, "indicator.handle"}, std::pair{d, "background"},
-                                 std::pair{d, "background.progress"}, std::pair{d, "background.mask"}}) {
+    for (auto [control, item] :
+         {std::pair{s, "indicator"}, std::pair{s, "indicator.handle"}, std::pair{d, "background"},
+          std::pair{d, "background.progress"}, std::pair{d, "background.mask"}}) {
         const std::string url = shown(control, std::string(item) + ".source");
         EXPECT_EQ(url.rfind("file://" + folder.path, 0), 0u) << item << ": " << url;
         EXPECT_EQ(fileOf(url), pickedFile(object(control, item))) << item;

@@ -10,22 +10,22 @@ namespace {
 class SwitchTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(SwitchTest);
 
-TEST_P(SwitchTest, TrackFollowsTheHandleAndSitsOnTheLeadingSide)
-{
+TEST_P(SwitchTest, TrackFollowsTheHandleAndSitsOnTheLeadingSide) {
     struct Case {
         double left, top, right, bottom;
         bool text, mirrored;
         double x, y, textLeft, textRight;
     };
     const Case table[] = {
-        {0, 0, 0, 0, true, false, 0, 7, 58, 0},    {0, 0, 0, 0, true, true, 148, 7, 0, 58},
-        {0, 0, 0, 0, false, false, 74, 7, 58, 0},  {0, 0, 0, 0, false, true, 74, 7, 0, 58},
-        {12, 6, 12, 6, true, false, 12, 7, 58, 0}, {12, 6, 12, 6, true, true, 136, 7, 0, 58},
+        {0, 0, 0, 0, true, false, 0, 7, 58, 0},     {0, 0, 0, 0, true, true, 148, 7, 0, 58},
+        {0, 0, 0, 0, false, false, 74, 7, 58, 0},   {0, 0, 0, 0, false, true, 74, 7, 0, 58},
+        {12, 6, 12, 6, true, false, 12, 7, 58, 0},  {12, 6, 12, 6, true, true, 136, 7, 0, 58},
         {12, 6, 12, 6, false, false, 74, 7, 58, 0},
     };
     for (const Case& c : table) {
-        OvObject* s = make(std::string("Switch { width: 200; height: 40; text: \"") + (c.text ? "On" : "") +
-                           "\"; mirrored: " + (c.mirrored ? "true" : "false") + " }");
+        OvObject* s =
+            make(std::string("Switch { width: 200; height: 40; text: \"") + (c.text ? "On" : "") +
+                 "\"; mirrored: " + (c.mirrored ? "true" : "false") + " }");
         ASSERT_TRUE(s);
         set(s, "leftPadding", std::to_string(c.left));
         set(s, "topPadding", std::to_string(c.top));
@@ -33,7 +33,8 @@ TEST_P(SwitchTest, TrackFollowsTheHandleAndSitsOnTheLeadingSide)
         set(s, "bottomPadding", std::to_string(c.bottom));
         EXPECT_EQ(number(s, "indicator.width"), 52);
         EXPECT_EQ(number(s, "indicator.height"), 26);
-        const std::string what = std::string(c.text ? "text" : "empty") + (c.mirrored ? " mirrored" : "") + " padding " +
+        const std::string what = std::string(c.text ? "text" : "empty") +
+                                 (c.mirrored ? " mirrored" : "") + " padding " +
                                  std::to_string(c.left);
         EXPECT_EQ(number(s, "indicator.x"), c.x) << what;
         EXPECT_EQ(number(s, "indicator.y"), c.y) << what;
@@ -42,8 +43,7 @@ TEST_P(SwitchTest, TrackFollowsTheHandleAndSitsOnTheLeadingSide)
     }
 }
 
-TEST_P(SwitchTest, HandlePositionIsClampedToTheTrack)
-{
+TEST_P(SwitchTest, HandlePositionIsClampedToTheTrack) {
     struct Case {
         double position, x, dragPos;
     };
@@ -65,8 +65,7 @@ TEST_P(SwitchTest, HandlePositionIsClampedToTheTrack)
     }
 }
 
-TEST_P(SwitchTest, NaNPositionGivesNaNHandle)
-{
+TEST_P(SwitchTest, NaNPositionGivesNaNHandle) {
     OvObject* s = make("Switch { }");
     ASSERT_TRUE(s);
     set(s, "down", "true");
@@ -74,8 +73,7 @@ TEST_P(SwitchTest, NaNPositionGivesNaNHandle)
     EXPECT_TRUE(std::isnan(number(s, "indicator.handle.x")));
 }
 
-TEST_P(SwitchTest, ReleasedSwitchGlidesAtTheBehavioursVelocity)
-{
+TEST_P(SwitchTest, ReleasedSwitchGlidesAtTheBehavioursVelocity) {
     OvObject* s = make("Switch { }");
     ASSERT_TRUE(s);
     set(s, "checked", "true"); // position 1: x runs from 0 to 26 at 200 per second
@@ -86,8 +84,7 @@ TEST_P(SwitchTest, ReleasedSwitchGlidesAtTheBehavioursVelocity)
     EXPECT_EQ(number(s, "indicator.handle.x"), 26);
 }
 
-TEST_P(SwitchTest, DraggingMovesTheHandleWithoutAnimation)
-{
+TEST_P(SwitchTest, DraggingMovesTheHandleWithoutAnimation) {
     OvObject* s = make("Switch { width: 200; height: 40; text: \"Drag\" }");
     ASSERT_TRUE(s);
     // The track is at x 0 and 52 wide: the pointer's x over it is the position times 52.
@@ -109,8 +106,7 @@ TEST_P(SwitchTest, DraggingMovesTheHandleWithoutAnimation)
     EXPECT_EQ(shown(s, "checked"), "false");
 }
 
-TEST_P(SwitchTest, StateWordsOfTheThreeImages)
-{
+TEST_P(SwitchTest, StateWordsOfTheThreeImages) {
     OvObject* s = make("Switch { checked: true; enabled: false; hovered: true }");
     ASSERT_TRUE(s);
     const std::vector<std::string> words{"disabled", "checked"};

@@ -13,8 +13,7 @@ namespace {
 class TemplatesTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(TemplatesTest);
 
-TEST_P(TemplatesTest, ReleaseOverTheButtonClicksAndTogglesACheckableButton)
-{
+TEST_P(TemplatesTest, ReleaseOverTheButtonClicksAndTogglesACheckableButton) {
     OvObject* b = make("Button { width: 80; height: 30; checkable: true }");
     ASSERT_TRUE(b);
     auto* button = ovobject_cast<OvSornAbstractButton*>(b);
@@ -22,7 +21,8 @@ TEST_P(TemplatesTest, ReleaseOverTheButtonClicksAndTogglesACheckableButton)
     OvObject::connect(b, b->metaObject()->indexOfSignal("clicked"), b, [&](void**) { ++clicks; });
     button->press(10, 10);
     EXPECT_EQ(shown(b, "down"), "true");
-    EXPECT_EQ(activeWords(object(b, "background")), (std::vector<std::string>{"pressed", "checkable"}));
+    EXPECT_EQ(activeWords(object(b, "background")),
+              (std::vector<std::string>{"pressed", "checkable"}));
     button->release();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(shown(b, "checked"), "true");
@@ -38,8 +38,7 @@ TEST_P(TemplatesTest, ReleaseOverTheButtonClicksAndTogglesACheckableButton)
     EXPECT_EQ(shown(b, "pressed"), "false");
 }
 
-TEST_P(TemplatesTest, DownFollowsPressedUntilSet)
-{
+TEST_P(TemplatesTest, DownFollowsPressedUntilSet) {
     OvObject* b = make("Button { }");
     ASSERT_TRUE(b);
     set(b, "down", "true");
@@ -50,8 +49,7 @@ TEST_P(TemplatesTest, DownFollowsPressedUntilSet)
     EXPECT_EQ(shown(b, "down"), "true");
 }
 
-TEST_P(TemplatesTest, CheckBoxCyclesThroughItsStates)
-{
+TEST_P(TemplatesTest, CheckBoxCyclesThroughItsStates) {
     OvObject* c = make("CheckBox { tristate: true }");
     ASSERT_TRUE(c);
     const char* expected[] = {"1", "2", "0", "1"};
@@ -70,9 +68,9 @@ TEST_P(TemplatesTest, CheckBoxCyclesThroughItsStates)
     EXPECT_EQ(shown(c, "checkState"), "2");
 }
 
-TEST_P(TemplatesTest, RadioButtonsAndTabsAreExclusiveAmongSiblings)
-{
-    OvObject* root = make("Item { RadioButton { id: a; checked: true } RadioButton { id: b } TabButton { id: t1; checked: true }"
+TEST_P(TemplatesTest, RadioButtonsAndTabsAreExclusiveAmongSiblings) {
+    OvObject* root = make("Item { RadioButton { id: a; checked: true } RadioButton { id: b } "
+                          "TabButton { id: t1; checked: true }"
                           " TabButton { id: t2 } }");
     ASSERT_TRUE(root);
     set(object(root, "b"), "pressed", "true");
@@ -87,8 +85,7 @@ TEST_P(TemplatesTest, RadioButtonsAndTabsAreExclusiveAmongSiblings)
     EXPECT_EQ(shown(root, "t1.checked"), "false");
 }
 
-TEST_P(TemplatesTest, DisabledControlsReadTheDisabledGroup)
-{
+TEST_P(TemplatesTest, DisabledControlsReadTheDisabledGroup) {
     OvObject* b = make("Button { }");
     ASSERT_TRUE(b);
     OvPalette palette;
@@ -106,9 +103,9 @@ TEST_P(TemplatesTest, DisabledControlsReadTheDisabledGroup)
     EXPECT_EQ(shown(c, "contentItem.color"), "#405060");
 }
 
-TEST_P(TemplatesTest, IconLabelLaysOutIconAndText)
-{
-    const std::string icon = std::string("\"file://") + OSTREL_IMAGE_DIR + "/checkbox-indicator.png\"";
+TEST_P(TemplatesTest, IconLabelLaysOutIconAndText) {
+    const std::string icon =
+        std::string("\"file://") + OSTREL_IMAGE_DIR + "/checkbox-indicator.png\"";
     OvObject* b = make("Button { text: \"Go\"; icon.source: " + icon + " }");
     ASSERT_TRUE(b);
     auto* label = ovobject_cast<OvSornIconLabel*>(object(b, "contentItem"));
@@ -128,9 +125,9 @@ TEST_P(TemplatesTest, IconLabelLaysOutIconAndText)
     EXPECT_EQ(number(b, "implicitWidth"), std::max(44.0, 24 + 6 + textWidth + 24));
 }
 
-TEST_P(TemplatesTest, DelegatesAreChildrenPlacedByInsetsAndPaddings)
-{
-    OvObject* b = make("Button { width: 100; height: 40; topInset: 2; leftInset: 3; rightInset: 4; bottomInset: 5 }");
+TEST_P(TemplatesTest, DelegatesAreChildrenPlacedByInsetsAndPaddings) {
+    OvObject* b = make("Button { width: 100; height: 40; topInset: 2; leftInset: 3; rightInset: 4; "
+                       "bottomInset: 5 }");
     ASSERT_TRUE(b);
     EXPECT_EQ(object(b, "background.parent"), b);
     EXPECT_EQ(object(b, "contentItem.parent"), b);

@@ -8,8 +8,7 @@ using namespace OvSornImageMatch;
 
 constexpr Kind ninePatchKinds[] = {Kind::NinePatch, Kind::Plain};
 
-WordSet wordSet(const std::vector<std::string>& words, const std::vector<std::string>& active)
-{
+WordSet wordSet(const std::vector<std::string>& words, const std::vector<std::string>& active) {
     WordSet set = 0;
     for (const std::string& a : active)
         for (std::size_t i = 0; i < words.size(); ++i)
@@ -17,21 +16,29 @@ WordSet wordSet(const std::vector<std::string>& words, const std::vector<std::st
     return set;
 }
 
-std::string pick(const std::vector<std::string>& files, const char* base, const std::vector<std::string>& words,
-                 const std::vector<std::string>& active, double scale = 1)
-{
+std::string pick(const std::vector<std::string>& files, const char* base,
+                 const std::vector<std::string>& words, const std::vector<std::string>& active,
+                 double scale = 1) {
     const Table table = buildTable(files, base, words, ninePatchKinds);
     const File* f = choose(table, wordSet(words, active), scale);
     return f ? f->name : std::string();
 }
 
-TEST(ImageMatch, TheRule)
-{
-    const std::vector<std::string> files = {
-        "b.9.png", "b-checked.9.png", "b-checked-disabled.9.png", "b-highlighted-disabled.9.png",
-        "b-highlighted-checked.9.png", "b-partially-checked-pressed.9.png", "b-pressed.9.png", "b-hovered.9.png",
-        "bx-pressed.9.png", "b-unknownword.9.png", "b-pressed.txt", "other-checked.9.png"};
-    const std::vector<std::string> words = {"disabled", "pressed", "checked", "partially-checked", "highlighted", "hovered"};
+TEST(ImageMatch, TheRule) {
+    const std::vector<std::string> files = {"b.9.png",
+                                            "b-checked.9.png",
+                                            "b-checked-disabled.9.png",
+                                            "b-highlighted-disabled.9.png",
+                                            "b-highlighted-checked.9.png",
+                                            "b-partially-checked-pressed.9.png",
+                                            "b-pressed.9.png",
+                                            "b-hovered.9.png",
+                                            "bx-pressed.9.png",
+                                            "b-unknownword.9.png",
+                                            "b-pressed.txt",
+                                            "other-checked.9.png"};
+    const std::vector<std::string> words = {"disabled",          "pressed",     "checked",
+                                            "partially-checked", "highlighted", "hovered"};
     struct Case {
         const char* what;
         std::vector<std::string> active;
@@ -42,13 +49,18 @@ TEST(ImageMatch, TheRule)
         {"exact set", {"checked"}, "b-checked.9.png"},
         {"order of the list does not matter", {"disabled", "checked"}, "b-checked-disabled.9.png"},
         {"most words win", {"checked", "disabled", "hovered"}, "b-checked-disabled.9.png"},
-        {"ties: earliest list words win", {"disabled", "checked", "highlighted"}, "b-checked-disabled.9.png"},
+        {"ties: earliest list words win",
+         {"disabled", "checked", "highlighted"},
+         "b-checked-disabled.9.png"},
         {"ties between single words", {"pressed", "hovered"}, "b-pressed.9.png"},
-        {"a hyphenated word is one word", {"partially-checked", "pressed"}, "b-partially-checked-pressed.9.png"},
+        {"a hyphenated word is one word",
+         {"partially-checked", "pressed"},
+         "b-partially-checked-pressed.9.png"},
         {"half a hyphenated word is not it", {"checked", "pressed"}, "b-pressed.9.png"},
         {"nothing fits: the file without words", {"disabled"}, "b.9.png"},
     };
-    for (const Case& c : cases) EXPECT_EQ(pick(files, "b", words, c.active), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(pick(files, "b", words, c.active), c.expected) << c.what;
 
     // Files of other bases, unknown words and other extensions never count.
     const Table table = buildTable(files, "b", words, ninePatchKinds);
@@ -59,8 +71,7 @@ TEST(ImageMatch, TheRule)
     }
 }
 
-TEST(ImageMatch, BaseWithoutFilesOrWithoutAWordlessFile)
-{
+TEST(ImageMatch, BaseWithoutFilesOrWithoutAWordlessFile) {
     EXPECT_EQ(pick({"a.9.png"}, "b", {"pressed"}, {"pressed"}), "");
     EXPECT_EQ(pick({}, "b", {}, {}), "");
     // Only word-carrying files: some fit only when their words are active.
@@ -69,18 +80,20 @@ TEST(ImageMatch, BaseWithoutFilesOrWithoutAWordlessFile)
     EXPECT_EQ(pick(drawer, "d", {"top", "left"}, {}), "");
 }
 
-TEST(ImageMatch, KindsAndScales)
-{
-    const std::vector<std::string> files = {"p.png", "p@2x.png", "p@3x.png", "p@4x.png", "p.9.png", "p-on@3x.9.png"};
+TEST(ImageMatch, KindsAndScales) {
+    const std::vector<std::string> files = {"p.png",    "p@2x.png", "p@3x.png",
+                                            "p@4x.png", "p.9.png",  "p-on@3x.9.png"};
     struct Case {
         double dpr;
         std::vector<std::string> active;
         const char* expected;
     };
-    for (const Case& c : {Case{1, {}, "p.9.png"}, Case{1.5, {}, "p@2x.png"}, Case{2, {}, "p@2x.png"}, Case{4, {}, "p@4x.png"},
-                          Case{5, {}, "p@4x.png"}, Case{1, {"on"}, "p-on@3x.9.png"}, Case{4, {"on"}, "p-on@3x.9.png"}})
+    for (const Case& c : {Case{1, {}, "p.9.png"}, Case{1.5, {}, "p@2x.png"},
+                          Case{2, {}, "p@2x.png"}, Case{4, {}, "p@4x.png"}, Case{5, {}, "p@4x.png"},
+                          Case{1, {"on"}, "p-on@3x.9.png"}, Case{4, {"on"}, "p-on@3x.9.png"}})
         EXPECT_EQ(pick(files, "p", {"on"}, c.active, c.dpr), c.expected) << c.dpr;
-    // The plain selector does not take nine-patch files, and the other way round only as a fallback.
+    // The plain selector does not take nine-patch files, and the other way round only as a
+    // fallback.
     constexpr Kind plainOnly[] = {Kind::Plain};
     const Table plain = buildTable(files, "p", std::vector<std::string>{"on"}, plainOnly);
     EXPECT_EQ(choose(plain, 1, 1)->name, "p.png");

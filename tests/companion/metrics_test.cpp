@@ -18,8 +18,7 @@ struct MetricsCase {
 };
 
 // The edge cases of the image set's marks, in logical pixels.
-TEST(NinePatchImageMetrics, EdgeCaseFiles)
-{
+TEST(NinePatchImageMetrics, EdgeCaseFiles) {
     REQUIRE_IMAGE_SET();
     const std::vector<MetricsCase> cases = {
         {"button-background.9.png", {12, 6, 12, 6}, {0, 0, 0, 0}, 44, 32},
@@ -38,7 +37,8 @@ TEST(NinePatchImageMetrics, EdgeCaseFiles)
     };
     for (const MetricsCase& c : cases) {
         OvSornNinePatchImage image;
-        image.setSource(OvUrl::fromLocalFile(OvString::fromUtf8((companiontest::imageDir() / c.file).string())));
+        image.setSource(OvUrl::fromLocalFile(
+            OvString::fromUtf8((companiontest::imageDir() / c.file).string())));
         ASSERT_EQ(image.status(), OvSornImage::Ready) << c.file;
         EXPECT_EQ(image.leftPadding(), c.paddings[0]) << c.file;
         EXPECT_EQ(image.topPadding(), c.paddings[1]) << c.file;
@@ -52,20 +52,20 @@ TEST(NinePatchImageMetrics, EdgeCaseFiles)
         EXPECT_EQ(image.implicitHeight(), c.implicitHeight) << c.file;
         // The same through the meta-object, as bindings read them.
         double viaProperty = -1;
-        OvMetaObject::readProperty(&image, image.metaObject()->indexOfProperty("leftPadding"), &viaProperty);
+        OvMetaObject::readProperty(&image, image.metaObject()->indexOfProperty("leftPadding"),
+                                   &viaProperty);
         EXPECT_EQ(viaProperty, c.paddings[0]) << c.file;
     }
 }
 
-void expectAllZero(const OvSornNinePatchImage& image, const std::string& what)
-{
-    for (double v : {image.topPadding(), image.leftPadding(), image.rightPadding(), image.bottomPadding(), image.topInset(),
-                     image.leftInset(), image.rightInset(), image.bottomInset(), image.implicitWidth(), image.implicitHeight()})
+void expectAllZero(const OvSornNinePatchImage& image, const std::string& what) {
+    for (double v : {image.topPadding(), image.leftPadding(), image.rightPadding(),
+                     image.bottomPadding(), image.topInset(), image.leftInset(), image.rightInset(),
+                     image.bottomInset(), image.implicitWidth(), image.implicitHeight()})
         EXPECT_EQ(v, 0) << what;
 }
 
-TEST(NinePatchImageMetrics, BrokenAndMissingFiles)
-{
+TEST(NinePatchImageMetrics, BrokenAndMissingFiles) {
     REQUIRE_IMAGE_SET();
     std::ifstream in(companiontest::imageDir() / "button-background.9.png", std::ios::binary);
     const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -75,24 +75,29 @@ TEST(NinePatchImageMetrics, BrokenAndMissingFiles)
     std::string ancillary = good;
     const std::size_t trns = good.find("tRNS");
     ASSERT_NE(trns, std::string::npos);
-    const std::size_t length = std::size_t(std::uint8_t(good[trns - 2])) << 8 | std::uint8_t(good[trns - 1]);
+    const std::size_t length =
+        std::size_t(std::uint8_t(good[trns - 2])) << 8 | std::uint8_t(good[trns - 1]);
     ancillary[trns + 4 + length] ^= 0x40;
     const fs::path folder = companiontest::freshFolder("broken");
     struct Case {
         const char* what;
         std::string bytes;
     };
-    for (const Case& c : {Case{"truncated in the data", good.substr(0, good.size() / 2)}, Case{"only the signature", good.substr(0, 8)},
-                          Case{"damaged data", flipped},
-                          Case{"damaged transparency chunk", ancillary}, Case{"not a PNG", "hello"}, Case{"empty", ""}}) {
+    for (const Case& c :
+         {Case{"truncated in the data", good.substr(0, good.size() / 2)},
+          Case{"only the signature", good.substr(0, 8)}, Case{"damaged data", flipped},
+          Case{"damaged transparency chunk", ancillary}, Case{"not a PNG", "hello"},
+          Case{"empty", ""}}) {
         const fs::path file = folder / "broken.9.png";
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
         OvSornNinePatchImage image;
         // First a good picture, so that the metrics must go back to 0.
-        image.setSource(OvUrl::fromLocalFile(OvString::fromUtf8((companiontest::imageDir() / "menu-background.9.png").string())));
+        image.setSource(OvUrl::fromLocalFile(
+            OvString::fromUtf8((companiontest::imageDir() / "menu-background.9.png").string())));
         ASSERT_EQ(image.leftInset(), 16);
         int metricsChanges = 0;
-        OvObject::connect(&image, image.metaObject()->indexOfSignal("metricsChanged"), nullptr, [&](void**) { ++metricsChanges; });
+        OvObject::connect(&image, image.metaObject()->indexOfSignal("metricsChanged"), nullptr,
+                          [&](void**) { ++metricsChanges; });
         image.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));
         EXPECT_EQ(image.status(), OvSornImage::Error) << c.what;
         EXPECT_FALSE(image.errorString().empty()) << c.what;
@@ -109,8 +114,7 @@ TEST(NinePatchImageMetrics, BrokenAndMissingFiles)
     expectAllZero(none, "no source");
 }
 
-TEST(NinePatchImageMetrics, ReachableByItsRegisteredClassName)
-{
+TEST(NinePatchImageMetrics, ReachableByItsRegisteredClassName) {
     OvSornNinePatchImage image;
     OvObject* object = &image;
     EXPECT_EQ(ovobject_cast<OvSornNinePatchImage*>(object), &image);

@@ -11,8 +11,7 @@
 
 namespace {
 
-OvSornRectangle* rect(OvSornItem* parent, double x, double w, double h, const char* color)
-{
+OvSornRectangle* rect(OvSornItem* parent, double x, double w, double h, const char* color) {
     auto* r = new OvSornRectangle(parent);
     r->setX(x);
     r->setWidth(w);
@@ -21,8 +20,7 @@ OvSornRectangle* rect(OvSornItem* parent, double x, double w, double h, const ch
     return r;
 }
 
-TEST(OpacityMask, ShowsAnInvisibleSourceWhereTheMaskIsOpaque)
-{
+TEST(OpacityMask, ShowsAnInvisibleSourceWhereTheMaskIsOpaque) {
     OvSornItem root;
     OvSornRectangle* source = rect(&root, 0, 40, 20, "#ff0000");
     source->setVisible(false);
@@ -54,7 +52,8 @@ TEST(OpacityMask, ShowsAnInvisibleSourceWhereTheMaskIsOpaque)
     OvSornItem emptyItem;
     emptyItem.setWidth(40);
     emptyItem.setHeight(20);
-    for (const Case& c : {Case{"no mask", nullptr}, Case{"effect without an item", &emptyEffect}, Case{"mask without content", &emptyItem}}) {
+    for (const Case& c : {Case{"no mask", nullptr}, Case{"effect without an item", &emptyEffect},
+                          Case{"mask without content", &emptyItem}}) {
         mask->setMaskSource(c.maskSource);
         EXPECT_EQ(OvSornSoftwareRenderer::render(&root, 80, 20), OvImage(80, 20)) << c.what;
     }
@@ -63,10 +62,12 @@ TEST(OpacityMask, ShowsAnInvisibleSourceWhereTheMaskIsOpaque)
     EXPECT_EQ(OvSornSoftwareRenderer::render(&root, 80, 20), OvImage(80, 20)) << "no source";
 }
 
-TEST(OpacityMask, DelayButtonProgressInItsMask)
-{
+TEST(OpacityMask, DelayButtonProgressInItsMask) {
     REQUIRE_IMAGE_SET();
-    auto file = [](const char* name) { return OvUrl::fromLocalFile(OvString::fromUtf8((companiontest::imageDir() / name).string())); };
+    auto file = [](const char* name) {
+        return OvUrl::fromLocalFile(
+            OvString::fromUtf8((companiontest::imageDir() / name).string()));
+    };
     OvSornItem root;
     auto* progress = new OvSornNinePatchImage(&root);
     progress->setSource(file("delaybutton-progress.9.png"));

@@ -17,8 +17,7 @@ namespace {
 
 constexpr char uri[] = "OrvaSorn.Controls.Ostrel.impl";
 
-TEST(CompanionPlugin, ModuleDescriptionIsLaidOutBesideTheLibrary)
-{
+TEST(CompanionPlugin, ModuleDescriptionIsLaidOutBesideTheLibrary) {
     std::ifstream in(OSTREL_IMPL_TEVDIR);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
@@ -31,8 +30,7 @@ TEST(CompanionPlugin, ModuleDescriptionIsLaidOutBesideTheLibrary)
                                         ("lib" + description->plugin + ".so")));
 }
 
-TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
-{
+TEST(CompanionPlugin, ImportRegistersTheFiveTypes) {
     OvPluginLoader loader(OSTREL_IMPL_PLUGIN);
     ASSERT_TRUE(loader.load(uri, "OrvaSornControls2OstrelStyleImplPlugin")) << loader.errorString();
     EXPECT_EQ(loader.metaData().iid, OvTevExtensionInterface_iid);
@@ -41,7 +39,8 @@ TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
     EXPECT_NE(ovtev_extension_interface(plugin), nullptr);
 
     std::set<std::pair<int, int>> versions;
-    for (const OvTevVersion& v : OvTevTypeRegistry::moduleVersions(uri)) versions.insert({v.major, v.minor});
+    for (const OvTevVersion& v : OvTevTypeRegistry::moduleVersions(uri))
+        versions.insert({v.major, v.minor});
     EXPECT_EQ(versions, (std::set<std::pair<int, int>>{{2, 0}, {6, 0}}));
 
     std::set<std::string> names;
@@ -53,8 +52,9 @@ TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
         if (t.name == "NinePatchImageSelector") selectorType = &t;
         if (t.name == "NinePatchImage") imageType = &t;
     }
-    EXPECT_EQ(names, (std::set<std::string>{"NinePatchImage", "NinePatchImageSelector", "ImageSelector",
-                                            "AnimatedImageSelector", "OpacityMask"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"NinePatchImage", "NinePatchImageSelector", "ImageSelector",
+                                     "AnimatedImageSelector", "OpacityMask"}));
     EXPECT_EQ(types.size(), 10u); // each at 2 and 6
     ASSERT_TRUE(selectorType && imageType && selectorType->record && imageType->record);
     EXPECT_EQ(imageType->record->valueInterceptorCast, -1);
@@ -66,13 +66,16 @@ TEST(CompanionPlugin, ImportRegistersTheFiveTypes)
     ASSERT_TRUE(image && selector);
     auto* ninePatch = ovobject_cast<OvSornNinePatchImage*>(image);
     ASSERT_NE(ninePatch, nullptr);
-    auto* interceptor = reinterpret_cast<OvTevPropertyValueInterceptor*>(reinterpret_cast<char*>(selector) +
-                                                                         selectorType->record->valueInterceptorCast);
-    EXPECT_EQ(interceptor, static_cast<OvTevPropertyValueInterceptor*>(ovobject_cast<OvSornImageSelector*>(selector)));
+    auto* interceptor = reinterpret_cast<OvTevPropertyValueInterceptor*>(
+        reinterpret_cast<char*>(selector) + selectorType->record->valueInterceptorCast);
+    EXPECT_EQ(interceptor, static_cast<OvTevPropertyValueInterceptor*>(
+                               ovobject_cast<OvSornImageSelector*>(selector)));
     ASSERT_TRUE(companiontest::haveImageSet());
     interceptor->setTarget(image, image->metaObject()->indexOfProperty("source"));
-    ovobject_cast<OvSornImageSelector*>(selector)->setStates(companiontest::states({{"checked", true}}));
-    interceptor->write(OvVariant(OvString::fromUtf8(companiontest::imageDirUrl() + "tabbutton-background")));
+    ovobject_cast<OvSornImageSelector*>(selector)->setStates(
+        companiontest::states({{"checked", true}}));
+    interceptor->write(
+        OvVariant(OvString::fromUtf8(companiontest::imageDirUrl() + "tabbutton-background")));
     EXPECT_EQ(ninePatch->source().fileName().toStdString(), "tabbutton-background-checked.9.png");
     EXPECT_EQ(ninePatch->leftPadding(), 19);
     delete selector;

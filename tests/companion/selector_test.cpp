@@ -13,15 +13,19 @@ namespace {
 
 using companiontest::states;
 
-const std::vector<const char*> buttonWords = {"disabled", "pressed", "checked", "checkable", "focused",
-                                              "highlighted", "mirrored", "flat", "hovered"};
-const std::vector<const char*> toolButtonWords = {"disabled", "pressed", "checked", "checkable", "focused",
-                                                  "highlighted", "flat", "mirrored", "hovered"};
-const std::vector<const char*> tabButtonWords = {"disabled", "pressed", "checked", "focused", "mirrored", "hovered"};
+const std::vector<const char*> buttonWords = {"disabled",  "pressed", "checked",
+                                              "checkable", "focused", "highlighted",
+                                              "mirrored",  "flat",    "hovered"};
+const std::vector<const char*> toolButtonWords = {"disabled",  "pressed",  "checked",
+                                                  "checkable", "focused",  "highlighted",
+                                                  "flat",      "mirrored", "hovered"};
+const std::vector<const char*> tabButtonWords = {"disabled", "pressed",  "checked",
+                                                 "focused",  "mirrored", "hovered"};
 const std::vector<const char*> delayButtonWords = tabButtonWords;
-const std::vector<const char*> checkBoxWords = {"disabled", "pressed", "checked", "partially-checked", "focused",
-                                                "mirrored", "hovered"};
-const std::vector<const char*> spinUpWords = {"up", "disabled", "editable", "pressed", "focused", "mirrored", "hovered"};
+const std::vector<const char*> checkBoxWords = {
+    "disabled", "pressed", "checked", "partially-checked", "focused", "mirrored", "hovered"};
+const std::vector<const char*> spinUpWords = {"up",      "disabled", "editable", "pressed",
+                                              "focused", "mirrored", "hovered"};
 
 struct Metrics {
     double left, top, right, bottom;
@@ -38,47 +42,183 @@ struct Row {
 
 // Control states from the button controls' descriptions and the files they name; the metrics
 // are those of the image set's table.
-const std::vector<Row>& rows()
-{
+const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {"button-background", &buttonWords, {}, "button-background.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"disabled", "checked"}, "button-background-checked-disabled.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"disabled", "checked", "highlighted"}, "button-background-checked-disabled.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"flat"}, "button-background-flat.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"flat", "pressed"}, "button-background-flat-pressed.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"flat", "highlighted", "pressed"}, "button-background-flat-highlighted-pressed.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"highlighted", "hovered"}, "button-background-highlighted-hovered.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"mirrored"}, "button-background.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"checkable", "checked"}, "button-background-checked.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"pressed", "hovered"}, "button-background-pressed.9.png", {12, 6, 12, 6}, 44, 32},
-        {"button-background", &buttonWords, {"focused", "hovered"}, "button-background-focused.9.png", {12, 6, 12, 6}, 44, 32},
-        {"toolbutton-background", &toolButtonWords, {"checked", "hovered"}, "toolbutton-background-checked-hovered.9.png", {12, 6, 12, 6}, 25, 32},
-        {"toolbutton-background", &toolButtonWords, {"disabled", "checked"}, "toolbutton-background-disabled-checked.9.png", {12, 6, 12, 6}, 25, 32},
-        {"toolbutton-background", &toolButtonWords, {"checkable", "checked"}, "toolbutton-background-checked.9.png", {12, 6, 12, 6}, 25, 32},
-        {"toolbutton-background", &toolButtonWords, {"disabled"}, "toolbutton-background.9.png", {12, 6, 12, 6}, 25, 32},
-        {"tabbutton-background", &tabButtonWords, {"focused"}, "tabbutton-background.9.png", {19, 10, 19, 10}, 40, 32},
-        {"tabbutton-background", &tabButtonWords, {"checked", "disabled"}, "tabbutton-background-disabled-checked.9.png", {19, 10, 19, 10}, 40, 32},
-        {"delaybutton-background", &delayButtonWords, {"disabled", "checked"}, "delaybutton-background-disabled-checked.9.png", {12, 6, 12, 6}, 44, 32},
-        {"checkbox-indicator", &checkBoxWords, {"partially-checked", "pressed"}, "checkbox-indicator-partially-checked-pressed.png", {0, 0, 0, 0}, 20, 20},
-        {"checkbox-indicator", &checkBoxWords, {"partially-checked", "disabled"}, "checkbox-indicator-disabled.png", {0, 0, 0, 0}, 20, 20},
-        {"roundbutton-background", &buttonWords, {"flat", "checked"}, "roundbutton-background-checked.png", {0, 0, 0, 0}, 40, 40},
-        {"switch-indicator", &tabButtonWords, {"checked", "pressed"}, "switch-indicator-checked-pressed.png", {0, 0, 0, 0}, 52, 26},
-        {"spinbox-indicator", &spinUpWords, {"up", "mirrored", "disabled"}, "spinbox-indicator-up-mirrored-disabled.9.png", {0, 0, 0, 0}, 30, 30},
-        {"spinbox-indicator", &spinUpWords, {"up", "editable", "disabled"}, "spinbox-indicator-up-disabled.9.png", {0, 0, 0, 0}, 30, 30},
+        {"button-background",
+         &buttonWords,
+         {"disabled", "checked"},
+         "button-background-checked-disabled.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"disabled", "checked", "highlighted"},
+         "button-background-checked-disabled.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"flat"},
+         "button-background-flat.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"flat", "pressed"},
+         "button-background-flat-pressed.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"flat", "highlighted", "pressed"},
+         "button-background-flat-highlighted-pressed.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"highlighted", "hovered"},
+         "button-background-highlighted-hovered.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"mirrored"},
+         "button-background.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"checkable", "checked"},
+         "button-background-checked.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"pressed", "hovered"},
+         "button-background-pressed.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"button-background",
+         &buttonWords,
+         {"focused", "hovered"},
+         "button-background-focused.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"toolbutton-background",
+         &toolButtonWords,
+         {"checked", "hovered"},
+         "toolbutton-background-checked-hovered.9.png",
+         {12, 6, 12, 6},
+         25,
+         32},
+        {"toolbutton-background",
+         &toolButtonWords,
+         {"disabled", "checked"},
+         "toolbutton-background-disabled-checked.9.png",
+         {12, 6, 12, 6},
+         25,
+         32},
+        {"toolbutton-background",
+         &toolButtonWords,
+         {"checkable", "checked"},
+         "toolbutton-background-checked.9.png",
+         {12, 6, 12, 6},
+         25,
+         32},
+        {"toolbutton-background",
+         &toolButtonWords,
+         {"disabled"},
+         "toolbutton-background.9.png",
+         {12, 6, 12, 6},
+         25,
+         32},
+        {"tabbutton-background",
+         &tabButtonWords,
+         {"focused"},
+         "tabbutton-background.9.png",
+         {19, 10, 19, 10},
+         40,
+         32},
+        {"tabbutton-background",
+         &tabButtonWords,
+         {"checked", "disabled"},
+         "tabbutton-background-disabled-checked.9.png",
+         {19, 10, 19, 10},
+         40,
+         32},
+        {"delaybutton-background",
+         &delayButtonWords,
+         {"disabled", "checked"},
+         "delaybutton-background-disabled-checked.9.png",
+         {12, 6, 12, 6},
+         44,
+         32},
+        {"checkbox-indicator",
+         &checkBoxWords,
+         {"partially-checked", "pressed"},
+         "checkbox-indicator-partially-checked-pressed.png",
+         {0, 0, 0, 0},
+         20,
+         20},
+        {"checkbox-indicator",
+         &checkBoxWords,
+         {"partially-checked", "disabled"},
+         "checkbox-indicator-disabled.png",
+         {0, 0, 0, 0},
+         20,
+         20},
+        {"roundbutton-background",
+         &buttonWords,
+         {"flat", "checked"},
+         "roundbutton-background-checked.png",
+         {0, 0, 0, 0},
+         40,
+         40},
+        {"switch-indicator",
+         &tabButtonWords,
+         {"checked", "pressed"},
+         "switch-indicator-checked-pressed.png",
+         {0, 0, 0, 0},
+         52,
+         26},
+        {"spinbox-indicator",
+         &spinUpWords,
+         {"up", "mirrored", "disabled"},
+         "spinbox-indicator-up-mirrored-disabled.9.png",
+         {0, 0, 0, 0},
+         30,
+         30},
+        {"spinbox-indicator",
+         &spinUpWords,
+         {"up", "editable", "disabled"},
+         "spinbox-indicator-up-disabled.9.png",
+         {0, 0, 0, 0},
+         30,
+         30},
         {"checkbox-background", &checkBoxWords, {"checked"}, "", {0, 0, 0, 0}, 0, 0},
     };
     return table;
 }
 
-std::string activeText(const Row& r)
-{
+std::string activeText(const Row& r) {
     std::string s;
-    for (const char* a : r.active) s += std::string(s.empty() ? "" : ",") + a;
+    for (const char* a : r.active)
+        s += std::string(s.empty() ? "" : ",") + a;
     return std::string(r.base) + " {" + s + "}";
 }
 
-TEST(ImageSelector, ButtonStatesPickTheNamedFilesWithTheirMetrics)
-{
+TEST(ImageSelector, ButtonStatesPickTheNamedFilesWithTheirMetrics) {
     REQUIRE_IMAGE_SET();
     for (const Row& r : rows()) {
         OvSornNinePatchImage image;
@@ -88,46 +228,56 @@ TEST(ImageSelector, ButtonStatesPickTheNamedFilesWithTheirMetrics)
         selector.write(OvVariant(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + r.base))));
         EXPECT_EQ(selector.fileName(), r.expected) << activeText(r);
         if (*r.expected) {
-            EXPECT_EQ(image.source().toString().toStdString(), companiontest::imageDirUrl() + r.expected) << activeText(r);
+            EXPECT_EQ(image.source().toString().toStdString(),
+                      companiontest::imageDirUrl() + r.expected)
+                << activeText(r);
             EXPECT_EQ(image.status(), OvSornImage::Ready) << activeText(r);
         } else {
             EXPECT_TRUE(image.source().isEmpty()) << activeText(r);
             EXPECT_EQ(image.status(), OvSornImage::Null) << activeText(r);
         }
-        const Metrics got{image.leftPadding(), image.topPadding(), image.rightPadding(), image.bottomPadding()};
+        const Metrics got{image.leftPadding(), image.topPadding(), image.rightPadding(),
+                          image.bottomPadding()};
         EXPECT_EQ(got.left, r.paddings.left) << activeText(r);
         EXPECT_EQ(got.top, r.paddings.top) << activeText(r);
         EXPECT_EQ(got.right, r.paddings.right) << activeText(r);
         EXPECT_EQ(got.bottom, r.paddings.bottom) << activeText(r);
-        EXPECT_EQ(image.leftInset() + image.topInset() + image.rightInset() + image.bottomInset(), 0) << activeText(r);
+        EXPECT_EQ(image.leftInset() + image.topInset() + image.rightInset() + image.bottomInset(),
+                  0)
+            << activeText(r);
         EXPECT_EQ(image.implicitWidth(), r.implicitWidth) << activeText(r);
         EXPECT_EQ(image.implicitHeight(), r.implicitHeight) << activeText(r);
     }
 }
 
-TEST(ImageSelector, ChoosesAgainWhenAConditionChanges)
-{
+TEST(ImageSelector, ChoosesAgainWhenAConditionChanges) {
     REQUIRE_IMAGE_SET();
     OvSornNinePatchImage image;
     OvSornNinePatchImageSelector selector;
     selector.setTarget(&image, image.metaObject()->indexOfProperty("source"));
-    selector.setSource(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "button-background")));
+    selector.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "button-background")));
     int writes = 0;
-    OvObject::connect(&image, image.metaObject()->indexOfSignal("sourceChanged"), nullptr, [&](void**) { ++writes; });
+    OvObject::connect(&image, image.metaObject()->indexOfSignal("sourceChanged"), nullptr,
+                      [&](void**) { ++writes; });
     struct Step {
         std::vector<const char*> active;
         const char* file;
         int writes;
     };
-    for (const Step& s : {Step{{}, "button-background.9.png", 0}, Step{{"pressed"}, "button-background-pressed.9.png", 1},
-                          Step{{"pressed", "mirrored"}, "button-background-pressed.9.png", 1}, // same file: no write
-                          Step{{"disabled"}, "button-background-disabled.9.png", 2}}) {
+    for (const Step& s :
+         {Step{{}, "button-background.9.png", 0},
+          Step{{"pressed"}, "button-background-pressed.9.png", 1},
+          Step{
+              {"pressed", "mirrored"}, "button-background-pressed.9.png", 1}, // same file: no write
+          Step{{"disabled"}, "button-background-disabled.9.png", 2}}) {
         selector.setStates(states(buttonWords, s.active));
         EXPECT_EQ(image.source().fileName().toStdString(), s.file);
         EXPECT_EQ(writes, s.writes);
     }
     // Another base from the same folder.
-    selector.write(OvVariant(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "delaybutton-background"))));
+    selector.write(OvVariant(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "delaybutton-background"))));
     EXPECT_EQ(image.source().fileName().toStdString(), "delaybutton-background-disabled.9.png");
 }
 
@@ -172,8 +322,7 @@ TEST(ImageSelector, OneConditionChangesAsTheWholeListWould) {
     EXPECT_TRUE(selector.states() == whole.states());
 }
 
-TEST(ImageSelector, PlainAndAnimatedSelectors)
-{
+TEST(ImageSelector, PlainAndAnimatedSelectors) {
     REQUIRE_IMAGE_SET();
     OvSornImage image;
     OvSornImageSelector plain;
@@ -191,14 +340,14 @@ TEST(ImageSelector, PlainAndAnimatedSelectors)
     OvSornAnimatedImageSelector animation;
     animation.setTarget(&animated, animated.metaObject()->indexOfProperty("source"));
     animation.setStates(states({{"running", true}}));
-    animation.setSource(OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "busyindicator-animation")));
+    animation.setSource(
+        OvUrl(OvString::fromUtf8(companiontest::imageDirUrl() + "busyindicator-animation")));
     EXPECT_EQ(animation.fileName(), "busyindicator-animation.webp");
     EXPECT_EQ(animated.status(), OvSornImage::Ready);
     EXPECT_EQ(animated.frameCount(), 30);
 }
 
-TEST(ImageSelector, StatesReadableAndUrlNotified)
-{
+TEST(ImageSelector, StatesReadableAndUrlNotified) {
     OvSornNinePatchImageSelector selector;
     const OvList<OvVariant> list = states(buttonWords, {"pressed"});
     const int statesIndex = selector.metaObject()->indexOfProperty("states");
@@ -212,14 +361,14 @@ TEST(ImageSelector, StatesReadableAndUrlNotified)
     EXPECT_TRUE(selector.url().isEmpty());
 }
 
-TEST(ImageSelector, ResourceFolderGivesTheSameChoices)
-{
+TEST(ImageSelector, ResourceFolderGivesTheSameChoices) {
     for (const Row& r : rows()) {
         OvSornNinePatchImage image;
         OvSornNinePatchImageSelector selector;
         selector.setTarget(&image, image.metaObject()->indexOfProperty("source"));
         selector.setStates(states(*r.words, r.active));
-        selector.setSource(OvUrl(OvString("pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/") + OvString(r.base)));
+        selector.setSource(OvUrl(OvString("pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/") +
+                                 OvString(r.base)));
         EXPECT_EQ(selector.fileName(), r.expected) << activeText(r);
         EXPECT_EQ(image.leftPadding(), r.paddings.left) << activeText(r);
         EXPECT_EQ(image.implicitWidth(), r.implicitWidth) << activeText(r);

@@ -20,7 +20,8 @@ bool haveImageSet();
 // A state list: one-entry objects in order, each word with its condition.
 OvList<OvVariant> states(const std::vector<std::pair<const char*, bool>>& entries);
 // The same list with the words in `active` true and the others false.
-OvList<OvVariant> states(const std::vector<const char*>& words, const std::vector<const char*>& active);
+OvList<OvVariant> states(const std::vector<const char*>& words,
+                         const std::vector<const char*>& active);
 
 // A fresh, empty folder under the temporary directory.
 std::filesystem::path freshFolder(const std::string& name);
@@ -33,5 +34,5 @@ std::uint32_t premultiplied(std::uint32_t rrggbbaa);
 
 #define REQUIRE_IMAGE_SET()                                                                        \
     do {                                                                                           \
-        ASSERT_TRUE(companiontest::haveImageSet()) << "the image set has not been drawn";         \
+        ASSERT_TRUE(companiontest::haveImageSet()) << "the image set has not been drawn";          \
     } while (0)

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(OvDir, CleanPath)
-{
+TEST(OvDir, CleanPath) {
     struct Case {
         const char* in;
         const char* out;
@@ -16,8 +15,8 @@ TEST(OvDir, CleanPath)
         {"./", "."},
         {"/orva/./imports//OrvaSorn/", "/orva/imports/OrvaSorn"},
         {"/a/b/../c", "/a/c"},
-        {"/a/../../b", "/b"},     // cannot climb above the root
-        {"a/../../b", "../b"},    // a relative path keeps the climb
+        {"/a/../../b", "/b"},  // cannot climb above the root
+        {"a/../../b", "../b"}, // a relative path keeps the climb
         {"a/..", "."},
         {"a//b///c/", "a/b/c"},
         {"/..", "/"},

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(OvUrl, Parsing)
-{
+TEST(OvUrl, Parsing) {
     struct Case {
         const char* text;
         bool valid;
@@ -13,19 +12,20 @@ TEST(OvUrl, Parsing)
     };
     const Case cases[] = {
         {"pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", true, "pak",
-         "/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev", "pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev"},
+         "/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev",
+         "pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev"},
         {"pak:images/x.png", true, "pak", "images/x.png", "pak:images/x.png"},
         {"pak:", true, "pak", "", "pak:"},
         {"PAK:/x", true, "pak", "/x", "pak:/x"},
         {"pak:/a%20b/%C3%A9", true, "pak", "/a b/\xC3\xA9", "pak:/a b/\xC3\xA9"},
         {"pak:/%2e%2e/x", true, "pak", "/../x", "pak:/../x"},
-        {"pak:/100%", true, "pak", "/100%", "pak:/100%25"},  // tolerant: stray percent kept
+        {"pak:/100%", true, "pak", "/100%", "pak:/100%25"}, // tolerant: stray percent kept
         {"pak:/%zz", true, "pak", "/%zz", "pak:/%25zz"},
         {"file:///home/u/img/", true, "file", "/home/u/img/", "file:///home/u/img/"},
         {"file://host/share/x", true, "file", "/share/x", "file://host/share/x"},
         {"button-background.png", true, "", "button-background.png", "button-background.png"},
         {"images/x.9.png?x=1#top", true, "", "images/x.9.png", "images/x.9.png?x=1#top"},
-        {":/themes/dark/", false, "", "", ""},     // ':' in the first segment of a relative reference
+        {":/themes/dark/", false, "", "", ""}, // ':' in the first segment of a relative reference
         {"http://h:80x/y", true, "http", "/y", "http://h:80x/y"},
         {"  pak:/x  ", true, "pak", "/x", "pak:/x"},
     };
@@ -38,8 +38,7 @@ TEST(OvUrl, Parsing)
     }
 }
 
-TEST(OvUrl, StrictModeRejectsMalformedInput)
-{
+TEST(OvUrl, StrictModeRejectsMalformedInput) {
     for (const char* text : {"pak:/%zz", "pak:/100%", "pak:/a b", "pak:/%4"}) {
         OvUrl url(OvString(text), OvUrl::StrictMode);
         EXPECT_FALSE(url.isValid()) << text;
@@ -48,12 +47,12 @@ TEST(OvUrl, StrictModeRejectsMalformedInput)
     EXPECT_TRUE(OvUrl(OvString("pak:/%41"), OvUrl::StrictMode).isValid());
 }
 
-TEST(OvUrl, EmptyAndGarbageNeverCrash)
-{
+TEST(OvUrl, EmptyAndGarbageNeverCrash) {
     EXPECT_TRUE(OvUrl().isEmpty());
     EXPECT_TRUE(OvUrl(OvString("")).isEmpty());
     EXPECT_TRUE(OvUrl(OvString("   ")).isEmpty());
-    for (const char* text : {":", "::::", "%", "//", "?#", "a:b:c", "\x01\x02", "[::1", "pak://", "#"}) {
+    for (const char* text :
+         {":", "::::", "%", "//", "?#", "a:b:c", "\x01\x02", "[::1", "pak://", "#"}) {
         OvUrl url{OvString(text)};
         (void)url.toString();
         (void)url.path();
@@ -63,19 +62,19 @@ TEST(OvUrl, EmptyAndGarbageNeverCrash)
     EXPECT_FALSE(invalid.isEmpty());
 }
 
-TEST(OvUrl, LocalFiles)
-{
-    EXPECT_EQ(OvUrl::fromLocalFile(OvString("/opt/img/")).toString().toStdString(), "file:///opt/img/");
+TEST(OvUrl, LocalFiles) {
+    EXPECT_EQ(OvUrl::fromLocalFile(OvString("/opt/img/")).toString().toStdString(),
+              "file:///opt/img/");
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("/")).toString().toStdString(), "file:///");
-    EXPECT_EQ(OvUrl::fromLocalFile(OvString("paket/img/")).toString().toStdString(), "file:paket/img/");
+    EXPECT_EQ(OvUrl::fromLocalFile(OvString("paket/img/")).toString().toStdString(),
+              "file:paket/img/");
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("file:///x/")).path().toStdString(), "file:///x/");
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("/a b%/")).toString().toStdString(), "file:///a b%25/");
     EXPECT_TRUE(OvUrl::fromLocalFile(OvString("")).isEmpty());
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("/x")).toLocalFile().toStdString(), "/x");
 }
 
-TEST(OvUrl, ResolvesRelativeReferences)
-{
+TEST(OvUrl, ResolvesRelativeReferences) {
     OvUrl base(OvString("pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev"));
     EXPECT_EQ(base.resolved(OvUrl(OvString("images/x.png"))).toString().toStdString(),
               "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/x.png");
@@ -84,7 +83,8 @@ TEST(OvUrl, ResolvesRelativeReferences)
     EXPECT_EQ(base.resolved(OvUrl(OvString("/z"))).toString().toStdString(), "pak:/z");
     EXPECT_EQ(base.resolved(OvUrl(OvString("file:///q"))).toString().toStdString(), "file:///q");
     OvUrl dir = OvUrl::fromLocalFile(OvString("/opt/img/"));
-    EXPECT_EQ(dir.resolved(OvUrl(OvString("a.png"))).toString().toStdString(), "file:///opt/img/a.png");
+    EXPECT_EQ(dir.resolved(OvUrl(OvString("a.png"))).toString().toStdString(),
+              "file:///opt/img/a.png");
 }
 
 TEST(OvUrl, EqualWhenTheirTextsAre) {

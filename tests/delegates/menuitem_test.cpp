@@ -9,15 +9,14 @@ namespace {
 
 class MenuItemTest : public ButtonsTest {
 protected:
-    OvObject* item(const std::string& settings)
-    {
-        return make("import OrvaSorn.Templates as T\nMenuItem { width: 200; height: 40; " + settings + " }");
+    OvObject* item(const std::string& settings) {
+        return make("import OrvaSorn.Templates as T\nMenuItem { width: 200; height: 40; " +
+                    settings + " }");
     }
 };
 BUTTONS_TEST_SUITE(MenuItemTest);
 
-TEST_P(MenuItemTest, RoomForIndicatorAndArrowByCheckableSubMenuAndDirection)
-{
+TEST_P(MenuItemTest, RoomForIndicatorAndArrowByCheckableSubMenuAndDirection) {
     // Built-in images at 1x: background paddings 20, 5, 20, 5; indicator 20 x 20; arrow 6 x 11;
     // spacing 6. The indicator leads, the arrow trails.
     struct Case {
@@ -25,16 +24,18 @@ TEST_P(MenuItemTest, RoomForIndicatorAndArrowByCheckableSubMenuAndDirection)
         double labelLeft, labelRight;
     };
     const Case table[] = {
-        {false, false, false, 0, 0},  {true, false, false, 26, 0},  {false, true, false, 0, 12},
-        {true, true, false, 26, 12},  {false, false, true, 0, 0},   {true, false, true, 0, 26},
-        {false, true, true, 12, 0},   {true, true, true, 12, 26},
+        {false, false, false, 0, 0}, {true, false, false, 26, 0}, {false, true, false, 0, 12},
+        {true, true, false, 26, 12}, {false, false, true, 0, 0},  {true, false, true, 0, 26},
+        {false, true, true, 12, 0},  {true, true, true, 12, 26},
     };
     for (const Case& c : table) {
-        OvObject* m = item(std::string("text: \"Open\"; checkable: ") + (c.checkable ? "true" : "false") +
-                           "; mirrored: " + (c.mirrored ? "true" : "false") + (c.subMenu ? "; subMenu: T.Menu { }" : ""));
+        OvObject* m =
+            item(std::string("text: \"Open\"; checkable: ") + (c.checkable ? "true" : "false") +
+                 "; mirrored: " + (c.mirrored ? "true" : "false") +
+                 (c.subMenu ? "; subMenu: T.Menu { }" : ""));
         ASSERT_TRUE(m);
-        const std::string what = std::string(c.checkable ? "checkable" : "plain") + (c.subMenu ? " sub-menu" : "") +
-                                 (c.mirrored ? " mirrored" : "");
+        const std::string what = std::string(c.checkable ? "checkable" : "plain") +
+                                 (c.subMenu ? " sub-menu" : "") + (c.mirrored ? " mirrored" : "");
         EXPECT_EQ(number(m, "contentItem.indicatorPadding"), c.checkable ? 26 : 0) << what;
         EXPECT_EQ(number(m, "contentItem.arrowPadding"), c.subMenu ? 12 : 0) << what;
         EXPECT_EQ(number(m, "contentItem.leftPadding"), c.labelLeft) << what;
@@ -49,8 +50,7 @@ TEST_P(MenuItemTest, RoomForIndicatorAndArrowByCheckableSubMenuAndDirection)
     }
 }
 
-TEST_P(MenuItemTest, ChangingCheckableAndSubMenuSwitchesVisibilityAndRoom)
-{
+TEST_P(MenuItemTest, ChangingCheckableAndSubMenuSwitchesVisibilityAndRoom) {
     OvObject* m = item("text: \"Open\"");
     ASSERT_TRUE(m);
     auto* menuItem = ovobject_cast<OvSornMenuItem*>(m);
@@ -72,27 +72,27 @@ TEST_P(MenuItemTest, ChangingCheckableAndSubMenuSwitchesVisibilityAndRoom)
     EXPECT_EQ(number(m, "contentItem.leftPadding"), 40);
 }
 
-TEST_P(MenuItemTest, EmptyTextCentresTheIndicatorButKeepsItsRoom)
-{
+TEST_P(MenuItemTest, EmptyTextCentresTheIndicatorButKeepsItsRoom) {
     for (bool mirrored : {false, true}) {
-        OvObject* m = item(std::string("text: \"\"; checkable: true; mirrored: ") + (mirrored ? "true" : "false"));
+        OvObject* m = item(std::string("text: \"\"; checkable: true; mirrored: ") +
+                           (mirrored ? "true" : "false"));
         ASSERT_TRUE(m);
         EXPECT_EQ(number(m, "indicator.x"), 90) << mirrored;
-        EXPECT_EQ(number(m, mirrored ? "contentItem.rightPadding" : "contentItem.leftPadding"), 26) << mirrored;
+        EXPECT_EQ(number(m, mirrored ? "contentItem.rightPadding" : "contentItem.leftPadding"), 26)
+            << mirrored;
     }
 }
 
-TEST_P(MenuItemTest, NullArrowOrIndicatorGetsNoRoom)
-{
-    OvObject* m = item("text: \"Open\"; checkable: true; subMenu: T.Menu { }; arrow: null; indicator: null");
+TEST_P(MenuItemTest, NullArrowOrIndicatorGetsNoRoom) {
+    OvObject* m =
+        item("text: \"Open\"; checkable: true; subMenu: T.Menu { }; arrow: null; indicator: null");
     ASSERT_TRUE(m);
     EXPECT_EQ(number(m, "contentItem.leftPadding"), 0);
     EXPECT_EQ(number(m, "contentItem.rightPadding"), 0);
     EXPECT_TRUE(engine->messages().empty()) << engine->messages().front();
 }
 
-TEST_P(MenuItemTest, BackgroundShowsOnlyWhileHighlightedButAlwaysPads)
-{
+TEST_P(MenuItemTest, BackgroundShowsOnlyWhileHighlightedButAlwaysPads) {
     OvObject* m = item("text: \"Open\"");
     ASSERT_TRUE(m);
     EXPECT_EQ(pickedFile(object(m, "background")), "menuitem-background.9.png");
@@ -101,14 +101,14 @@ TEST_P(MenuItemTest, BackgroundShowsOnlyWhileHighlightedButAlwaysPads)
     set(m, "highlighted", "true");
     EXPECT_EQ(pickedFile(object(m, "background")), "menuitem-background-highlighted.9.png");
     EXPECT_EQ(number(m, "rightPadding"), 20);
-    OvObject* sized = make("MenuItem { contentItem: Item { implicitWidth: 50; implicitHeight: 25 } }");
+    OvObject* sized =
+        make("MenuItem { contentItem: Item { implicitWidth: 50; implicitHeight: 25 } }");
     ASSERT_TRUE(sized);
     EXPECT_EQ(number(sized, "implicitWidth"), 90);
     EXPECT_EQ(number(sized, "implicitHeight"), 35);
 }
 
-TEST_P(MenuItemTest, StateWordsOfTheThreeImages)
-{
+TEST_P(MenuItemTest, StateWordsOfTheThreeImages) {
     struct Case {
         const char* settings;
         std::vector<std::string> words;
@@ -116,10 +116,17 @@ TEST_P(MenuItemTest, StateWordsOfTheThreeImages)
         const char* indicator;
     };
     const Case cases[] = {
-        {"checkable: true; checked: true; hovered: true", {"checked", "hovered"}, "menuitem-arrow.png",
+        {"checkable: true; checked: true; hovered: true",
+         {"checked", "hovered"},
+         "menuitem-arrow.png",
          "menuitem-indicator-checked-hovered.png"},
-        {"enabled: false; hovered: true", {"disabled"}, "menuitem-arrow-disabled.png", "menuitem-indicator-disabled.png"},
-        {"enabled: false; mirrored: true", {"disabled", "mirrored"}, "menuitem-arrow-mirrored-disabled.png",
+        {"enabled: false; hovered: true",
+         {"disabled"},
+         "menuitem-arrow-disabled.png",
+         "menuitem-indicator-disabled.png"},
+        {"enabled: false; mirrored: true",
+         {"disabled", "mirrored"},
+         "menuitem-arrow-mirrored-disabled.png",
          "menuitem-indicator-disabled.png"},
     };
     for (const Case& c : cases) {
@@ -132,13 +139,13 @@ TEST_P(MenuItemTest, StateWordsOfTheThreeImages)
     }
 }
 
-TEST_P(MenuItemTest, ClickOpensTheSubMenuOrTriggers)
-{
+TEST_P(MenuItemTest, ClickOpensTheSubMenuOrTriggers) {
     OvObject* m = item("text: \"Open\"");
     ASSERT_TRUE(m);
     auto* menuItem = ovobject_cast<OvSornMenuItem*>(m);
     int triggered = 0;
-    OvObject::connect(m, m->metaObject()->indexOfSignal("triggered"), m, [&](void**) { ++triggered; });
+    OvObject::connect(m, m->metaObject()->indexOfSignal("triggered"), m,
+                      [&](void**) { ++triggered; });
     menuItem->press(10, 10);
     menuItem->release();
     EXPECT_EQ(triggered, 1);

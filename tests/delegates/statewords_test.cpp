@@ -6,8 +6,7 @@ namespace {
 class StateWordsTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(StateWordsTest);
 
-TEST_P(StateWordsTest, WordsAndFilesByState)
-{
+TEST_P(StateWordsTest, WordsAndFilesByState) {
     struct Case {
         const char* control;
         const char* part;
@@ -17,20 +16,62 @@ TEST_P(StateWordsTest, WordsAndFilesByState)
     };
     const Case cases[] = {
         {"ItemDelegate", "background", "", {}, "itemdelegate-background.9.png"},
-        {"ItemDelegate", "background", "enabled: false; hovered: true", {"disabled"}, "itemdelegate-background-disabled.9.png"},
-        {"ItemDelegate", "background", "down: true; highlighted: true", {"pressed", "highlighted"}, nullptr},
-        {"ItemDelegate", "background", "highlighted: true", {"highlighted"}, "itemdelegate-background-highlighted.9.png"},
-        {"ItemDelegate", "background", "mirrored: true; hovered: true", {"mirrored", "hovered"}, nullptr},
-        {"CheckDelegate", "indicator", "checkState: Orva.PartiallyChecked", {"partially-checked"},
+        {"ItemDelegate",
+         "background",
+         "enabled: false; hovered: true",
+         {"disabled"},
+         "itemdelegate-background-disabled.9.png"},
+        {"ItemDelegate",
+         "background",
+         "down: true; highlighted: true",
+         {"pressed", "highlighted"},
+         nullptr},
+        {"ItemDelegate",
+         "background",
+         "highlighted: true",
+         {"highlighted"},
+         "itemdelegate-background-highlighted.9.png"},
+        {"ItemDelegate",
+         "background",
+         "mirrored: true; hovered: true",
+         {"mirrored", "hovered"},
+         nullptr},
+        {"CheckDelegate",
+         "indicator",
+         "checkState: Orva.PartiallyChecked",
+         {"partially-checked"},
          "checkdelegate-indicator-partially-checked.png"},
-        {"CheckDelegate", "indicator", "checked: true; down: true", {"pressed", "checked"}, "checkdelegate-indicator-checked-pressed.png"},
-        {"CheckDelegate", "indicator", "checked: true; enabled: false; hovered: true", {"disabled", "checked"}, nullptr},
-        {"CheckDelegate", "background", "checked: true", {"checked"}, "checkdelegate-background.9.png"},
-        {"CheckDelegate", "background", "checkState: Orva.PartiallyChecked; highlighted: true", {"partially-checked", "highlighted"},
+        {"CheckDelegate",
+         "indicator",
+         "checked: true; down: true",
+         {"pressed", "checked"},
+         "checkdelegate-indicator-checked-pressed.png"},
+        {"CheckDelegate",
+         "indicator",
+         "checked: true; enabled: false; hovered: true",
+         {"disabled", "checked"},
+         nullptr},
+        {"CheckDelegate",
+         "background",
+         "checked: true",
+         {"checked"},
+         "checkdelegate-background.9.png"},
+        {"CheckDelegate",
+         "background",
+         "checkState: Orva.PartiallyChecked; highlighted: true",
+         {"partially-checked", "highlighted"},
          "checkdelegate-background-highlighted.9.png"},
-        {"RadioDelegate", "indicator", "checked: true; focus: true", {"checked", "focused"}, "radiodelegate-indicator-checked-focused.png"},
+        {"RadioDelegate",
+         "indicator",
+         "checked: true; focus: true",
+         {"checked", "focused"},
+         "radiodelegate-indicator-checked-focused.png"},
         {"RadioDelegate", "indicator", "", {}, "radiodelegate-indicator.png"},
-        {"RadioDelegate", "background", "checked: true; hovered: true", {"checked", "hovered"}, "radiodelegate-background-hovered.9.png"},
+        {"RadioDelegate",
+         "background",
+         "checked: true; hovered: true",
+         {"checked", "hovered"},
+         "radiodelegate-background-hovered.9.png"},
     };
     for (const Case& c : cases) {
         OvObject* d = make(std::string(c.control) + " { text: \"Row\"; " + c.settings + " }");
@@ -38,13 +79,15 @@ TEST_P(StateWordsTest, WordsAndFilesByState)
         OvObject* image = object(d, c.part);
         const std::string what = std::string(c.control) + " " + c.part + " " + c.settings;
         EXPECT_EQ(activeWords(image), c.words) << what;
-        if (c.file) EXPECT_EQ(pickedFile(image), c.file) << what;
-        else EXPECT_NE(pickedFile(image), "") << what; // the selector's fallback for a combination without a file
+        if (c.file)
+            EXPECT_EQ(pickedFile(image), c.file) << what;
+        else
+            EXPECT_NE(pickedFile(image), "")
+                << what; // the selector's fallback for a combination without a file
     }
 }
 
-TEST_P(StateWordsTest, CheckedFollowsTheCheckStateAndAClick)
-{
+TEST_P(StateWordsTest, CheckedFollowsTheCheckStateAndAClick) {
     OvObject* c = make("CheckDelegate { tristate: true }");
     ASSERT_TRUE(c);
     for (const char* state : {"1", "2", "0"}) {

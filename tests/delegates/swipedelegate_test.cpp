@@ -11,21 +11,20 @@ namespace {
 class SwipeDelegateTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(SwipeDelegateTest);
 
-TEST_P(SwipeDelegateTest, TransitionIsASmoothedAnimationAlongInOutCubic)
-{
+TEST_P(SwipeDelegateTest, TransitionIsASmoothedAnimationAlongInOutCubic) {
     OvObject* d = make("SwipeDelegate { }");
     ASSERT_TRUE(d);
     auto* swipe = ovobject_cast<OvSornSwipeDelegate*>(d)->swipe();
     ASSERT_TRUE(swipe->transition());
-    auto* animation = ovobject_cast<OvSornSmoothedAnimation*>(swipe->transition()->firstAnimation());
+    auto* animation =
+        ovobject_cast<OvSornSmoothedAnimation*>(swipe->transition()->firstAnimation());
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->velocity(), 3);
     EXPECT_EQ(animation->easing().type, OvSornEasing::InOutCubic);
     EXPECT_EQ(number(d, "Easing.InOutCubic"), OvSornEasing::InOutCubic);
 }
 
-TEST_P(SwipeDelegateTest, OpeningRunsThePositionAlongTheCurve)
-{
+TEST_P(SwipeDelegateTest, OpeningRunsThePositionAlongTheCurve) {
     OvObject* d = make("SwipeDelegate { width: 200; height: 40; text: \"Row\" }");
     ASSERT_TRUE(d);
     auto* swipe = ovobject_cast<OvSornSwipeDelegate*>(d)->swipe();
@@ -50,8 +49,7 @@ TEST_P(SwipeDelegateTest, OpeningRunsThePositionAlongTheCurve)
     EXPECT_EQ(shown(d, "swipe.complete"), "false");
 }
 
-TEST_P(SwipeDelegateTest, SwipeGestureCompletesPastTheMiddleWithoutClicking)
-{
+TEST_P(SwipeDelegateTest, SwipeGestureCompletesPastTheMiddleWithoutClicking) {
     OvObject* d = make("SwipeDelegate { width: 200; height: 40; text: \"Row\" }");
     ASSERT_TRUE(d);
     auto* delegate = ovobject_cast<OvSornSwipeDelegate*>(d);
@@ -77,17 +75,19 @@ TEST_P(SwipeDelegateTest, SwipeGestureCompletesPastTheMiddleWithoutClicking)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_P(SwipeDelegateTest, SamePicturesAsItemDelegate)
-{
-    const char* states[] = {"", "down: true; highlighted: true", "enabled: false; hovered: true", "focus: true", "mirrored: true"};
+TEST_P(SwipeDelegateTest, SamePicturesAsItemDelegate) {
+    const char* states[] = {"", "down: true; highlighted: true", "enabled: false; hovered: true",
+                            "focus: true", "mirrored: true"};
     for (const char* settings : states) {
         OvObject* item = make(std::string("ItemDelegate { ") + settings + " }");
         OvObject* swipe = make(std::string("SwipeDelegate { ") + settings + " }");
         ASSERT_TRUE(item && swipe);
-        EXPECT_EQ(activeWords(object(swipe, "background")), activeWords(object(item, "background"))) << settings;
+        EXPECT_EQ(activeWords(object(swipe, "background")), activeWords(object(item, "background")))
+            << settings;
         std::string file = pickedFile(object(item, "background"));
         ASSERT_EQ(file.rfind("itemdelegate-", 0), 0u) << settings;
-        EXPECT_EQ(pickedFile(object(swipe, "background")), "swipedelegate-" + file.substr(13)) << settings;
+        EXPECT_EQ(pickedFile(object(swipe, "background")), "swipedelegate-" + file.substr(13))
+            << settings;
     }
 }
 

@@ -12,8 +12,7 @@ namespace {
 class SwitchDelegateTest : public ButtonsTest {};
 BUTTONS_TEST_SUITE(SwitchDelegateTest);
 
-TEST_P(SwitchDelegateTest, TrackSitsOnTheTrailingSideOrCentredWithoutText)
-{
+TEST_P(SwitchDelegateTest, TrackSitsOnTheTrailingSideOrCentredWithoutText) {
     // Built-in images at 1x: paddings 10, 6, 10, 6; a 52 x 26 track; spacing 12.
     struct Case {
         bool text, mirrored;
@@ -26,10 +25,12 @@ TEST_P(SwitchDelegateTest, TrackSitsOnTheTrailingSideOrCentredWithoutText)
         {false, true, 74, 64, 0},
     };
     for (const Case& c : table) {
-        OvObject* d = make(std::string("SwitchDelegate { width: 200; height: 40; text: \"") + (c.text ? "Wi-Fi" : "") +
+        OvObject* d = make(std::string("SwitchDelegate { width: 200; height: 40; text: \"") +
+                           (c.text ? "Wi-Fi" : "") +
                            "\"; mirrored: " + (c.mirrored ? "true" : "false") + " }");
         ASSERT_TRUE(d);
-        const std::string what = std::string(c.text ? "text" : "empty") + (c.mirrored ? " mirrored" : "");
+        const std::string what =
+            std::string(c.text ? "text" : "empty") + (c.mirrored ? " mirrored" : "");
         EXPECT_EQ(number(d, "indicator.width"), 52) << what;
         EXPECT_EQ(number(d, "indicator.height"), 26) << what;
         EXPECT_EQ(number(d, "indicator.x"), c.x) << what;
@@ -37,22 +38,24 @@ TEST_P(SwitchDelegateTest, TrackSitsOnTheTrailingSideOrCentredWithoutText)
         EXPECT_EQ(number(d, "contentItem.leftPadding"), c.labelLeft) << what;
         EXPECT_EQ(number(d, "contentItem.rightPadding"), c.labelRight) << what;
         for (const char* part : {"indicator", "indicator.handle", "background"})
-            EXPECT_EQ(activeWords(object(d, part)), c.mirrored ? std::vector<std::string>{"mirrored"} : std::vector<std::string>{})
+            EXPECT_EQ(activeWords(object(d, part)), c.mirrored
+                                                        ? std::vector<std::string>{"mirrored"}
+                                                        : std::vector<std::string>{})
                 << what << " " << part;
     }
 }
 
-TEST_P(SwitchDelegateTest, ImplicitHeightCountsTheTrack)
-{
+TEST_P(SwitchDelegateTest, ImplicitHeightCountsTheTrack) {
     for (auto [content, height] : {std::pair{17.0, 38.0}, std::pair{30.0, 42.0}}) {
-        OvObject* d = make("SwitchDelegate { contentItem: Item { implicitHeight: " + std::to_string(content) + " } }");
+        OvObject* d =
+            make("SwitchDelegate { contentItem: Item { implicitHeight: " + std::to_string(content) +
+                 " } }");
         ASSERT_TRUE(d);
         EXPECT_EQ(number(d, "implicitHeight"), height) << content;
     }
 }
 
-TEST_P(SwitchDelegateTest, HandleIsClampedToTheTrack)
-{
+TEST_P(SwitchDelegateTest, HandleIsClampedToTheTrack) {
     struct Case {
         double position, x, dragPos;
     };
@@ -78,8 +81,7 @@ TEST_P(SwitchDelegateTest, HandleIsClampedToTheTrack)
     EXPECT_TRUE(std::isnan(number(d, "indicator.handle.x")));
 }
 
-TEST_P(SwitchDelegateTest, HandleGlidesUnlessPressed)
-{
+TEST_P(SwitchDelegateTest, HandleGlidesUnlessPressed) {
     // A delegate made checked settles with its handle in place, without a glide.
     OvObject* made = make("SwitchDelegate { checked: true }");
     ASSERT_TRUE(made);
@@ -104,8 +106,7 @@ TEST_P(SwitchDelegateTest, HandleGlidesUnlessPressed)
     EXPECT_EQ(shown(d, "checked"), "false");
 }
 
-TEST_P(SwitchDelegateTest, FiveBackgroundVariantsAndNoHighlightedOne)
-{
+TEST_P(SwitchDelegateTest, FiveBackgroundVariantsAndNoHighlightedOne) {
     struct Case {
         const char* settings;
         std::vector<std::string> words;
@@ -132,10 +133,10 @@ TEST_P(SwitchDelegateTest, FiveBackgroundVariantsAndNoHighlightedOne)
     EXPECT_EQ(pickedFile(object(d, "indicator.handle")), "switchdelegate-handle-pressed.png");
 }
 
-TEST_P(SwitchDelegateTest, ImagesTakeTheControlsFolder)
-{
+TEST_P(SwitchDelegateTest, ImagesTakeTheControlsFolder) {
     TemporaryFolder folder;
-    for (const char* file : {"switchdelegate-indicator.png", "switchdelegate-handle.png", "switchdelegate-background.9.png"})
+    for (const char* file : {"switchdelegate-indicator.png", "switchdelegate-handle.png",
+                             "switchdelegate-background.9.png"})
         folder.copyDefault(file);
     const char* parts[] = {"indicator", "indicator.handle", "background"};
     // Set on the track, the handle or the background only, the folder reaches none of the
@@ -145,13 +146,15 @@ TEST_P(SwitchDelegateTest, ImagesTakeTheControlsFolder)
         ASSERT_TRUE(d);
         set(object(d, holder), "Ostrel.path", "\"" + folder.path + "\"");
         for (const char* part : parts)
-            EXPECT_EQ(shown(d, std::string(part) + ".source").find(folder.path), std::string::npos) << holder << " " << part;
+            EXPECT_EQ(shown(d, std::string(part) + ".source").find(folder.path), std::string::npos)
+                << holder << " " << part;
     }
     OvObject* d = make("SwitchDelegate { }");
     ASSERT_TRUE(d);
     set(d, "Ostrel.path", "\"" + folder.path + "\"");
     for (const char* part : parts)
-        EXPECT_NE(shown(d, std::string(part) + ".source").find(folder.path), std::string::npos) << part;
+        EXPECT_NE(shown(d, std::string(part) + ".source").find(folder.path), std::string::npos)
+            << part;
 }
 
 } // namespace

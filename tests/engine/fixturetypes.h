@@ -70,8 +70,7 @@ class FixtureRewriter : public OvObject, public OvTevPropertyValueInterceptor {
     OV_OBJECT
 public:
     explicit FixtureRewriter(OvObject* parent = nullptr) : OvObject(parent) {}
-    void setTarget(OvObject* object, int propertyIndex) override
-    {
+    void setTarget(OvObject* object, int propertyIndex) override {
         m_object = object;
         m_index = propertyIndex;
     }

@@ -18,8 +18,7 @@ namespace {
 // A test fails on a warning it does not declare, and on engine messages it leaves in `messages`.
 class StyleImport : public MessageChecked<> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine.importPaths().append(OSTREL_BUILD_IMPORT_DIR);
         engine.setMessageHandler([this](const std::string& m) { messages.push_back(m); });
     }
@@ -27,16 +26,14 @@ protected:
         for (const std::string& m : messages)
             ADD_FAILURE() << "engine message no check took: " << m;
     }
-    OvObject* make(const std::string& source)
-    {
+    OvObject* make(const std::string& source) {
         std::string error;
         OvObject* root = engine.createFromSource(source, OvUrl("file:///styled/doc.tev"), error);
         EXPECT_TRUE(root) << error;
         owned.reset(root);
         return root;
     }
-    std::string print(OvObject* scope, const char* expression)
-    {
+    std::string print(OvObject* scope, const char* expression) {
         OvTevValue v;
         std::string error;
         if (!engine.evaluate(scope, expression, v, error)) return "error: " + error;
@@ -50,8 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(StyleImport, AttachedStyleFollowsTheItemTree)
-{
+TEST_F(StyleImport, AttachedStyleFollowsTheItemTree) {
     OvObject* root = make(R"(import OrvaSorn
 import OrvaSorn.Controls.Ostrel
 Item {
@@ -70,19 +66,22 @@ Item {
     EXPECT_EQ(print(root, "own.Ostrel.path"), "\":/mine\"");
 
     std::string error;
-    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path", OvTevValue(u"/opt/img"), error)) << error;
+    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path",
+                                   OvTevValue(u"/opt/img"), error))
+        << error;
     EXPECT_EQ(print(root, "inner.Ostrel.url"), "file:///opt/img/");
     EXPECT_EQ(print(root, "top.Ostrel.url"), builtIn);
     EXPECT_EQ(print(root, "seen"), "file:///opt/img/"); // the binding followed pathChanged
     EXPECT_EQ(print(root, "own.Ostrel.url"), "pak:/mine/");
     // Assigning undefined resets the path: the parent's is taken again.
-    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path", OvTevValue(), error)) << error;
+    ASSERT_TRUE(
+        engine.setProperty(engine.objectById(root, "middle"), "Ostrel.path", OvTevValue(), error))
+        << error;
     EXPECT_EQ(print(root, "seen"), builtIn);
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
-TEST_F(StyleImport, TypesOfTheModuleResolveIntoTheResources)
-{
+TEST_F(StyleImport, TypesOfTheModuleResolveIntoTheResources) {
     OvObject* root = make("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem { }\n");
     // The module's description sends its files into the compiled-in resources.
     std::string error;
@@ -94,38 +93,40 @@ TEST_F(StyleImport, TypesOfTheModuleResolveIntoTheResources)
 }
 
 // An import of a version the module does not have fails on the import, not on a type.
-TEST_F(StyleImport, AnAbsentModuleVersionIsNamed)
-{
+TEST_F(StyleImport, AnAbsentModuleVersionIsNamed) {
     for (const char* version : {"99.0", "3.0", "6.7"}) {
         std::string error;
         std::unique_ptr<OvObject> root(engine.createFromSource(
-            std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") + version + "\nButton { }\n",
+            std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") + version +
+                "\nButton { }\n",
             OvUrl("file:///styled/doc.tev"), error));
         EXPECT_EQ(root, nullptr) << version;
-        EXPECT_EQ(error, std::string("/styled/doc.tev: module \"OrvaSorn.Controls.Ostrel\" version ") + version +
-                             " is not installed");
+        EXPECT_EQ(error,
+                  std::string("/styled/doc.tev: module \"OrvaSorn.Controls.Ostrel\" version ") +
+                      version + " is not installed");
     }
 }
 
-TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason)
-{
+TEST_F(StyleImport, ADamagedPluginIsRefusedWithItsReason) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(::testing::TempDir()) / ("ostrel-damaged-import-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("ostrel-damaged-import-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "Damaged/Mod");
-    std::ofstream(dir / "Damaged/Mod/tevdir") << "module Damaged.Mod\nplugin damaged\nclassname X\n";
+    std::ofstream(dir / "Damaged/Mod/tevdir")
+        << "module Damaged.Mod\nplugin damaged\nclassname X\n";
     std::ofstream(dir / "Damaged/Mod/libdamaged.so") << "not a library";
     engine.importPaths().prepend(dir.string());
     std::string error;
-    OvObject* o = engine.createFromSource("import Damaged.Mod\nimport OrvaSorn\nItem { }\n", OvUrl("file:///d/doc.tev"), error);
+    OvObject* o = engine.createFromSource("import Damaged.Mod\nimport OrvaSorn\nItem { }\n",
+                                          OvUrl("file:///d/doc.tev"), error);
     EXPECT_EQ(o, nullptr);
     EXPECT_NE(error.find("module \"Damaged.Mod\": "), std::string::npos) << error;
     EXPECT_NE(error.find("libdamaged.so"), std::string::npos) << error;
     fs::remove_all(dir);
 }
 
-TEST_F(StyleImport, AttachedParentFollowsParentItems)
-{
+TEST_F(StyleImport, AttachedParentFollowsParentItems) {
     // `moved` is written inside `plain` but shown inside `styled`.
     for (const char* folder : {"styled", "plain"})
         expectMessage("image folder /" + std::string(folder) +
@@ -139,8 +140,11 @@ Item {
     EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///styled/");
     std::string error;
     OvObject* plain = engine.objectById(root, "plain");
-    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "moved"), "parent", OvTevValue(OvTevObjectRef{plain}), error)) << error;
-    EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///styled/"); // no style object above: it keeps its path
+    ASSERT_TRUE(engine.setProperty(engine.objectById(root, "moved"), "parent",
+                                   OvTevValue(OvTevObjectRef{plain}), error))
+        << error;
+    EXPECT_EQ(print(root, "moved.Ostrel.url"),
+              "file:///styled/"); // no style object above: it keeps its path
     ASSERT_TRUE(engine.setProperty(plain, "Ostrel.path", OvTevValue(u"/plain"), error)) << error;
     EXPECT_EQ(print(root, "moved.Ostrel.url"), "file:///plain/");
 }
@@ -153,17 +157,17 @@ struct VersionCase {
 
 class StyleImportVersion : public StyleImport, public ::testing::WithParamInterface<VersionCase> {};
 
-TEST_P(StyleImportVersion, OstrelResolvesFromTheVersionItWasAddedIn)
-{
-    OvObject* root = make(std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") + GetParam().version +
-                          "\nItem { property url seen: Ostrel.url }\n");
+TEST_P(StyleImportVersion, OstrelResolvesFromTheVersionItWasAddedIn) {
+    OvObject* root = make(std::string("import OrvaSorn\nimport OrvaSorn.Controls.Ostrel ") +
+                          GetParam().version + "\nItem { property url seen: Ostrel.url }\n");
     ASSERT_NE(root, nullptr);
     if (GetParam().resolves) {
         EXPECT_EQ(print(root, "seen"), "pak:/orva/imports/OrvaSorn/Controls/Ostrel/images/");
         EXPECT_TRUE(messages.empty()) << messages.front();
     } else {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages.front().find("Ostrel is not a type"), std::string::npos) << messages.front();
+        EXPECT_NE(messages.front().find("Ostrel is not a type"), std::string::npos)
+            << messages.front();
         messages.clear();
     }
 }

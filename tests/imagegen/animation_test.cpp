@@ -16,7 +16,7 @@ using namespace imageset;
 namespace {
 
 struct AnimationCase {
-    const char *base;
+    const char* base;
     int width, height; // 1x canvas
     int frameMs;
     bool alphaFlag;
@@ -29,22 +29,19 @@ const AnimationCase animations[] = {
 
 using DemuxPtr = std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)>;
 
-DemuxPtr demux(const std::vector<std::uint8_t> &bytes)
-{
+DemuxPtr demux(const std::vector<std::uint8_t>& bytes) {
     WebPData data{bytes.data(), bytes.size()};
     return DemuxPtr(WebPDemux(&data), WebPDemuxDelete);
 }
 
 // Frame `index` (0-based) decoded to RGBA.
-orva::ostrel::RgbaImage frame(const std::vector<std::uint8_t> &bytes, int index)
-{
+orva::ostrel::RgbaImage frame(const std::vector<std::uint8_t>& bytes, int index) {
     orva::ostrel::RgbaImage image;
     auto d = demux(bytes);
     WebPIterator it;
-    if (!d || !WebPDemuxGetFrame(d.get(), index + 1, &it))
-        return image;
+    if (!d || !WebPDemuxGetFrame(d.get(), index + 1, &it)) return image;
     int w = 0, h = 0;
-    std::uint8_t *rgba = WebPDecodeRGBA(it.fragment.bytes, it.fragment.size, &w, &h);
+    std::uint8_t* rgba = WebPDecodeRGBA(it.fragment.bytes, it.fragment.size, &w, &h);
     WebPDemuxReleaseIterator(&it);
     if (rgba) {
         image.width = w;
@@ -57,9 +54,8 @@ orva::ostrel::RgbaImage frame(const std::vector<std::uint8_t> &bytes, int index)
 
 } // namespace
 
-TEST(ImageSetAnimations, ChunksFramesAndTiming)
-{
-    for (const AnimationCase &a : animations) {
+TEST(ImageSetAnimations, ChunksFramesAndTiming) {
+    for (const AnimationCase& a : animations) {
         for (int scale = 1; scale <= 4; ++scale) {
             const std::string name = fileName(a.base, "", Kind::Animation, scale);
             SCOPED_TRACE(name);
@@ -70,7 +66,8 @@ TEST(ImageSetAnimations, ChunksFramesAndTiming)
             EXPECT_EQ(std::memcmp(bytes.data() + 8, "WEBPVP8X", 8), 0);
             EXPECT_EQ(std::memcmp(bytes.data() + 30, "ANIM", 4), 0);
             const std::uint8_t animParams[6] = {0xff, 0xff, 0xff, 0xff, 0, 0};
-            EXPECT_EQ(std::memcmp(bytes.data() + 38, animParams, 6), 0) << "background and loop count";
+            EXPECT_EQ(std::memcmp(bytes.data() + 38, animParams, 6), 0)
+                << "background and loop count";
 
             auto d = demux(bytes);
             ASSERT_TRUE(d);
@@ -78,7 +75,8 @@ TEST(ImageSetAnimations, ChunksFramesAndTiming)
             EXPECT_TRUE(flags & ANIMATION_FLAG);
             EXPECT_EQ(bool(flags & ALPHA_FLAG), a.alphaFlag);
             EXPECT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_CANVAS_WIDTH), std::uint32_t(a.width * scale));
-            EXPECT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_CANVAS_HEIGHT), std::uint32_t(a.height * scale));
+            EXPECT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_CANVAS_HEIGHT),
+                      std::uint32_t(a.height * scale));
             EXPECT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_LOOP_COUNT), 0u);
             EXPECT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_BACKGROUND_COLOR), 0xffffffffu);
             ASSERT_EQ(WebPDemuxGetI(d.get(), WEBP_FF_FRAME_COUNT), 30u);
@@ -96,7 +94,8 @@ TEST(ImageSetAnimations, ChunksFramesAndTiming)
                 EXPECT_EQ(it.dispose_method, WEBP_MUX_DISPOSE_BACKGROUND);
                 EXPECT_EQ(it.blend_method, WEBP_MUX_BLEND);
                 WebPBitstreamFeatures features;
-                ASSERT_EQ(WebPGetFeatures(it.fragment.bytes, it.fragment.size, &features), VP8_STATUS_OK);
+                ASSERT_EQ(WebPGetFeatures(it.fragment.bytes, it.fragment.size, &features),
+                          VP8_STATUS_OK);
                 EXPECT_EQ(features.format, 2) << "lossless";
             } while (WebPDemuxNextFrame(&it));
             WebPDemuxReleaseIterator(&it);
@@ -107,10 +106,10 @@ TEST(ImageSetAnimations, ChunksFramesAndTiming)
 
 // The spoke at the head is opaque; each spoke t degrees behind it has alpha 255 x (1 - t/360),
 // at least 51.
-TEST(ImageSetAnimations, BusySpokesFadeBehindTheHead)
-{
+TEST(ImageSetAnimations, BusySpokesFadeBehindTheHead) {
     for (int scale : {1, 4}) {
-        const auto bytes = readFile(fileName("busyindicator-animation", "", Kind::Animation, scale));
+        const auto bytes =
+            readFile(fileName("busyindicator-animation", "", Kind::Animation, scale));
         for (int k : {0, 7}) {
             const auto image = frame(bytes, k);
             ASSERT_EQ(image.width, 40 * scale);
@@ -122,8 +121,10 @@ TEST(ImageSetAnimations, BusySpokesFadeBehindTheHead)
                 const double behind = std::fmod(12.0 * k - 30.0 * spoke + 720.0, 360.0);
                 const int expected = int(std::lround(255 * std::max(0.2, 1 - behind / 360)));
                 const Rgba p = pixel(image, x, y);
-                EXPECT_NEAR(p.a, expected, 1) << "scale " << scale << " frame " << k << " spoke " << spoke;
-                EXPECT_EQ((Rgba{p.r, p.g, p.b, 255}), hex(0x4fc1e9)) << "frame " << k << " spoke " << spoke;
+                EXPECT_NEAR(p.a, expected, 1)
+                    << "scale " << scale << " frame " << k << " spoke " << spoke;
+                EXPECT_EQ((Rgba{p.r, p.g, p.b, 255}), hex(0x4fc1e9))
+                    << "frame " << k << " spoke " << spoke;
             }
             // The centre and the corners stay transparent.
             EXPECT_EQ(pixel(image, 20 * scale, 20 * scale).a, 0);
@@ -134,8 +135,7 @@ TEST(ImageSetAnimations, BusySpokesFadeBehindTheHead)
 
 // Opaque stripes, 23 accent and 22 lighter pixels along a row, leaning one pixel per row and
 // moving 1.5 pixels left per frame.
-TEST(ImageSetAnimations, ProgressStripesMoveLeft)
-{
+TEST(ImageSetAnimations, ProgressStripesMoveLeft) {
     for (int scale : {1, 2}) {
         const auto bytes = readFile(fileName("progressbar-animation", "", Kind::Animation, scale));
         for (int k : {0, 10, 29}) {
@@ -146,7 +146,8 @@ TEST(ImageSetAnimations, ProgressStripesMoveLeft)
                 for (int x = 0; x < image.width; ++x) {
                     const Rgba p = pixel(image, x, y);
                     ASSERT_EQ(p.a, 255);
-                    const double u = std::fmod((x + 0.5) / scale - (y + 0.5) / scale + 1.5 * k + 450, 45);
+                    const double u =
+                        std::fmod((x + 0.5) / scale - (y + 0.5) / scale + 1.5 * k + 450, 45);
                     if (u > 1 && u < 22) {
                         EXPECT_EQ(p, hex(0x4fc1e9)) << x << "," << y << " frame " << k;
                         ++accent;

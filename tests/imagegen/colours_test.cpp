@@ -9,27 +9,24 @@ using namespace imageset;
 namespace {
 
 struct ColourCase {
-    const char *file; // at 1x; checked at all four scales
+    const char* file; // at 1x; checked at all four scales
     std::optional<Rgba> colour;
 };
 
-Kind kindOf(std::string_view file)
-{
+Kind kindOf(std::string_view file) {
     return file.ends_with(".9.png") ? Kind::NinePatch : Kind::Plain;
 }
 
-std::string atScale(std::string_view file, int scale)
-{
-    if (scale == 1)
-        return std::string(file);
+std::string atScale(std::string_view file, int scale) {
+    if (scale == 1) return std::string(file);
     const std::size_t dot = file.find('.');
-    return std::string(file.substr(0, dot)) + "@" + std::to_string(scale) + "x" + std::string(file.substr(dot));
+    return std::string(file.substr(0, dot)) + "@" + std::to_string(scale) + "x" +
+           std::string(file.substr(dot));
 }
 
 } // namespace
 
-TEST(ImageSetColours, MainColoursOfASample)
-{
+TEST(ImageSetColours, MainColoursOfASample) {
     const std::optional<Rgba> transparent;
     const ColourCase cases[] = {
         {"button-background.9.png", hex(0xaab2bd)},
@@ -103,7 +100,7 @@ TEST(ImageSetColours, MainColoursOfASample)
         {"groupbox-title.9.png", transparent},
         {"dialogbuttonbox-background.9.png", transparent},
     };
-    for (const ColourCase &c : cases) {
+    for (const ColourCase& c : cases) {
         for (int scale = 1; scale <= 4; ++scale) {
             const std::string name = atScale(c.file, scale);
             const auto colour = mainColour(picture(loadPng(name), kindOf(c.file)));
@@ -116,8 +113,7 @@ TEST(ImageSetColours, MainColoursOfASample)
 }
 
 // The overlays and the tool separator are translucent: every drawn pixel has the exact colour.
-TEST(ImageSetColours, TranslucentFlatColours)
-{
+TEST(ImageSetColours, TranslucentFlatColours) {
     const ColourCase cases[] = {
         {"popup-overlay.png", hex(0x434a57, 38)},
         {"popup-overlay-modal.png", hex(0x444a54, 128)},
@@ -125,7 +121,7 @@ TEST(ImageSetColours, TranslucentFlatColours)
         {"drawer-overlay.png", hex(0x434a57, 38)},
         {"toolseparator-separator-vertical.9.png", hex(0xffffff, 51)},
     };
-    for (const ColourCase &c : cases) {
+    for (const ColourCase& c : cases) {
         for (int scale = 1; scale <= 4; ++scale) {
             const std::string name = atScale(c.file, scale);
             const auto image = picture(loadPng(name), kindOf(c.file));
@@ -133,8 +129,7 @@ TEST(ImageSetColours, TranslucentFlatColours)
             for (int y = 0; y < image.height; ++y) {
                 for (int x = 0; x < image.width; ++x) {
                     const Rgba p = pixel(image, x, y);
-                    if (p.a == 0)
-                        continue;
+                    if (p.a == 0) continue;
                     ++drawn;
                     EXPECT_EQ(toString(p), toString(*c.colour)) << name << " at " << x << "," << y;
                 }
@@ -144,11 +139,11 @@ TEST(ImageSetColours, TranslucentFlatColours)
     }
 }
 
-TEST(ImageSetColours, MetricsOnlyPicturesAreEmptyAtEveryScale)
-{
-    for (const char *file : {"button-background-flat.9.png", "button-background-flat-disabled.9.png",
-                             "button-background-flat-highlighted.9.png", "dialogbuttonbox-background.9.png",
-                             "groupbox-title.9.png", "menuitem-background.9.png"}) {
+TEST(ImageSetColours, MetricsOnlyPicturesAreEmptyAtEveryScale) {
+    for (const char* file :
+         {"button-background-flat.9.png", "button-background-flat-disabled.9.png",
+          "button-background-flat-highlighted.9.png", "dialogbuttonbox-background.9.png",
+          "groupbox-title.9.png", "menuitem-background.9.png"}) {
         for (int scale = 1; scale <= 4; ++scale) {
             const std::string name = atScale(file, scale);
             const auto image = picture(loadPng(name), Kind::NinePatch);
@@ -162,9 +157,8 @@ TEST(ImageSetColours, MetricsOnlyPicturesAreEmptyAtEveryScale)
 
 // Twin bases hold the same pictures for every variant they share; some variants of one base
 // are the same picture under another name.
-TEST(ImageSetColours, TwinsArePixelIdentical)
-{
-    const std::pair<const char *, const char *> twinBases[] = {
+TEST(ImageSetColours, TwinsArePixelIdentical) {
+    const std::pair<const char*, const char*> twinBases[] = {
         {"checkbox-indicator", "checkdelegate-indicator"},
         {"checkbox-indicator", "menuitem-indicator"},
         {"radiobutton-indicator", "radiodelegate-indicator"},
@@ -188,10 +182,9 @@ TEST(ImageSetColours, TwinsArePixelIdentical)
     std::vector<std::pair<std::string, std::string>> pairs;
     for (auto [a, b] : twinBases) {
         int shared = 0;
-        for (const auto &va : expectedVariants()) {
-            if (va.base != a)
-                continue;
-            for (const auto &vb : expectedVariants()) {
+        for (const auto& va : expectedVariants()) {
+            if (va.base != a) continue;
+            for (const auto& vb : expectedVariants()) {
                 if (vb.base == b && vb.states == va.states) {
                     ++shared;
                     for (int scale = 1; scale <= 4; ++scale)
@@ -202,9 +195,8 @@ TEST(ImageSetColours, TwinsArePixelIdentical)
         }
         EXPECT_GT(shared, 0) << a << " / " << b;
     }
-    for (const auto &v : expectedVariants()) {
-        if (v.base != "delaybutton-background" || v.states == "focused")
-            continue;
+    for (const auto& v : expectedVariants()) {
+        if (v.base != "delaybutton-background" || v.states == "focused") continue;
         const std::string states = v.states == "disabled-checked" ? "checked-disabled" : v.states;
         for (int scale = 1; scale <= 4; ++scale)
             pairs.emplace_back(fileName(v.base, v.states, v.kind, scale),
@@ -215,23 +207,24 @@ TEST(ImageSetColours, TwinsArePixelIdentical)
                            fileName("button-background", "pressed", Kind::NinePatch, scale));
         pairs.emplace_back(fileName("itemdelegate-background", "", Kind::NinePatch, scale),
                            fileName("itemdelegate-background", "hovered", Kind::NinePatch, scale));
-        for (const char *states : {"checked", "checked-focused", "checked-hovered", "disabled-checked", "focused",
-                                   "hovered"})
+        for (const char* states : {"checked", "checked-focused", "checked-hovered",
+                                   "disabled-checked", "focused", "hovered"})
             pairs.emplace_back(fileName("toolbutton-background", "pressed", Kind::NinePatch, scale),
                                fileName("toolbutton-background", states, Kind::NinePatch, scale));
     }
-    for (const auto &[a, b] : pairs) {
+    for (const auto& [a, b] : pairs) {
         const auto ia = loadPng(a), ib = loadPng(b);
-        EXPECT_TRUE(ia.width == ib.width && ia.height == ib.height && ia.pixels == ib.pixels) << a << " vs " << b;
+        EXPECT_TRUE(ia.width == ib.width && ia.height == ib.height && ia.pixels == ib.pixels)
+            << a << " vs " << b;
     }
 }
 
 // Colours and shapes stay the same across scales: the 1x picture and the others, sampled at
 // the same logical points away from edges, agree.
-TEST(ImageSetColours, HigherScalesShowTheSamePicture)
-{
-    for (const char *file : {"checkbox-indicator-checked.png", "spinbox-indicator-up-editable.9.png",
-                             "combobox-indicator-editable.png", "switch-indicator-checked.png"}) {
+TEST(ImageSetColours, HigherScalesShowTheSamePicture) {
+    for (const char* file :
+         {"checkbox-indicator-checked.png", "spinbox-indicator-up-editable.9.png",
+          "combobox-indicator-editable.png", "switch-indicator-checked.png"}) {
         const Kind kind = kindOf(file);
         const auto one = picture(loadPng(file), kind);
         for (int scale = 2; scale <= 4; ++scale) {
@@ -240,7 +233,8 @@ TEST(ImageSetColours, HigherScalesShowTheSamePicture)
             for (int y = 0; y < one.height; ++y) {
                 for (int x = 0; x < one.width; ++x) {
                     ++total;
-                    agreeing += pixel(one, x, y) == pixel(big, x * scale + scale / 2, y * scale + scale / 2);
+                    agreeing += pixel(one, x, y) ==
+                                pixel(big, x * scale + scale / 2, y * scale + scale / 2);
                 }
             }
             // Anti-aliased edges may differ; the flat areas must not.

@@ -12,8 +12,7 @@ using orva::ostrel::readNinePatchMarks;
 namespace {
 
 // The border pixels without the corners.
-std::vector<Rgba> borderPixels(const orva::ostrel::RgbaImage &image)
-{
+std::vector<Rgba> borderPixels(const orva::ostrel::RgbaImage& image) {
     std::vector<Rgba> out;
     for (int x = 1; x + 1 < image.width; ++x) {
         out.push_back(pixel(image, x, 0));
@@ -26,16 +25,14 @@ std::vector<Rgba> borderPixels(const orva::ostrel::RgbaImage &image)
     return out;
 }
 
-std::vector<Rgba> corners(const orva::ostrel::RgbaImage &image)
-{
+std::vector<Rgba> corners(const orva::ostrel::RgbaImage& image) {
     const int r = image.width - 1, b = image.height - 1;
     return {pixel(image, 0, 0), pixel(image, r, 0), pixel(image, 0, b), pixel(image, r, b)};
 }
 
 } // namespace
 
-TEST(ImageSetEdgeCases, ButtonBackgroundAt2xReadsInItsOwnPixels)
-{
+TEST(ImageSetEdgeCases, ButtonBackgroundAt2xReadsInItsOwnPixels) {
     const auto marks = readNinePatchMarks(loadPng("button-background@2x.9.png"), 2);
     ASSERT_TRUE(marks.contentColumns && marks.contentRows);
     // 24, 12, 24, 12 file pixels from the edges, 12, 6, 12, 6 at scale 2.
@@ -47,14 +44,13 @@ TEST(ImageSetEdgeCases, ButtonBackgroundAt2xReadsInItsOwnPixels)
     EXPECT_EQ(marks.height, 32);
 }
 
-TEST(ImageSetEdgeCases, DialogButtonBoxMarksAreTranslucent)
-{
+TEST(ImageSetEdgeCases, DialogButtonBoxMarksAreTranslucent) {
     for (int scale = 1; scale <= 4; ++scale) {
-        const auto image = loadPng(fileName("dialogbuttonbox-background", "", Kind::NinePatch, scale));
+        const auto image =
+            loadPng(fileName("dialogbuttonbox-background", "", Kind::NinePatch, scale));
         int marked = 0;
-        for (const Rgba &p : borderPixels(image)) {
-            if (p.a == 0)
-                continue;
+        for (const Rgba& p : borderPixels(image)) {
+            if (p.a == 0) continue;
             EXPECT_EQ(p, (Rgba{0, 0, 0, 230}));
             ++marked;
         }
@@ -66,19 +62,18 @@ TEST(ImageSetEdgeCases, DialogButtonBoxMarksAreTranslucent)
     }
 }
 
-TEST(ImageSetEdgeCases, DrawerShadowInTheBorderIsNoMark)
-{
-    for (const char *side : {"top", "left", "right", "bottom"}) {
+TEST(ImageSetEdgeCases, DrawerShadowInTheBorderIsNoMark) {
+    for (const char* side : {"top", "left", "right", "bottom"}) {
         for (int scale = 1; scale <= 4; ++scale) {
             const std::string name = fileName("drawer-background", side, Kind::NinePatch, scale);
             SCOPED_TRACE(name);
             const auto image = loadPng(name);
             int faint = 0;
-            for (const Rgba &p : borderPixels(image))
+            for (const Rgba& p : borderPixels(image))
                 faint += p.a >= 1 && p.a <= 26;
             EXPECT_GT(faint, 0);
             int faintCorners = 0;
-            for (const Rgba &p : corners(image)) {
+            for (const Rgba& p : corners(image)) {
                 EXPECT_LE(p.a, 26);
                 faintCorners += p.a >= 1;
             }
@@ -92,18 +87,15 @@ TEST(ImageSetEdgeCases, DrawerShadowInTheBorderIsNoMark)
     EXPECT_EQ(right.contentColumns, (MarkSpan{10, 46}));
 }
 
-TEST(ImageSetEdgeCases, DrawerRightAndBottomMarksAreAlmostOpaque)
-{
-    for (const char *side : {"right", "bottom"}) {
+TEST(ImageSetEdgeCases, DrawerRightAndBottomMarksAreAlmostOpaque) {
+    for (const char* side : {"right", "bottom"}) {
         for (int scale = 1; scale <= 4; ++scale) {
             const auto image = loadPng(fileName("drawer-background", side, Kind::NinePatch, scale));
             std::set<int> alphas, reds;
-            for (const Rgba &p : borderPixels(image)) {
-                if (p.a < 128)
-                    continue;
+            for (const Rgba& p : borderPixels(image)) {
+                if (p.a < 128) continue;
                 alphas.insert(p.a);
-                if (p.r > 0)
-                    reds.insert(p.r);
+                if (p.r > 0) reds.insert(p.r);
             }
             EXPECT_EQ(alphas, (std::set<int>{230, 232})) << side << " " << scale;
             EXPECT_TRUE(reds.count(255) && reds.count(254)) << side << " " << scale;
@@ -112,8 +104,7 @@ TEST(ImageSetEdgeCases, DrawerRightAndBottomMarksAreAlmostOpaque)
     }
 }
 
-TEST(ImageSetEdgeCases, MenuBackgroundRedCornerChangesNothing)
-{
+TEST(ImageSetEdgeCases, MenuBackgroundRedCornerChangesNothing) {
     for (int scale = 1; scale <= 4; ++scale) {
         const auto image = loadPng(fileName("menu-background", "", Kind::NinePatch, scale));
         EXPECT_EQ(pixel(image, 0, image.height - 1), (Rgba{255, 0, 0, 255})) << scale;
@@ -123,14 +114,14 @@ TEST(ImageSetEdgeCases, MenuBackgroundRedCornerChangesNothing)
     }
 }
 
-TEST(ImageSetEdgeCases, SpinBoxHalfPixelPaddings)
-{
+TEST(ImageSetEdgeCases, SpinBoxHalfPixelPaddings) {
     struct Case {
         int scale;
         int filePixels; // left and right padding in the file's own pixels
         bool halfPixelEnds;
     };
-    for (const Case &c : {Case{1, 15, true}, Case{2, 29, false}, Case{3, 44, true}, Case{4, 58, false}}) {
+    for (const Case& c :
+         {Case{1, 15, true}, Case{2, 29, false}, Case{3, 44, true}, Case{4, 58, false}}) {
         const auto image = loadPng(fileName("spinbox-background", "", Kind::NinePatch, c.scale));
         const auto marks = readNinePatchMarks(image, c.scale);
         EXPECT_DOUBLE_EQ(marks.paddings.left * c.scale, c.filePixels) << c.scale;
@@ -146,8 +137,7 @@ TEST(ImageSetEdgeCases, SpinBoxHalfPixelPaddings)
     }
 }
 
-TEST(ImageSetEdgeCases, NoContentBoxReadsAsZeroPaddings)
-{
+TEST(ImageSetEdgeCases, NoContentBoxReadsAsZeroPaddings) {
     const auto marks = readNinePatchMarks(loadPng("slider-background-horizontal.9.png"), 1);
     EXPECT_FALSE(marks.contentColumns || marks.contentRows);
     EXPECT_EQ(marks.paddings, Margins{});

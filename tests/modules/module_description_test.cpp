@@ -10,17 +10,15 @@
 #include <unistd.h>
 
 namespace {
-std::string readFile(const char* path)
-{
+std::string readFile(const char* path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
-}
+} // namespace
 
-TEST(ModuleDescription, TheStyleModule)
-{
+TEST(ModuleDescription, TheStyleModule) {
     std::string error;
     auto d = OvTevModuleDescription::parse(readFile(OSTREL_MODULE_TEVDIR), &error);
     ASSERT_TRUE(d) << error;
@@ -38,9 +36,15 @@ TEST(ModuleDescription, TheStyleModule)
         int major, minor; // -1: not offered
     };
     const Case cases[] = {
-        {"Button", "", 6, 0},       {"Button", "2.5", 2, 0},     {"Button", "6", 6, 0},
-        {"DelayButton", "2.1", -1, -1}, {"DelayButton", "2.2", 2, 2}, {"SplitView", "2", 2, 13},
-        {"HorizontalHeaderView", "2.14", -1, -1}, {"Button", "5", -1, -1}, {"NoSuchType", "", -1, -1},
+        {"Button", "", 6, 0},
+        {"Button", "2.5", 2, 0},
+        {"Button", "6", 6, 0},
+        {"DelayButton", "2.1", -1, -1},
+        {"DelayButton", "2.2", 2, 2},
+        {"SplitView", "2", 2, 13},
+        {"HorizontalHeaderView", "2.14", -1, -1},
+        {"Button", "5", -1, -1},
+        {"NoSuchType", "", -1, -1},
     };
     for (const Case& c : cases) {
         const auto* t = d->findType(c.type, *OvTevVersion::parse(c.import));
@@ -53,12 +57,12 @@ TEST(ModuleDescription, TheStyleModule)
         EXPECT_EQ(t->version.minor, c.minor) << c.type << " " << c.import;
     }
     // `prefer` sends every file of the module into the compiled-in resources.
-    EXPECT_EQ(d->typeUrl("Button", {}).toString().toStdString(), "pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
+    EXPECT_EQ(d->typeUrl("Button", {}).toString().toStdString(),
+              "pak:/orva/imports/OrvaSorn/Controls/Ostrel/Button.tev");
     EXPECT_TRUE(d->typeUrl("Nope", {}).isEmpty());
 }
 
-TEST(ModuleDescription, BrokenTextNamesTheLine)
-{
+TEST(ModuleDescription, BrokenTextNamesTheLine) {
     struct Case {
         const char* text;
         const char* error;
@@ -77,16 +81,18 @@ TEST(ModuleDescription, BrokenTextNamesTheLine)
     }
 }
 
-TEST(ModuleDescription, ImportPathsSearchInOrder)
-{
+TEST(ModuleDescription, ImportPathsSearchInOrder) {
     namespace fs = std::filesystem;
     // One folder per process: suites of several build trees may run at once.
-    const fs::path root = fs::path(::testing::TempDir()) / ("ostrel-import-paths-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::path(::testing::TempDir()) / ("ostrel-import-paths-" + std::to_string(::getpid()));
     fs::remove_all(root);
-    for (const char* dir : {"first/My/Mod", "second/My/Mod"}) fs::create_directories(root / dir);
+    for (const char* dir : {"first/My/Mod", "second/My/Mod"})
+        fs::create_directories(root / dir);
     std::ofstream(root / "second/My/Mod/tevdir") << "module My.Mod\nThing 1.0 Thing.tev\n";
 
-    ::setenv("ORVA_TEV_IMPORT_PATH", ((root / "first").string() + ":" + (root / "second").string()).c_str(), 1);
+    ::setenv("ORVA_TEV_IMPORT_PATH",
+             ((root / "first").string() + ":" + (root / "second").string()).c_str(), 1);
     OvTevImportPaths paths = OvTevImportPaths::fromEnvironment("/nonexistent/default");
     ::unsetenv("ORVA_TEV_IMPORT_PATH");
     ASSERT_EQ(paths.directories().size(), 3u);
@@ -95,7 +101,8 @@ TEST(ModuleDescription, ImportPathsSearchInOrder)
     std::string error;
     auto d = paths.find("My.Mod", &error);
     ASSERT_TRUE(d) << error;
-    EXPECT_EQ(d->typeUrl("Thing", {}).toLocalFile().toStdString(), (root / "second/My/Mod/Thing.tev").string());
+    EXPECT_EQ(d->typeUrl("Thing", {}).toLocalFile().toStdString(),
+              (root / "second/My/Mod/Thing.tev").string());
 
     std::ofstream(root / "first/My/Mod/tevdir") << "module Other.Mod\n";
     EXPECT_FALSE(paths.find("My.Mod", &error));

@@ -32,16 +32,17 @@ class Configuration : public testing::TestWithParam<ConfigurationCase> {};
 } // namespace
 
 // Runs in the child: checks the first style object and a later one against the expectations.
-TEST(ConfigurationChild, Check)
-{
+TEST(ConfigurationChild, Check) {
     const char* expectedPath = std::getenv("OSTREL_EXPECT_PATH");
     const char* expectedUrl = std::getenv("OSTREL_EXPECT_URL");
-    if (!expectedPath || !expectedUrl) GTEST_SKIP() << "runs only as the child of a Configuration case";
+    if (!expectedPath || !expectedUrl)
+        GTEST_SKIP() << "runs only as the child of a Configuration case";
 
     OvObject host;
     int notified = 0;
     OvSornOstrelStyle* first = OvSornOstrelStyle::createAttached(&host);
-    OvObject::connect(first, first->metaObject()->indexOfSignal("pathChanged"), nullptr, [&](void**) { ++notified; });
+    OvObject::connect(first, first->metaObject()->indexOfSignal("pathChanged"), nullptr,
+                      [&](void**) { ++notified; });
     EXPECT_EQ(first->path().toStdString(), expectedPath);
     EXPECT_EQ(first->url().toString().toStdString(), expectedUrl);
     EXPECT_FALSE(first->hasExplicitPath());
@@ -55,21 +56,23 @@ TEST(ConfigurationChild, Check)
     EXPECT_EQ(notified, 0);
 }
 
-TEST_P(Configuration, InAFreshProcess)
-{
+TEST_P(Configuration, InAFreshProcess) {
     const ConfigurationCase& c = GetParam();
     EnvironmentChanges env = {{"ORVA_SORN_CONTROLS_OSTREL_PATH", c.variable},
                               {"ORVA_SORN_CONTROLS_CONF", std::nullopt},
                               {"OSTREL_EXPECT_PATH", c.expectedPath}};
     const std::string url =
-        c.url ? c.url : OvUrl::fromLocalFile(OvString::fromUtf8(c.expectedPath)).toString().toStdString();
+        c.url ? c.url
+              : OvUrl::fromLocalFile(OvString::fromUtf8(c.expectedPath)).toString().toStdString();
     env.push_back({"OSTREL_EXPECT_URL", url});
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / (std::string(c.name) + ".conf");
+    const std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) / (std::string(c.name) + ".conf");
     if (c.settings) {
         std::ofstream(file) << *c.settings;
         env.push_back({"ORVA_SORN_CONTROLS_CONF", file.string()});
     }
-    const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"}, env);
+    const ChildResult child =
+        runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"}, env);
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     std::filesystem::remove(file);
@@ -81,24 +84,34 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigurationCase{"NothingConfigured", std::nullopt, std::nullopt, builtIn, builtIn},
         ConfigurationCase{"Variable", "/opt/img", std::nullopt, "/opt/img/", nullptr},
         ConfigurationCase{"VariableWithSlash", "/opt/img/", std::nullopt, "/opt/img/", nullptr},
-        ConfigurationCase{"VariableUtf8", "/opt/\xc3\xafmg", std::nullopt, "/opt/\xc3\xafmg/", nullptr},
-        ConfigurationCase{"VariableResourcePath", ":/themes/dark", std::nullopt, ":/themes/dark/", "pak:/themes/dark/"},
-        ConfigurationCase{"VariableWinsOverSettings", "/opt/img", "[Ostrel]\nPath=/other\n", "/opt/img/", nullptr},
-        ConfigurationCase{"EmptyVariableKeepsBuiltInAndHidesSettings", "", "[Ostrel]\nPath=/opt/img\n", builtIn, builtIn},
-        ConfigurationCase{"SettingsKey", std::nullopt, "[Ostrel]\nPath=:/themes/dark\n", ":/themes/dark/", "pak:/themes/dark/"},
-        ConfigurationCase{"SettingsKeyUncleaned", std::nullopt, "[Ostrel]\nPath=/a/../b//\n", "/a/../b//", nullptr},
-        ConfigurationCase{"SettingsEmptyKey", std::nullopt, "[Ostrel]\nPath=\n", builtIn, builtIn},
-        ConfigurationCase{"SettingsOtherGroup", std::nullopt, "[Other]\nPath=/opt/img\n", builtIn, builtIn},
-        ConfigurationCase{"SettingsNoKey", std::nullopt, "[Ostrel]\nOther=/opt/img\n", builtIn, builtIn},
-        ConfigurationCase{"SettingsBadLineKeepsTheOthers", std::nullopt, "[Ostrel]\nnonsense\nPath=/opt/img\n[x\n",
+        ConfigurationCase{"VariableUtf8", "/opt/\xc3\xafmg", std::nullopt, "/opt/\xc3\xafmg/",
+                          nullptr},
+        ConfigurationCase{"VariableResourcePath", ":/themes/dark", std::nullopt, ":/themes/dark/",
+                          "pak:/themes/dark/"},
+        ConfigurationCase{"VariableWinsOverSettings", "/opt/img", "[Ostrel]\nPath=/other\n",
                           "/opt/img/", nullptr},
+        ConfigurationCase{"EmptyVariableKeepsBuiltInAndHidesSettings", "",
+                          "[Ostrel]\nPath=/opt/img\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsKey", std::nullopt, "[Ostrel]\nPath=:/themes/dark\n",
+                          ":/themes/dark/", "pak:/themes/dark/"},
+        ConfigurationCase{"SettingsKeyUncleaned", std::nullopt, "[Ostrel]\nPath=/a/../b//\n",
+                          "/a/../b//", nullptr},
+        ConfigurationCase{"SettingsEmptyKey", std::nullopt, "[Ostrel]\nPath=\n", builtIn, builtIn},
+        ConfigurationCase{"SettingsOtherGroup", std::nullopt, "[Other]\nPath=/opt/img\n", builtIn,
+                          builtIn},
+        ConfigurationCase{"SettingsNoKey", std::nullopt, "[Ostrel]\nOther=/opt/img\n", builtIn,
+                          builtIn},
+        ConfigurationCase{"SettingsBadLineKeepsTheOthers", std::nullopt,
+                          "[Ostrel]\nnonsense\nPath=/opt/img\n[x\n", "/opt/img/", nullptr},
         ConfigurationCase{"SettingsLongLines", std::nullopt,
-                          "[Ostrel]\nNote=" + std::string(300, 'n') + "\nPath=/" + std::string(400, 'p') + "\n",
+                          "[Ostrel]\nNote=" + std::string(300, 'n') + "\nPath=/" +
+                              std::string(400, 'p') + "\n",
                           "/" + std::string(400, 'p') + "/", nullptr}),
-    [](const testing::TestParamInfo<ConfigurationCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ConfigurationCase>& info) {
+        return std::string(info.param.name);
+    });
 
-TEST(Configuration, MissingSettingsFile)
-{
+TEST(Configuration, MissingSettingsFile) {
     const ChildResult child =
         runChild({selfExecutable(), "--gtest_filter=ConfigurationChild.Check"},
                  {{"ORVA_SORN_CONTROLS_OSTREL_PATH", std::nullopt},
@@ -110,8 +123,7 @@ TEST(Configuration, MissingSettingsFile)
 }
 
 // The variable decides: the settings file is not opened, so a FIFO named there cannot block.
-TEST(Configuration, VariableLeavesTheSettingsFileUnopened)
-{
+TEST(Configuration, VariableLeavesTheSettingsFileUnopened) {
     const std::string fifo = testing::TempDir() + "/ostrel-settings.fifo";
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -17,27 +17,25 @@ namespace {
 class ForeignPropagator : public OvSornAttachedPropertyPropagator {
     OV_OBJECT
 public:
-    explicit ForeignPropagator(OvObject* parent) : OvSornAttachedPropertyPropagator(parent)
-    {
+    explicit ForeignPropagator(OvObject* parent) : OvSornAttachedPropertyPropagator(parent) {
         initialize(&OvSornOstrelStyle::staticMetaObject);
     }
 };
 const OvMetaObject ForeignPropagator::staticMetaObject =
-    OvMetaObjectBuilder("ForeignPropagator", &OvSornAttachedPropertyPropagator::staticMetaObject).build();
+    OvMetaObjectBuilder("ForeignPropagator", &OvSornAttachedPropertyPropagator::staticMetaObject)
+        .build();
 OV_OBJECT_IMPL(ForeignPropagator, OvSornAttachedPropertyPropagator)
 
 // A tree of plain objects, each with an optional style object, and the order of their
 // pathChanged notifications.
 class StyleTree : public testing::Test {
 protected:
-    OvObject* node(const std::string& name, const std::string& parent = {})
-    {
+    OvObject* node(const std::string& name, const std::string& parent = {}) {
         auto* o = new OvObject(parent.empty() ? &root : nodes.at(parent));
         nodes[name] = o;
         return o;
     }
-    OvSornOstrelStyle* style(const std::string& name)
-    {
+    OvSornOstrelStyle* style(const std::string& name) {
         OvSornOstrelStyle* s = OvSornOstrelStyle::createAttached(nodes.at(name));
         styles[name] = s;
         OvObject::connect(s, s->metaObject()->indexOfSignal("pathChanged"), nullptr,
@@ -55,8 +53,7 @@ using Names = std::vector<std::string>;
 
 } // namespace
 
-TEST(StyleMetaObject, ClassInformationPropertiesAndSignal)
-{
+TEST(StyleMetaObject, ClassInformationPropertiesAndSignal) {
     const OvMetaObject& mo = OvSornOstrelStyle::staticMetaObject;
     EXPECT_STREQ(mo.className(), "OvSornOstrelStyle");
     EXPECT_EQ(mo.superClass(), &OvSornAttachedPropertyPropagator::staticMetaObject);
@@ -81,15 +78,15 @@ TEST(StyleMetaObject, ClassInformationPropertiesAndSignal)
     EXPECT_EQ(mo.propertyType(url), OvMetaType::fromType<OvUrl>());
     using M = OvMetaObject;
     EXPECT_EQ(mo.property(path)->flags,
-              unsigned(M::Readable | M::Writable | M::Resettable | M::StdCppSet | M::Final | M::Designable |
-                       M::Scriptable | M::Stored));
-    EXPECT_EQ(mo.property(url)->flags, unsigned(M::Readable | M::Final | M::Designable | M::Scriptable | M::Stored));
+              unsigned(M::Readable | M::Writable | M::Resettable | M::StdCppSet | M::Final |
+                       M::Designable | M::Scriptable | M::Stored));
+    EXPECT_EQ(mo.property(url)->flags,
+              unsigned(M::Readable | M::Final | M::Designable | M::Scriptable | M::Stored));
     EXPECT_EQ(mo.notifySignalIndex(path), mo.methodOffset());
     EXPECT_EQ(mo.notifySignalIndex(url), mo.methodOffset());
 }
 
-TEST(StyleMetaObject, MetaCallsReachTheAccessors)
-{
+TEST(StyleMetaObject, MetaCallsReachTheAccessors) {
     OvObject host;
     OvSornOstrelStyle* s = OvSornOstrelStyle::createAttached(&host);
     EXPECT_EQ(s->parent(), &host);
@@ -137,8 +134,7 @@ TEST(StyleMetaObject, MetaCallsReachTheAccessors)
     EXPECT_EQ(s->orva_metacast("Other"), nullptr);
 }
 
-TEST_F(StyleTree, NewPathReachesStyleChildrenDepthFirstAndTheSetterLast)
-{
+TEST_F(StyleTree, NewPathReachesStyleChildrenDepthFirstAndTheSetterLast) {
     node("p");
     node("a", "p");
     node("x", "p");
@@ -153,13 +149,13 @@ TEST_F(StyleTree, NewPathReachesStyleChildrenDepthFirstAndTheSetterLast)
 
     styles["p"]->setPath(OvString("/img"));
     EXPECT_EQ(notified, (Names{"a1", "a", "b", "p"}));
-    for (const char* name : {"p", "a", "b", "a1"}) EXPECT_EQ(styles[name]->path(), OvString("/img")) << name;
+    for (const char* name : {"p", "a", "b", "a1"})
+        EXPECT_EQ(styles[name]->path(), OvString("/img")) << name;
     EXPECT_TRUE(styles["p"]->hasExplicitPath());
     EXPECT_FALSE(styles["a"]->hasExplicitPath());
 }
 
-TEST_F(StyleTree, ExplicitChildKeepsItsPathAndShieldsItsSubtree)
-{
+TEST_F(StyleTree, ExplicitChildKeepsItsPathAndShieldsItsSubtree) {
     node("p");
     node("a", "p");
     node("a1", "a");
@@ -177,8 +173,7 @@ TEST_F(StyleTree, ExplicitChildKeepsItsPathAndShieldsItsSubtree)
     EXPECT_EQ(styles["a1"]->path(), OvString("/mine"));
 }
 
-TEST_F(StyleTree, WritingTheCurrentValueNotifiesNobodyButMakesThePathOwn)
-{
+TEST_F(StyleTree, WritingTheCurrentValueNotifiesNobodyButMakesThePathOwn) {
     node("p");
     node("a", "p");
     style("p");
@@ -207,13 +202,14 @@ void PrintTo(const ResetCase& c, std::ostream* out) {
 
 class StyleReset : public StyleTree, public testing::WithParamInterface<ResetCase> {};
 
-TEST_P(StyleReset, Case)
-{
+TEST_P(StyleReset, Case) {
     const ResetCase& c = GetParam();
     node("p");
     node("a", "p");
-    if (c.styleParent) style("p");
-    else new ForeignPropagator(nodes["p"]);
+    if (c.styleParent)
+        style("p");
+    else
+        new ForeignPropagator(nodes["p"]);
     if (c.parentPath) styles.at("p")->setPath(OvString(c.parentPath));
     style("a");
     if (c.ownPath) styles["a"]->setPath(OvString(c.ownPath));
@@ -240,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResetCase{"NoStyleParentEmptyOwnPath", false, nullptr, "", nullptr, true}),
     [](const testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StyleTree, RemovedOrForeignAttachedParentLeavesThePath)
-{
+TEST_F(StyleTree, RemovedOrForeignAttachedParentLeavesThePath) {
     node("p");
     node("a", "p");
     node("f", "a");
@@ -261,8 +256,7 @@ TEST_F(StyleTree, RemovedOrForeignAttachedParentLeavesThePath)
     EXPECT_TRUE(notified.empty());
 }
 
-TEST_F(StyleTree, DestroyingAStyleHandsItsChildrenToTheNextOneUp)
-{
+TEST_F(StyleTree, DestroyingAStyleHandsItsChildrenToTheNextOneUp) {
     node("p");
     node("a", "p");
     node("a1", "a");
@@ -284,8 +278,7 @@ TEST_F(StyleTree, DestroyingAStyleHandsItsChildrenToTheNextOneUp)
     ASSERT_EQ(styles["p"]->attachedChildren().size(), 1u);
 }
 
-TEST_F(StyleTree, AStyleMadeInBetweenAdoptsTheChildrenBelowIt)
-{
+TEST_F(StyleTree, AStyleMadeInBetweenAdoptsTheChildrenBelowIt) {
     node("p");
     node("a", "p");
     node("a1", "a");
@@ -302,8 +295,7 @@ TEST_F(StyleTree, AStyleMadeInBetweenAdoptsTheChildrenBelowIt)
     EXPECT_EQ(notified, (Names{"a1", "a"}));
 }
 
-TEST_F(StyleTree, MovingAnObjectRelinksItsSubtree)
-{
+TEST_F(StyleTree, MovingAnObjectRelinksItsSubtree) {
     node("p");
     node("q");
     node("a", "p");
@@ -347,8 +339,7 @@ TEST_F(StyleTree, MovingAnItemRelinksItsSubtree) {
     EXPECT_EQ(styles["a1"]->path(), OvString("/q"));
 }
 
-TEST_F(StyleTree, AnAncestorRelationOfItsOwn)
-{
+TEST_F(StyleTree, AnAncestorRelationOfItsOwn) {
     // A relation in which "b" counts as below "a" although their objects are siblings.
     node("a");
     node("b");
@@ -374,8 +365,7 @@ struct UrlCase {
     OvUrl expected;
 };
 
-TEST(StyleUrl, FromPath)
-{
+TEST(StyleUrl, FromPath) {
     const UrlCase cases[] = {
         {"pak:/x", OvUrl("pak:/x/")},
         {":/images", OvUrl("pak:/images/")},
@@ -404,8 +394,7 @@ TEST(StyleUrl, FromPath)
     EXPECT_TRUE(s->url().isLocalFile());
 }
 
-TEST(StyleUrl, TrailingSlash)
-{
+TEST(StyleUrl, TrailingSlash) {
     const std::pair<const char*, const char*> cases[] = {
         {"a", "a/"}, {"a/", "a/"}, {"a//", "a//"}, {"a\\", "a\\/"}, {"", "/"}, {"/", "/"},
     };

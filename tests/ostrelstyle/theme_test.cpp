@@ -22,20 +22,26 @@ struct PaletteCase {
 
 } // namespace
 
-TEST(OstrelTheme, PaletteForEnabledAndDisabledGroups)
-{
+TEST(OstrelTheme, PaletteForEnabledAndDisabledGroups) {
     OvSornTheme theme;
     applyOstrelTheme(&theme);
     ASSERT_TRUE(theme.hasOwnPalette(OvSornTheme::System));
     const OvPalette palette = theme.palette(OvSornTheme::System);
     const PaletteCase cases[] = {
-        {OvPalette::Active, OvPalette::ButtonText, 0xFFFFFF},   {OvPalette::Active, OvPalette::BrightText, 0xFFFFFF},
-        {OvPalette::Active, OvPalette::Highlight, 0x4FC1E9},    {OvPalette::Active, OvPalette::HighlightedText, 0xFFFFFF},
-        {OvPalette::Active, OvPalette::Text, 0x434A54},         {OvPalette::Active, OvPalette::ToolTipText, 0xFFFFFF},
-        {OvPalette::Active, OvPalette::WindowText, 0x434A54},   {OvPalette::Inactive, OvPalette::Text, 0x434A54},
-        {OvPalette::Inactive, OvPalette::Highlight, 0x4FC1E9},  {OvPalette::Disabled, OvPalette::Text, 0xCCD1D9},
-        {OvPalette::Disabled, OvPalette::WindowText, 0xCCD1D9}, {OvPalette::Disabled, OvPalette::ButtonText, 0xFFFFFF},
-        {OvPalette::Disabled, OvPalette::Highlight, 0x4FC1E9},  {OvPalette::Disabled, OvPalette::HighlightedText, 0xFFFFFF},
+        {OvPalette::Active, OvPalette::ButtonText, 0xFFFFFF},
+        {OvPalette::Active, OvPalette::BrightText, 0xFFFFFF},
+        {OvPalette::Active, OvPalette::Highlight, 0x4FC1E9},
+        {OvPalette::Active, OvPalette::HighlightedText, 0xFFFFFF},
+        {OvPalette::Active, OvPalette::Text, 0x434A54},
+        {OvPalette::Active, OvPalette::ToolTipText, 0xFFFFFF},
+        {OvPalette::Active, OvPalette::WindowText, 0x434A54},
+        {OvPalette::Inactive, OvPalette::Text, 0x434A54},
+        {OvPalette::Inactive, OvPalette::Highlight, 0x4FC1E9},
+        {OvPalette::Disabled, OvPalette::Text, 0xCCD1D9},
+        {OvPalette::Disabled, OvPalette::WindowText, 0xCCD1D9},
+        {OvPalette::Disabled, OvPalette::ButtonText, 0xFFFFFF},
+        {OvPalette::Disabled, OvPalette::Highlight, 0x4FC1E9},
+        {OvPalette::Disabled, OvPalette::HighlightedText, 0xFFFFFF},
     };
     for (const PaletteCase& c : cases) {
         const OvBrush& brush = palette.brush(c.group, c.role);
@@ -46,7 +52,8 @@ TEST(OstrelTheme, PaletteForEnabledAndDisabledGroups)
     }
     // Roles the style does not set keep the default palette's colours.
     const OvPalette defaults;
-    for (auto role : {OvPalette::Window, OvPalette::Base, OvPalette::Button, OvPalette::PlaceholderText, OvPalette::Link}) {
+    for (auto role : {OvPalette::Window, OvPalette::Base, OvPalette::Button,
+                      OvPalette::PlaceholderText, OvPalette::Link}) {
         EXPECT_FALSE(palette.isBrushSet(OvPalette::Active, role));
         EXPECT_EQ(palette.brush(OvPalette::Active, role), defaults.brush(OvPalette::Active, role));
     }
@@ -55,8 +62,7 @@ TEST(OstrelTheme, PaletteForEnabledAndDisabledGroups)
     EXPECT_FALSE(theme.hasOwnFont(OvSornTheme::Button));
 }
 
-TEST(OstrelTheme, TwiceSetsTheSameValues)
-{
+TEST(OstrelTheme, TwiceSetsTheSameValues) {
     OvSornTheme theme;
     applyOstrelTheme(&theme);
     const OvPalette first = theme.palette(OvSornTheme::System);
@@ -67,8 +73,7 @@ TEST(OstrelTheme, TwiceSetsTheSameValues)
 }
 
 // Runs in the child, with the font configuration its parent chose.
-TEST(ThemeChild, Check)
-{
+TEST(ThemeChild, Check) {
     const char* expect = std::getenv("OSTREL_EXPECT_FONT");
     if (!expect) GTEST_SKIP() << "runs only as the child of a ThemeFont case";
     OvSornTheme theme;
@@ -86,22 +91,22 @@ TEST(ThemeChild, Check)
     EXPECT_FALSE(font.italic());
 }
 
-TEST(ThemeFont, WithTheSystemFonts)
-{
+TEST(ThemeFont, WithTheSystemFonts) {
     const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ThemeChild.Check"},
                                        {{"OSTREL_EXPECT_FONT", "Open Sans"}});
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
 }
 
-TEST(ThemeFont, WithAFontConfigurationThatSeesNoFonts)
-{
-    const std::filesystem::path conf = std::filesystem::path(testing::TempDir()) / ("no-fonts-" + std::to_string(::getpid()) + ".conf");
+TEST(ThemeFont, WithAFontConfigurationThatSeesNoFonts) {
+    const std::filesystem::path conf = std::filesystem::path(testing::TempDir()) /
+                                       ("no-fonts-" + std::to_string(::getpid()) + ".conf");
     std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                            "<fontconfig><cachedir>"
                         << testing::TempDir() << "/no-fonts-cache</cachedir></fontconfig>\n";
-    const ChildResult child = runChild({selfExecutable(), "--gtest_filter=ThemeChild.Check"},
-                                       {{"OSTREL_EXPECT_FONT", "none"}, {"FONTCONFIG_FILE", conf.string()}});
+    const ChildResult child =
+        runChild({selfExecutable(), "--gtest_filter=ThemeChild.Check"},
+                 {{"OSTREL_EXPECT_FONT", "none"}, {"FONTCONFIG_FILE", conf.string()}});
     EXPECT_EQ(child.exitCode, 0) << child.output;
     EXPECT_NE(child.output.find("[  PASSED  ] 1 test"), std::string::npos) << child.output;
     std::filesystem::remove(conf);

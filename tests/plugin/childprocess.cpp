@@ -10,24 +10,28 @@
 
 extern char** environ;
 
-ChildResult runChild(const std::vector<std::string>& argv, const EnvironmentChanges& environment)
-{
+ChildResult runChild(const std::vector<std::string>& argv, const EnvironmentChanges& environment) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const char* eq = std::strchr(*e, '=');
         if (eq) env[std::string(*e, std::size_t(eq - *e))] = eq + 1;
     }
     for (const auto& [name, value] : environment) {
-        if (value) env[name] = *value;
-        else env.erase(name);
+        if (value)
+            env[name] = *value;
+        else
+            env.erase(name);
     }
     std::vector<std::string> envText;
-    for (const auto& [name, value] : env) envText.push_back(name + "=" + value);
+    for (const auto& [name, value] : env)
+        envText.push_back(name + "=" + value);
     std::vector<char*> envp, args;
-    for (std::string& s : envText) envp.push_back(s.data());
+    for (std::string& s : envText)
+        envp.push_back(s.data());
     envp.push_back(nullptr);
     std::vector<std::string> argCopy = argv;
-    for (std::string& s : argCopy) args.push_back(s.data());
+    for (std::string& s : argCopy)
+        args.push_back(s.data());
     args.push_back(nullptr);
 
     ChildResult result;
@@ -48,7 +52,8 @@ ChildResult runChild(const std::vector<std::string>& argv, const EnvironmentChan
         return result;
     }
     char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, std::size_t(n));
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.output.append(buffer, std::size_t(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -56,15 +61,13 @@ ChildResult runChild(const std::vector<std::string>& argv, const EnvironmentChan
     return result;
 }
 
-std::string selfExecutable()
-{
+std::string selfExecutable() {
     char path[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     return n > 0 ? std::string(path, std::size_t(n)) : std::string();
 }
 
-std::vector<std::string> lines(const std::string& text)
-{
+std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
     while (start < text.size()) {

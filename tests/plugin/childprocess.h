@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ChildResult {
-    int exitCode = -1; // -1 when the child did not exit normally
+    int exitCode = -1;  // -1 when the child did not exit normally
     std::string output; // stdout and stderr together
 };
 

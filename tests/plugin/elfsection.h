@@ -12,4 +12,5 @@ struct ElfSection {
 };
 
 // Null when the file is no such ELF file or has no section of that name.
-std::optional<ElfSection> readElfSection(const std::string& fileName, const std::string& sectionName);
+std::optional<ElfSection> readElfSection(const std::string& fileName,
+                                         const std::string& sectionName);

@@ -21,21 +21,20 @@
 
 namespace {
 
-void say(const std::string& line)
-{
+void say(const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] ssize_t n = write(1, text.data(), text.size());
 }
 
-void sayJournalLine(const char* line)
-{
+void sayJournalLine(const char* line) {
     say(line);
 }
 
 // Which of the module's collections these tables are, from the names they hold.
-std::string collectionName(const unsigned char* names)
-{
-    auto u32 = [](const unsigned char* p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; };
+std::string collectionName(const unsigned char* names) {
+    auto u32 = [](const unsigned char* p) {
+        return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    };
     const std::uint32_t size = u32(names);
     bool images = false, tevdir = false;
     for (std::uint32_t at = 4; at + 6 <= size + 4;) {
@@ -48,31 +47,28 @@ std::string collectionName(const unsigned char* names)
     return tevdir ? "module" : images ? "images" : "sources";
 }
 
-template <typename F> F next(const char* name)
-{
+template <typename F> F next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
 } // namespace
 
-using ResourceFunction = bool (*)(int, const unsigned char*, const unsigned char*, const unsigned char*);
+using ResourceFunction = bool (*)(int, const unsigned char*, const unsigned char*,
+                                  const unsigned char*);
 
-extern "C" bool ovRegisterResourceData(int version, const unsigned char* tree, const unsigned char* names,
-                                       const unsigned char* data)
-{
+extern "C" bool ovRegisterResourceData(int version, const unsigned char* tree,
+                                       const unsigned char* names, const unsigned char* data) {
     say("ovRegisterResourceData " + collectionName(names));
     return next<ResourceFunction>("ovRegisterResourceData")(version, tree, names, data);
 }
 
-extern "C" bool ovUnregisterResourceData(int version, const unsigned char* tree, const unsigned char* names,
-                                         const unsigned char* data)
-{
+extern "C" bool ovUnregisterResourceData(int version, const unsigned char* tree,
+                                         const unsigned char* names, const unsigned char* data) {
     say("ovUnregisterResourceData " + collectionName(names));
     return next<ResourceFunction>("ovUnregisterResourceData")(version, tree, names, data);
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) return 2;
     OvTevPrivate::setRegistrationJournalListener(&sayJournalLine);
     {
@@ -82,7 +78,8 @@ int main(int argc, char** argv)
             return 1;
         }
         say("loaded");
-        OvObject* plugin = loader.import("OrvaSorn.Controls.Ostrel", "OrvaSornControls2OstrelStylePlugin");
+        OvObject* plugin =
+            loader.import("OrvaSorn.Controls.Ostrel", "OrvaSornControls2OstrelStylePlugin");
         if (!plugin) {
             say(loader.errorString());
             return 1;
@@ -95,10 +92,13 @@ int main(int argc, char** argv)
         {
             OvObject host;
             OvTevEngine engine;
-            const OvTevNativeType* type = OvTevTypeRegistry::find("OrvaSorn.Controls.Ostrel", "Ostrel", {6, 0});
-            OvObject* style = type ? engine.attachedObject(&host, type->attachedMetaObject) : nullptr;
+            const OvTevNativeType* type =
+                OvTevTypeRegistry::find("OrvaSorn.Controls.Ostrel", "Ostrel", {6, 0});
+            OvObject* style =
+                type ? engine.attachedObject(&host, type->attachedMetaObject) : nullptr;
             OvUrl url;
-            if (!style || !OvMetaObject::readProperty(style, style->metaObject()->indexOfProperty("url"), &url)) {
+            if (!style || !OvMetaObject::readProperty(
+                              style, style->metaObject()->indexOfProperty("url"), &url)) {
                 say("no style object");
                 return 1;
             }

@@ -8,8 +8,8 @@
 #include <orva/controls/ovsorntheme.h>
 #include <orva/tev/ovpluginloader.h>
 #include <orva/tev/ovpluginmetadata.h>
-#include <orva/tev/ovtevextensionplugin.h>
 #include <orva/tev/ovtevengine.h>
+#include <orva/tev/ovtevextensionplugin.h>
 #include <orva/tev/ovtevregistration.h>
 #include <orva/tev/ovtevtyperegistry.h>
 
@@ -30,8 +30,7 @@ constexpr char className[] = "OrvaSornControls2OstrelStylePlugin";
 
 // The real plugin, loaded once for the whole test program and kept loaded: the engine keeps
 // registrations that point into it.
-OvPluginLoader& pluginLoader()
-{
+OvPluginLoader& pluginLoader() {
     static OvPluginLoader* loader = [] {
         auto* l = new OvPluginLoader(OSTREL_PLUGIN_FILE);
         EXPECT_TRUE(l->load(uri, className)) << l->errorString();
@@ -40,8 +39,7 @@ OvPluginLoader& pluginLoader()
     return *loader;
 }
 
-template <typename F> F pluginSymbol(const char* name)
-{
+template <typename F> F pluginSymbol(const char* name) {
     pluginLoader();
     void* handle = dlopen(OSTREL_PLUGIN_FILE, RTLD_NOW | RTLD_NOLOAD);
     void* symbol = handle ? dlsym(handle, name) : nullptr;
@@ -49,37 +47,35 @@ template <typename F> F pluginSymbol(const char* name)
     return reinterpret_cast<F>(symbol);
 }
 
-OvPluginMetaDataSpan queryMetaData()
-{
+OvPluginMetaDataSpan queryMetaData() {
     auto query = pluginSymbol<OvPluginMetaDataFunction>("orva_plugin_query_metadata_v2");
     return query ? query() : OvPluginMetaDataSpan{nullptr, 0};
 }
 
 } // namespace
 
-TEST(PluginMetaData, QueryReturnsHeaderAndMap)
-{
+TEST(PluginMetaData, QueryReturnsHeaderAndMap) {
     const OvPluginMetaDataSpan m = queryMetaData();
     ASSERT_NE(m.data, nullptr);
     ASSERT_EQ(m.size, 121u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data), 5), std::string("\x01\x06\x06\x02\xbf", 5));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data), 5),
+              std::string("\x01\x06\x06\x02\xbf", 5));
     EXPECT_EQ(m.data[m.size - 1], 0xff);
     EXPECT_EQ(std::memcmp(m.data - 12, "OVMETADATA !", 12), 0);
 }
 
-TEST(PluginMetaData, SectionHoldsMagicThenTheQueriedBytes)
-{
+TEST(PluginMetaData, SectionHoldsMagicThenTheQueriedBytes) {
     const std::optional<ElfSection> section = readElfSection(OSTREL_PLUGIN_FILE, ".ovmetadata");
     ASSERT_TRUE(section);
     EXPECT_FALSE(section->writable);
     const OvPluginMetaDataSpan m = queryMetaData();
     ASSERT_EQ(section->bytes.size(), 12 + m.size);
     EXPECT_EQ(section->bytes.substr(0, 12), "OVMETADATA !");
-    EXPECT_EQ(section->bytes.substr(12), std::string(reinterpret_cast<const char*>(m.data), m.size));
+    EXPECT_EQ(section->bytes.substr(12),
+              std::string(reinterpret_cast<const char*>(m.data), m.size));
 }
 
-TEST(PluginMetaData, DecodesToTheModuleAndClass)
-{
+TEST(PluginMetaData, DecodesToTheModuleAndClass) {
     const OvPluginMetaDataInfo& info = pluginLoader().metaData();
     EXPECT_EQ(info.version, 1);
     EXPECT_EQ(info.majorVersion, 6);
@@ -98,48 +94,50 @@ struct RefusalCase {
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* out)
-{
+void PrintTo(const RefusalCase& c, std::ostream* out) {
     *out << c.library;
 }
 
 class LoaderRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(LoaderRefusal, NamesTheFaultAndNeverAsksForTheInstance)
-{
+TEST_P(LoaderRefusal, NamesTheFaultAndNeverAsksForTheInstance) {
     const RefusalCase& c = GetParam();
     unsetenv("OSTREL_FAKE_INSTANCE_CALLED");
     OvPluginLoader loader(std::string(FAKE_PLUGIN_DIR) + "/libfakeplugin_" + c.library + ".so");
     EXPECT_EQ(loader.import(c.uri), nullptr);
     EXPECT_FALSE(loader.isLoaded());
     EXPECT_NE(loader.errorString().find(c.message), std::string::npos) << loader.errorString();
-    EXPECT_NE(loader.errorString().find(loader.fileName()), std::string::npos) << loader.errorString();
+    EXPECT_NE(loader.errorString().find(loader.fileName()), std::string::npos)
+        << loader.errorString();
     EXPECT_EQ(std::getenv("OSTREL_FAKE_INSTANCE_CALLED"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, LoaderRefusal,
-    testing::Values(RefusalCase{"bad_version", "Fake.Module", "metadata version is 2, expected 1"},
-                    RefusalCase{"bad_major", "Fake.Module", "toolkit major version 5, expected 6"},
-                    RefusalCase{"newer_minor", "Fake.Module", "6.7, newer than this toolkit"},
-                    RefusalCase{"bad_iid", "Fake.Module", "interface identifier is \"orva\""},
-                    RefusalCase{"iid_not_text", "Fake.Module", "key 2 (interface identifier) is not a text string"},
-                    RefusalCase{"no_class", "Fake.Module", "no class name (key 3)"},
-                    RefusalCase{"other_uri", "Fake.Module", "does not list the module \"Fake.Module\""},
-                    RefusalCase{"good", "Other.Module", "does not list the module \"Other.Module\""},
-                    RefusalCase{"uri_not_array", "Fake.Module", "\"uri\" is not an array"},
-                    RefusalCase{"huge_array", "Fake.Module", "claims more entries than it has bytes"},
-                    RefusalCase{"truncated", "Fake.Module", "CBOR map cannot be read"},
-                    RefusalCase{"trailing", "Fake.Module", "1 bytes after its CBOR map"},
-                    RefusalCase{"not_a_map", "Fake.Module", "does not hold a CBOR map"},
-                    RefusalCase{"short", "Fake.Module", "too short (2 bytes)"},
-                    RefusalCase{"no_magic", "Fake.Module", "does not follow the magic"},
-                    RefusalCase{"no_query", "Fake.Module", "exports no orva_plugin_query_metadata_v2"},
-                    RefusalCase{"missing", "Fake.Module", "cannot be opened"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.library); });
+    testing::Values(
+        RefusalCase{"bad_version", "Fake.Module", "metadata version is 2, expected 1"},
+        RefusalCase{"bad_major", "Fake.Module", "toolkit major version 5, expected 6"},
+        RefusalCase{"newer_minor", "Fake.Module", "6.7, newer than this toolkit"},
+        RefusalCase{"bad_iid", "Fake.Module", "interface identifier is \"orva\""},
+        RefusalCase{"iid_not_text", "Fake.Module",
+                    "key 2 (interface identifier) is not a text string"},
+        RefusalCase{"no_class", "Fake.Module", "no class name (key 3)"},
+        RefusalCase{"other_uri", "Fake.Module", "does not list the module \"Fake.Module\""},
+        RefusalCase{"good", "Other.Module", "does not list the module \"Other.Module\""},
+        RefusalCase{"uri_not_array", "Fake.Module", "\"uri\" is not an array"},
+        RefusalCase{"huge_array", "Fake.Module", "claims more entries than it has bytes"},
+        RefusalCase{"truncated", "Fake.Module", "CBOR map cannot be read"},
+        RefusalCase{"trailing", "Fake.Module", "1 bytes after its CBOR map"},
+        RefusalCase{"not_a_map", "Fake.Module", "does not hold a CBOR map"},
+        RefusalCase{"short", "Fake.Module", "too short (2 bytes)"},
+        RefusalCase{"no_magic", "Fake.Module", "does not follow the magic"},
+        RefusalCase{"no_query", "Fake.Module", "exports no orva_plugin_query_metadata_v2"},
+        RefusalCase{"missing", "Fake.Module", "cannot be opened"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) {
+        return std::string(info.param.library);
+    });
 
-TEST(Loader, AcceptsAGoodRecordAndThenAsksForTheInstance)
-{
+TEST(Loader, AcceptsAGoodRecordAndThenAsksForTheInstance) {
     unsetenv("OSTREL_FAKE_INSTANCE_CALLED");
     OvPluginLoader loader(std::string(FAKE_PLUGIN_DIR) + "/libfakeplugin_good.so");
     ASSERT_TRUE(loader.load("Fake.Module", "FakePlugin")) << loader.errorString();
@@ -148,15 +146,17 @@ TEST(Loader, AcceptsAGoodRecordAndThenAsksForTheInstance)
     EXPECT_NE(std::getenv("OSTREL_FAKE_INSTANCE_CALLED"), nullptr);
     OvPluginLoader other(loader.fileName());
     EXPECT_FALSE(other.load("Fake.Module", "OtherClass"));
-    EXPECT_NE(other.errorString().find("class name is \"FakePlugin\", expected \"OtherClass\""), std::string::npos);
+    EXPECT_NE(other.errorString().find("class name is \"FakePlugin\", expected \"OtherClass\""),
+              std::string::npos);
 }
 
-TEST(Loader, RefusesTheRealPluginWithADamagedVersionByte)
-{
+TEST(Loader, RefusesTheRealPluginWithADamagedVersionByte) {
     std::optional<ElfSection> section = readElfSection(OSTREL_PLUGIN_FILE, ".ovmetadata");
     ASSERT_TRUE(section);
-    const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / ("libdamagedostrel-" + std::to_string(::getpid()) + ".so");
-    std::filesystem::copy_file(OSTREL_PLUGIN_FILE, copy, std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) /
+                                       ("libdamagedostrel-" + std::to_string(::getpid()) + ".so");
+    std::filesystem::copy_file(OSTREL_PLUGIN_FILE, copy,
+                               std::filesystem::copy_options::overwrite_existing);
     {
         std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(std::streamoff(section->fileOffset + 12));
@@ -169,8 +169,7 @@ TEST(Loader, RefusesTheRealPluginWithADamagedVersionByte)
     std::filesystem::remove(copy);
 }
 
-TEST(PluginInstance, SameObjectUntilDestroyedThenANewOne)
-{
+TEST(PluginInstance, SameObjectUntilDestroyedThenANewOne) {
     auto instance = pluginSymbol<OvPluginInstanceFunction>("orva_plugin_instance");
     ASSERT_NE(instance, nullptr);
     OvObject* first = instance();
@@ -192,8 +191,7 @@ TEST(PluginInstance, SameObjectUntilDestroyedThenANewOne)
     EXPECT_STREQ(second->metaObject()->className(), className);
 }
 
-TEST(PluginInstance, StyleNameAndTheme)
-{
+TEST(PluginInstance, StyleNameAndTheme) {
     auto instance = pluginSymbol<OvPluginInstanceFunction>("orva_plugin_instance");
     auto* plugin = ovobject_cast<OvSornStylePlugin*>(instance());
     ASSERT_NE(plugin, nullptr);
@@ -210,8 +208,7 @@ TEST(PluginInstance, StyleNameAndTheme)
     EXPECT_EQ(theme.changeCount(), changes);
 }
 
-TEST(Registration, SixStepsInOrderAndAgainWhenRepeated)
-{
+TEST(Registration, SixStepsInOrderAndAgainWhenRepeated) {
     auto registerTypes = pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel");
     ASSERT_NE(registerTypes, nullptr);
     OvTevPrivate::clearRegistrationJournal();
@@ -237,8 +234,7 @@ TEST(Registration, SixStepsInOrderAndAgainWhenRepeated)
     EXPECT_EQ(OvTevTypeRegistry::types(uri).size(), 1u);
 }
 
-TEST(Registration, TypeRecord)
-{
+TEST(Registration, TypeRecord) {
     pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
     const std::vector<OvTevNativeType> types = OvTevTypeRegistry::types(uri);
     ASSERT_EQ(types.size(), 1u);
@@ -289,13 +285,12 @@ TEST(Registration, TypeRecord)
 
 // The attached type is seen by imports from the version it was added in (2.3) up to the
 // record's major version (6).
-TEST(Registration, AttachedTypeByImportVersion)
-{
+TEST(Registration, AttachedTypeByImportVersion) {
     pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
     const OvTevNativeType* any = OvTevTypeRegistry::find(uri, "Ostrel", OvTevVersion{});
     ASSERT_NE(any, nullptr);
-    for (OvTevVersion seen : {OvTevVersion{2, 3}, OvTevVersion{2, 15}, OvTevVersion{2, -1}, OvTevVersion{6, 0},
-                              OvTevVersion{6, 6}})
+    for (OvTevVersion seen : {OvTevVersion{2, 3}, OvTevVersion{2, 15}, OvTevVersion{2, -1},
+                              OvTevVersion{6, 0}, OvTevVersion{6, 6}})
         EXPECT_EQ(OvTevTypeRegistry::find(uri, "Ostrel", seen), any) << seen.text();
     for (OvTevVersion unseen : {OvTevVersion{2, 2}, OvTevVersion{1, 0}, OvTevVersion{7, 0}})
         EXPECT_EQ(OvTevTypeRegistry::find(uri, "Ostrel", unseen), nullptr) << unseen.text();
@@ -305,8 +300,7 @@ TEST(Registration, AttachedTypeByImportVersion)
 }
 
 // The engine keeps one attached object per owner and attached type.
-TEST(Registration, AttachedObjectThroughTheEngine)
-{
+TEST(Registration, AttachedObjectThroughTheEngine) {
     pluginSymbol<void (*)()>("tev_register_types_OrvaSorn_Controls_Ostrel")();
     const OvTevNativeType* type = OvTevTypeRegistry::find(uri, "Ostrel", OvTevVersion{6, 0});
     ASSERT_NE(type, nullptr);
@@ -321,8 +315,7 @@ TEST(Registration, AttachedObjectThroughTheEngine)
     EXPECT_STREQ(style->metaObject()->className(), "OvSornOstrelStyle");
 }
 
-TEST(Registration, ImportRunsTheRegistrationAndHandsTheTheme)
-{
+TEST(Registration, ImportRunsTheRegistrationAndHandsTheTheme) {
     pluginLoader(); // mapped already: the import adds no load-time registrations
     OvTevPrivate::clearRegistrationJournal();
     OvPluginLoader loader(OSTREL_PLUGIN_FILE);
@@ -337,8 +330,7 @@ TEST(Registration, ImportRunsTheRegistrationAndHandsTheTheme)
 
 // The lifecycle helper loads and unloads the plugin in a fresh process and prints the
 // engine's journal (and the resource collections' registrations) as they happen.
-TEST(LoadAndExit, OrderOfRegistrationsAndUnregistrations)
-{
+TEST(LoadAndExit, OrderOfRegistrationsAndUnregistrations) {
     const ChildResult child = runChild({LIFECYCLE_HELPER, OSTREL_PLUGIN_FILE}, {});
     ASSERT_EQ(child.exitCode, 0) << child.output;
     const std::vector<std::string> expected = {

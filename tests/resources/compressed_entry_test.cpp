@@ -6,22 +6,19 @@
 
 namespace {
 
-std::string sampleText()
-{
+std::string sampleText() {
     std::string s;
     for (int i = 0; i < 200; ++i)
         s += "line " + std::to_string(i % 10) + " of a repetitive source\n";
     return s;
 }
 
-void setPrefix(std::string& stored, std::uint32_t n)
-{
+void setPrefix(std::string& stored, std::uint32_t n) {
     for (int i = 0; i < 4; ++i)
         stored[i] = static_cast<char>(n >> (24 - 8 * i));
 }
 
-TEST(CompressedEntry, IntactEntryInflates)
-{
+TEST(CompressedEntry, IntactEntryInflates) {
     const std::string plain = sampleText();
     std::string out;
     EXPECT_TRUE(OvResource::inflateStored(pakc::compressEntry(plain), out));
@@ -30,8 +27,7 @@ TEST(CompressedEntry, IntactEntryInflates)
     EXPECT_EQ(out, "");
 }
 
-TEST(CompressedEntry, DamagedEntriesFail)
-{
+TEST(CompressedEntry, DamagedEntriesFail) {
     const std::string plain = sampleText();
     using Damage = std::function<void(std::string&)>;
     const std::vector<std::pair<const char*, Damage>> cases = {
@@ -58,12 +54,12 @@ TEST(CompressedEntry, DamagedEntriesFail)
     }
 }
 
-TEST(CompressedEntry, DamagedEntryInARegisteredCollectionReadsAsFailure)
-{
+TEST(CompressedEntry, DamagedEntryInARegisteredCollectionReadsAsFailure) {
     pakc::Tables t = buildTables("/damaged", {{"good", sampleText()}, {"bad", sampleText()}});
     // Flip a byte in the middle of the first data record's stream.
     const std::size_t record = 4;
-    const std::size_t length = (std::size_t(t.data[record]) << 24) | (std::size_t(t.data[record + 1]) << 16) |
+    const std::size_t length = (std::size_t(t.data[record]) << 24) |
+                               (std::size_t(t.data[record + 1]) << 16) |
                                (std::size_t(t.data[record + 2]) << 8) | t.data[record + 3];
     t.data[record + 4 + length / 2] ^= 0x55;
     ScopedCollection c(std::move(t));

@@ -8,8 +8,7 @@ namespace {
 
 const std::string sources = OSTREL_FIXTURE_DIR "/sources/";
 
-TEST(FixtureCollections, PlainAndCompressedSourcesReadAlike)
-{
+TEST(FixtureCollections, PlainAndCompressedSourcesReadAlike) {
     struct Case {
         const char* name;
         bool compressed;
@@ -32,18 +31,15 @@ TEST(FixtureCollections, PlainAndCompressedSourcesReadAlike)
     }
 }
 
-TEST(FixtureCollections, CollectionHoldsExactlyTheGlobbedFiles)
-{
+TEST(FixtureCollections, CollectionHoldsExactlyTheGlobbedFiles) {
     std::vector<std::string> onDisk;
     for (const auto& e : std::filesystem::directory_iterator(sources))
-        if (e.path().extension() == ".tev")
-            onDisk.push_back(e.path().filename().string());
+        if (e.path().extension() == ".tev") onDisk.push_back(e.path().filename().string());
     std::sort(onDisk.begin(), onDisk.end());
     EXPECT_EQ(OvResource::list(":/ostrel-test/sources"), onDisk);
 }
 
-TEST(FixtureCollections, CollectionsSharingAFolderChainShowBothEntries)
-{
+TEST(FixtureCollections, CollectionsSharingAFolderChainShowBothEntries) {
     using Names = std::vector<std::string>;
     EXPECT_EQ(OvResource::list(":/ostrel-test/overlay"), (Names{"one.txt", "sub", "two.txt"}));
     EXPECT_EQ(OvResource::list(":/ostrel-test"), (Names{"overlay", "sources"}));

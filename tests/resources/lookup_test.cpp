@@ -11,12 +11,13 @@ namespace {
 class Lookup : public ::testing::Test {
 protected:
     ScopedCollection collection{"/lookup-test/Folder",
-                                {{"File.txt", "file"}, {"a b%.txt", "spaced"}, {"Sub/Deep.txt", "deep"},
+                                {{"File.txt", "file"},
+                                 {"a b%.txt", "spaced"},
+                                 {"Sub/Deep.txt", "deep"},
                                  {"Empty.txt", ""}}};
 };
 
-TEST_F(Lookup, PathFormsThatResolve)
-{
+TEST_F(Lookup, PathFormsThatResolve) {
     ASSERT_TRUE(collection.registered());
     for (const char* path : {
              ":/lookup-test/Folder/File.txt",
@@ -35,20 +36,19 @@ TEST_F(Lookup, PathFormsThatResolve)
     EXPECT_EQ(OvResource::read(":/lookup-test/Folder/Empty.txt"), "");
 }
 
-TEST_F(Lookup, LookupsThatFail)
-{
+TEST_F(Lookup, LookupsThatFail) {
     for (const char* path : {
-             ":/lookup-test/Folder/file.txt",      // letter case differs
+             ":/lookup-test/Folder/file.txt", // letter case differs
              ":/lookup-test/folder/File.txt",
              ":/LOOKUP-TEST/Folder/File.txt",
              ":/lookup-test/Folder/Missing.txt",
-             ":/lookup-test/Folder/File.txt/x",    // below a file
+             ":/lookup-test/Folder/File.txt/x", // below a file
              ":/lookup-test/Folder/File.tx",
-             ":/lookup-test/Folder/Sub/File.txt",  // the name, in another folder
-             ":/lookup-test/FolderXFile.txt",      // the same length, no folder there
-             "/lookup-test/Folder/File.txt",       // no scheme
+             ":/lookup-test/Folder/Sub/File.txt", // the name, in another folder
+             ":/lookup-test/FolderXFile.txt",     // the same length, no folder there
+             "/lookup-test/Folder/File.txt",      // no scheme
              "file:/lookup-test/Folder/File.txt",
-             "PAK:/lookup-test/Folder/File.txt",   // the scheme is compared exactly
+             "PAK:/lookup-test/Folder/File.txt", // the scheme is compared exactly
              "pak://host/lookup-test/Folder/File.txt",
              "pak:/lookup-test/Folder/File%2.txt", // malformed escape
              ":/../lookup-test/Folder/File.txt",   // above the root
@@ -59,8 +59,7 @@ TEST_F(Lookup, LookupsThatFail)
     }
 }
 
-TEST_F(Lookup, FoldersExistButDoNotRead)
-{
+TEST_F(Lookup, FoldersExistButDoNotRead) {
     EXPECT_TRUE(OvResource::isFolder(":/lookup-test/Folder"));
     EXPECT_TRUE(OvResource::isFolder(":/lookup-test/Folder/"));
     EXPECT_TRUE(OvResource::isFolder(":/"));
@@ -75,14 +74,15 @@ TEST_F(Lookup, FoldersExistButDoNotRead)
     EXPECT_FALSE(OvResource::list(":/lookup-test/Nothing"));
 }
 
-TEST_F(Lookup, ToolkitTypes)
-{
-    EXPECT_EQ(OvResource::read(OvUrl("pak:/lookup-test/Folder/a%20b%25.txt"))->toStdString(), "spaced");
+TEST_F(Lookup, ToolkitTypes) {
+    EXPECT_EQ(OvResource::read(OvUrl("pak:/lookup-test/Folder/a%20b%25.txt"))->toStdString(),
+              "spaced");
     EXPECT_TRUE(OvResource::exists(OvUrl("pak:///lookup-test/Folder/File.txt")));
     EXPECT_FALSE(OvResource::exists(OvUrl("file:///lookup-test/Folder/File.txt")));
     EXPECT_FALSE(OvResource::exists(OvUrl("pak://host/lookup-test/Folder/File.txt")));
     EXPECT_TRUE(OvResource::isFolder(OvUrl("pak:/lookup-test/Folder/Sub")));
-    EXPECT_EQ(OvResource::read(OvString(":/lookup-test/Folder/Sub/Deep.txt"))->toStdString(), "deep");
+    EXPECT_EQ(OvResource::read(OvString(":/lookup-test/Folder/Sub/Deep.txt"))->toStdString(),
+              "deep");
     EXPECT_FALSE(OvResource::read(OvString(":/lookup-test/Folder/sub/Deep.txt")));
     const auto names = OvResource::list(OvString(":/lookup-test/Folder/Sub"));
     ASSERT_TRUE(names);
@@ -91,21 +91,21 @@ TEST_F(Lookup, ToolkitTypes)
     EXPECT_EQ(OvResource::list(OvUrl("pak:/lookup-test/Folder/Sub"))->size(), 1u);
 }
 
-TEST(LookupOrder, TheMostRecentCollectionWinsForAFileInBoth)
-{
+TEST(LookupOrder, TheMostRecentCollectionWinsForAFileInBoth) {
     ScopedCollection older("/order-test", {{"same.txt", "older"}, {"only-older.txt", "o"}});
     ScopedCollection newer("/order-test", {{"same.txt", "newer"}});
     EXPECT_EQ(OvResource::read(":/order-test/same.txt"), "newer");
     EXPECT_EQ(OvResource::read(":/order-test/only-older.txt"), "o");
-    EXPECT_EQ(OvResource::list(":/order-test"), (std::vector<std::string>{"only-older.txt", "same.txt"}));
+    EXPECT_EQ(OvResource::list(":/order-test"),
+              (std::vector<std::string>{"only-older.txt", "same.txt"}));
     newer.unregister();
     EXPECT_EQ(OvResource::read(":/order-test/same.txt"), "older");
 }
 
-TEST(LookupOrder, OneNameInSeveralFoldersReadsEachFoldersFile)
-{
-    ScopedCollection c("/names-test", {{"a/same.txt", "a"}, {"b/same.txt", "b"}, {"a/b/same.txt", "ab"},
-                                       {"same.txt", "top"}});
+TEST(LookupOrder, OneNameInSeveralFoldersReadsEachFoldersFile) {
+    ScopedCollection c(
+        "/names-test",
+        {{"a/same.txt", "a"}, {"b/same.txt", "b"}, {"a/b/same.txt", "ab"}, {"same.txt", "top"}});
     EXPECT_EQ(OvResource::read(":/names-test/a/same.txt"), "a");
     EXPECT_EQ(OvResource::read(":/names-test/b/same.txt"), "b");
     EXPECT_EQ(OvResource::read(":/names-test/a/b/same.txt"), "ab");
@@ -114,8 +114,7 @@ TEST(LookupOrder, OneNameInSeveralFoldersReadsEachFoldersFile)
     EXPECT_TRUE(OvResource::isFolder(":/names-test/a/b"));
 }
 
-TEST(LookupOrder, ManyEntriesInOneFolderAreAllFound)
-{
+TEST(LookupOrder, ManyEntriesInOneFolderAreAllFound) {
     std::vector<pakc::InputFile> files;
     for (int i = 0; i < 500; ++i)
         files.push_back({"f" + std::to_string(i), std::to_string(i * 7)});

@@ -18,8 +18,7 @@ namespace {
 
 const std::string moduleFolder = ":/orva/imports/OrvaSorn/Controls/Ostrel";
 
-std::vector<std::string> splitLines(const std::string& text)
-{
+std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -34,8 +33,7 @@ std::vector<std::string> splitLines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> tevFilesOnDisk()
-{
+std::vector<std::string> tevFilesOnDisk() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(OSTREL_MODULE_SOURCE_DIR)) {
         if (e.is_regular_file() && e.path().extension() == ".tev")
@@ -45,18 +43,15 @@ std::vector<std::string> tevFilesOnDisk()
     return names;
 }
 
-std::vector<std::string> imageNames()
-{
+std::vector<std::string> imageNames() {
     std::vector<std::string> names;
     for (std::string& line : splitLines(readDiskFile(OSTREL_IMAGE_MANIFEST)))
-        if (!line.empty())
-            names.push_back(std::move(line));
+        if (!line.empty()) names.push_back(std::move(line));
     std::sort(names.begin(), names.end());
     return names;
 }
 
-TEST(ModuleCollections, TevdirReadsAsTheFileAlthoughStoredCompressed)
-{
+TEST(ModuleCollections, TevdirReadsAsTheFileAlthoughStoredCompressed) {
     const auto entry = OvResource::open(moduleFolder + "/tevdir");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->compressed);
@@ -76,8 +71,7 @@ TEST(ModuleCollections, TevdirReadsAsTheFileAlthoughStoredCompressed)
     EXPECT_EQ(lines[107], "");
 }
 
-TEST(ModuleCollections, TevdirListsEveryTypeTwiceAndEachFileIsInTheSourcesIffOnDisk)
-{
+TEST(ModuleCollections, TevdirListsEveryTypeTwiceAndEachFileIsInTheSourcesIffOnDisk) {
     const auto lines = splitLines(*OvResource::read(moduleFolder + "/tevdir"));
     std::map<std::string, std::vector<std::string>> versions;
     const auto onDisk = tevFilesOnDisk();
@@ -97,8 +91,7 @@ TEST(ModuleCollections, TevdirListsEveryTypeTwiceAndEachFileIsInTheSourcesIffOnD
     }
 }
 
-TEST(ModuleCollections, SourceCollectionHoldsExactlyTheTevFilesOfTheFolder)
-{
+TEST(ModuleCollections, SourceCollectionHoldsExactlyTheTevFilesOfTheFolder) {
     const auto listing = OvResource::list(moduleFolder);
     ASSERT_TRUE(listing);
     std::vector<std::string> tev;
@@ -106,11 +99,11 @@ TEST(ModuleCollections, SourceCollectionHoldsExactlyTheTevFilesOfTheFolder)
                  [](const std::string& n) { return n.ends_with(".tev"); });
     EXPECT_EQ(tev, tevFilesOnDisk());
     for (const std::string& name : tev)
-        EXPECT_EQ(*OvResource::read(moduleFolder + "/" + name), readDiskFile(OSTREL_MODULE_SOURCE_DIR "/" + name));
+        EXPECT_EQ(*OvResource::read(moduleFolder + "/" + name),
+                  readDiskFile(OSTREL_MODULE_SOURCE_DIR "/" + name));
 }
 
-TEST(ModuleCollections, ModuleFolderShowsTheEntriesOfAllThreeCollections)
-{
+TEST(ModuleCollections, ModuleFolderShowsTheEntriesOfAllThreeCollections) {
     std::vector<std::string> expected = tevFilesOnDisk();
     expected.push_back("tevdir");
     expected.push_back("images");
@@ -120,8 +113,7 @@ TEST(ModuleCollections, ModuleFolderShowsTheEntriesOfAllThreeCollections)
     EXPECT_EQ(OvResource::list(moduleFolder + "/images"), imageNames());
 }
 
-TEST(ModuleCollections, ImagesAreStoredPlainAndReadAsTheDrawnFiles)
-{
+TEST(ModuleCollections, ImagesAreStoredPlainAndReadAsTheDrawnFiles) {
     const auto names = imageNames();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
@@ -132,9 +124,9 @@ TEST(ModuleCollections, ImagesAreStoredPlainAndReadAsTheDrawnFiles)
     }
 }
 
-TEST(ModuleCollections, AfterUnregistrationNoModulePathResolves)
-{
-    std::vector<std::string> paths = {moduleFolder, moduleFolder + "/tevdir", moduleFolder + "/images"};
+TEST(ModuleCollections, AfterUnregistrationNoModulePathResolves) {
+    std::vector<std::string> paths = {moduleFolder, moduleFolder + "/tevdir",
+                                      moduleFolder + "/images"};
     for (const std::string& n : tevFilesOnDisk())
         paths.push_back(moduleFolder + "/" + n);
     for (const std::string& n : imageNames())

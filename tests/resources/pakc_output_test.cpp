@@ -14,16 +14,14 @@ namespace fs = std::filesystem;
 
 class PakcRun : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir = fs::temp_directory_path() / ("pakc-test-" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
 
     // Runs pakc on the fixture sources; returns its exit status.
-    int run(const std::string& environment, const std::string& output)
-    {
+    int run(const std::string& environment, const std::string& output) {
         const std::string fixtures = OSTREL_FIXTURE_DIR "/sources/";
         return pakc(environment, "--name fixture --root /x/y --output '" + (dir / output).string() +
                                      "' Repeated.tev='" + fixtures + "Repeated.tev' Short.tev='" +
@@ -42,8 +40,7 @@ protected:
     std::string printed;
 };
 
-TEST_F(PakcRun, SameInputsGiveTheSameBytes)
-{
+TEST_F(PakcRun, SameInputsGiveTheSameBytes) {
     ASSERT_EQ(run("env -u SOURCE_DATE_EPOCH", "a.cpp"), 0);
     ASSERT_EQ(run("env -u SOURCE_DATE_EPOCH", "b.cpp"), 0);
     ASSERT_EQ(run("env SOURCE_DATE_EPOCH=1700000000", "c.cpp"), 0);
@@ -56,8 +53,7 @@ TEST_F(PakcRun, SameInputsGiveTheSameBytes)
 }
 
 // Each bad argument ends the run with its status and one line that names it, and writes nothing.
-TEST_F(PakcRun, BadArgumentsFail)
-{
+TEST_F(PakcRun, BadArgumentsFail) {
     struct Case {
         const char* environment;
         std::string arguments;
@@ -108,10 +104,10 @@ TEST(PakcOutput, CompiledItRegistersUntilUnloaded) {
     EXPECT_FALSE(OvResource::exists(":/pakc-probe/empty/a/b"));
 }
 
-TEST(PakcTables, StampAndLocaleOfEveryEntry)
-{
+TEST(PakcTables, StampAndLocaleOfEveryEntry) {
     ScopedCollection c(buildTables("/stamp-test/f", {{"a", "1"}, {"b/c", "2"}}, 1700000000000));
-    for (const char* path : {":/stamp-test", ":/stamp-test/f", ":/stamp-test/f/a", ":/stamp-test/f/b/c"}) {
+    for (const char* path :
+         {":/stamp-test", ":/stamp-test/f", ":/stamp-test/f/a", ":/stamp-test/f/b/c"}) {
         const auto e = OvResource::open(path);
         ASSERT_TRUE(e) << path;
         EXPECT_EQ(e->lastModified, 1700000000000) << path;
@@ -122,8 +118,7 @@ TEST(PakcTables, StampAndLocaleOfEveryEntry)
     }
 }
 
-TEST(PakcTables, BadInputsAreRejected)
-{
+TEST(PakcTables, BadInputsAreRejected) {
     const std::vector<std::pair<std::vector<pakc::InputFile>, std::string>> cases = {
         {{{"a", "1"}, {"a", "2"}}, "\"a\" clashes with another entry"}, // the same path twice
         {{{"a", "1"}, {"a/b", "2"}},
@@ -139,8 +134,7 @@ TEST(PakcTables, BadInputsAreRejected)
     }
 }
 
-TEST(PakcTables, EmptyCollectionIsTheFolderChain)
-{
+TEST(PakcTables, EmptyCollectionIsTheFolderChain) {
     ScopedCollection c(buildTables("/empty-test/a/b", {}));
     ASSERT_TRUE(c.registered());
     EXPECT_EQ(OvResource::list(":/empty-test/a/b"), std::vector<std::string>{});

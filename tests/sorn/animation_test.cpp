@@ -19,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Encodes frames of one colour each (2 x 2, lossless) with the given durations.
-std::string encodeAnimation(const std::vector<std::uint32_t>& colours, const std::vector<int>& durations, int loops)
-{
+std::string encodeAnimation(const std::vector<std::uint32_t>& colours,
+                            const std::vector<int>& durations, int loops) {
     WebPAnimEncoderOptions options;
     WebPAnimEncoderOptionsInit(&options);
     options.anim_params.loop_count = loops;
@@ -35,7 +35,8 @@ std::string encodeAnimation(const std::vector<std::uint32_t>& colours, const std
         picture.use_argb = 1;
         picture.width = picture.height = 2;
         WebPPictureAlloc(&picture);
-        for (int p = 0; p < 4; ++p) picture.argb[p] = colours[i];
+        for (int p = 0; p < 4; ++p)
+            picture.argb[p] = colours[i];
         WebPAnimEncoderAdd(encoder, &picture, timestamp, &config);
         WebPPictureFree(&picture);
         timestamp += durations[i];
@@ -50,17 +51,16 @@ std::string encodeAnimation(const std::vector<std::uint32_t>& colours, const std
     return bytes;
 }
 
-fs::path writeTemp(const std::string& name, const std::string& bytes)
-{
+fs::path writeTemp(const std::string& name, const std::string& bytes) {
     const fs::path dir = fs::temp_directory_path() / ("sorn-anim-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return dir / name;
 }
 
-TEST(AnimatedImage, DecodesFramesDurationsAndLoopCount)
-{
-    const std::string bytes = encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 2);
+TEST(AnimatedImage, DecodesFramesDurationsAndLoopCount) {
+    const std::string bytes =
+        encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 2);
     OvAnimatedImage animation;
     ASSERT_TRUE(OvAnimatedImage::decodeWebP(bytes.data(), bytes.size(), animation).ok());
     ASSERT_EQ(animation.frameCount(), 3);
@@ -73,27 +73,30 @@ TEST(AnimatedImage, DecodesFramesDurationsAndLoopCount)
         int frame;
         bool running;
     };
-    for (const Case& c : {Case{0, 0, true}, Case{9, 0, true}, Case{10, 1, true}, Case{59, 2, true}, Case{60, 0, true},
-                          Case{119, 2, true}, Case{120, 2, false}, Case{5000, 2, false}}) {
+    for (const Case& c :
+         {Case{0, 0, true}, Case{9, 0, true}, Case{10, 1, true}, Case{59, 2, true},
+          Case{60, 0, true}, Case{119, 2, true}, Case{120, 2, false}, Case{5000, 2, false}}) {
         bool running = false;
         EXPECT_EQ(animation.frameAt(c.at, &running), c.frame) << c.at;
         EXPECT_EQ(running, c.running) << c.at;
     }
 }
 
-TEST(AnimatedImage, DamagedFilesGiveErrors)
-{
+TEST(AnimatedImage, DamagedFilesGiveErrors) {
     const std::string bytes = encodeAnimation({0xffff0000, 0xff00ff00}, {10, 10}, 0);
     std::string damaged = bytes;
-    for (std::size_t i = 40; i < damaged.size(); ++i) damaged[i] = char(0xa5);
+    for (std::size_t i = 40; i < damaged.size(); ++i)
+        damaged[i] = char(0xa5);
     struct Case {
         const char* name;
         std::string data;
     };
-    for (const Case& c : {Case{"empty", ""}, Case{"not webp", "RIFF....WEBX"}, Case{"truncated", bytes.substr(0, bytes.size() / 2)},
-                          Case{"damaged", damaged}}) {
+    for (const Case& c :
+         {Case{"empty", ""}, Case{"not webp", "RIFF....WEBX"},
+          Case{"truncated", bytes.substr(0, bytes.size() / 2)}, Case{"damaged", damaged}}) {
         OvAnimatedImage animation;
-        EXPECT_FALSE(OvAnimatedImage::decodeWebP(c.data.data(), c.data.size(), animation).ok()) << c.name;
+        EXPECT_FALSE(OvAnimatedImage::decodeWebP(c.data.data(), c.data.size(), animation).ok())
+            << c.name;
         EXPECT_TRUE(animation.isNull()) << c.name;
     }
 }
@@ -152,8 +155,7 @@ TEST(AnimatedImage, EveryCutSaysTheDataEndsEarly) {
 }
 
 // Frames of 2 x 2 pixels placed on a canvas of the given size: a small file that decodes big.
-std::string sparseAnimation(int canvas, int frames)
-{
+std::string sparseAnimation(int canvas, int frames) {
     const std::uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 255};
     std::uint8_t* encoded = nullptr;
     const std::size_t size = WebPEncodeLosslessRGBA(pixels, 2, 2, 8, &encoded);
@@ -182,14 +184,16 @@ std::string sparseAnimation(int canvas, int frames)
 }
 
 // A file of a few KB whose frames would take GBs decoded is refused before any frame is.
-TEST(AnimatedImage, DecodedSizeIsLimited)
-{
+TEST(AnimatedImage, DecodedSizeIsLimited) {
     const std::string huge = sparseAnimation(4096, 30);
     EXPECT_LT(huge.size(), 4096u);
     OvAnimatedImage animation;
-    const OvAnimatedImage::Result r = OvAnimatedImage::decodeWebP(huge.data(), huge.size(), animation);
+    const OvAnimatedImage::Result r =
+        OvAnimatedImage::decodeWebP(huge.data(), huge.size(), animation);
     EXPECT_EQ(r.error, OvImageReader::TooLarge);
-    EXPECT_EQ(r.message, "30 frames of 4096 x 4096 pixels need 1920 MiB decoded, more than the limit of 128 MiB");
+    EXPECT_EQ(
+        r.message,
+        "30 frames of 4096 x 4096 pixels need 1920 MiB decoded, more than the limit of 128 MiB");
     EXPECT_TRUE(animation.isNull());
 
     // Within the limit the same kind of file decodes.
@@ -199,9 +203,9 @@ TEST(AnimatedImage, DecodedSizeIsLimited)
     EXPECT_EQ(animation.width(), 256);
 }
 
-TEST(AnimatedImage, ItemFollowsItsClock)
-{
-    const fs::path file = writeTemp("three@2x.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
+TEST(AnimatedImage, ItemFollowsItsClock) {
+    const fs::path file = writeTemp(
+        "three@2x.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
     OvSornAnimationClock clock;
     OvSornAnimatedImage item(nullptr, &clock);
     item.setSource(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())));
@@ -209,7 +213,8 @@ TEST(AnimatedImage, ItemFollowsItsClock)
     EXPECT_EQ(item.frameCount(), 3);
     EXPECT_EQ(item.implicitWidth(), 1); // 2 pixels at 2x
     int frameChanges = 0;
-    OvObject::connect(&item, item.metaObject()->indexOfSignal("currentFrameChanged"), nullptr, [&](void**) { ++frameChanges; });
+    OvObject::connect(&item, item.metaObject()->indexOfSignal("currentFrameChanged"), nullptr,
+                      [&](void**) { ++frameChanges; });
     clock.advance(15);
     EXPECT_EQ(item.currentFrame(), 1);
     item.setPlaying(false);
@@ -235,10 +240,11 @@ TEST(AnimatedImage, ItemFollowsItsClock)
 
 // A clock moved further than any count of milliseconds holds: the position saturates, so a
 // finite animation ends on its last frame and an endless one goes on at some frame.
-TEST(AnimatedImage, ClockPastTheRangeOfCountsSaturates)
-{
-    const fs::path file = writeTemp("far.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 0));
-    const fs::path once = writeTemp("far-once.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
+TEST(AnimatedImage, ClockPastTheRangeOfCountsSaturates) {
+    const fs::path file = writeTemp(
+        "far.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 0));
+    const fs::path once = writeTemp(
+        "far-once.webp", encodeAnimation({0xffff0000, 0xff00ff00, 0xff0000ff}, {10, 20, 30}, 1));
     for (double step : {1e300, 1.7e308}) {
         OvSornAnimationClock clock;
         OvSornAnimatedImage endless(nullptr, &clock), finite(nullptr, &clock);
@@ -346,8 +352,7 @@ TEST(AnimatedImage, FramesPastTheBudgetAreDecodedWhenShown) {
     OvPictureCache::clear();
 }
 
-TEST(AnimatedImage, TheImageSetsBusyIndicator)
-{
+TEST(AnimatedImage, TheImageSetsBusyIndicator) {
     const fs::path file = fs::path(OSTREL_IMAGE_DIR) / "busyindicator-animation.webp";
     ASSERT_TRUE(fs::is_regular_file(file)) << file << " has not been drawn";
     OvSornAnimationClock clock;

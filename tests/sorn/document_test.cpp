@@ -13,21 +13,19 @@ namespace {
 
 class SornDocument : public ::testing::Test {
 protected:
-    OvObject* make(const std::string& body, std::string& error)
-    {
-        owned.reset(engine.createFromSource("import OrvaSorn\n" + body, OvUrl("file:///sorn-test/doc.tev"), error));
+    OvObject* make(const std::string& body, std::string& error) {
+        owned.reset(engine.createFromSource("import OrvaSorn\n" + body,
+                                            OvUrl("file:///sorn-test/doc.tev"), error));
         return owned.get();
     }
-    template <typename T>
-    T* item(OvObject* scope, const char* id)
-    {
+    template <typename T> T* item(OvObject* scope, const char* id) {
         OvTevValue v;
         std::string error;
-        if (!engine.evaluate(scope, id, v, error) || v.type() != OvTevValue::Type::Object) return nullptr;
+        if (!engine.evaluate(scope, id, v, error) || v.type() != OvTevValue::Type::Object)
+            return nullptr;
         return dynamic_cast<T*>(static_cast<OvObject*>(v.object().object));
     }
-    std::string print(OvObject* scope, const char* expression)
-    {
+    std::string print(OvObject* scope, const char* expression) {
         OvTevValue v;
         std::string error;
         if (!engine.evaluate(scope, expression, v, error)) return "error: " + error;
@@ -38,8 +36,7 @@ protected:
     std::unique_ptr<OvObject> owned;
 };
 
-TEST_F(SornDocument, ColourTextBecomesAColour)
-{
+TEST_F(SornDocument, ColourTextBecomesAColour) {
     struct Case {
         const char* text;
         OvColor expected;
@@ -77,8 +74,7 @@ TEST_F(SornDocument, ColourTextBecomesAColour)
     }
 }
 
-TEST_F(SornDocument, FontMembersAndTheWholeFont)
-{
+TEST_F(SornDocument, FontMembersAndTheWholeFont) {
     std::string error;
     OvObject* root = make("Item {\n"
                           " Text { id: a; text: \"x\"; font.bold: true; font.pixelSize: 24;"

@@ -12,28 +12,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-OvImage testPicture()
-{
+OvImage testPicture() {
     OvImage image(5, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) image.setPixel(x, y, std::uint32_t(x * 50) << 24 | std::uint32_t(y * 80) << 16 | 0x3300 | std::uint32_t(40 + x * 40));
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y,
+                           std::uint32_t(x * 50) << 24 | std::uint32_t(y * 80) << 16 | 0x3300 |
+                               std::uint32_t(40 + x * 40));
     return image;
 }
 
-fs::path tempDir()
-{
+fs::path tempDir() {
     const fs::path dir = fs::temp_directory_path() / ("sorn-reader-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return dir;
 }
 
-TEST(ImageReader, PngRoundTripFromPathAndFileUrl)
-{
+TEST(ImageReader, PngRoundTripFromPathAndFileUrl) {
     const OvImage picture = testPicture();
     const fs::path file = tempDir() / "round@2x.png";
     ASSERT_TRUE(OvImageWriter::writePng(picture, file.string()));
     for (const OvImageReader::Result& r :
-         {OvImageReader::read(OvString::fromUtf8(file.string())), OvImageReader::read(OvUrl::fromLocalFile(OvString::fromUtf8(file.string()))),
+         {OvImageReader::read(OvString::fromUtf8(file.string())),
+          OvImageReader::read(OvUrl::fromLocalFile(OvString::fromUtf8(file.string()))),
           OvImageReader::read(OvString::fromUtf8("file://" + file.string()))}) {
         ASSERT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(r.image, picture);
@@ -70,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ImageReaderFileName,
                              return "Name" + std::to_string(info.index);
                          });
 
-TEST(ImageReader, DamagedBytesGiveErrors)
-{
+TEST(ImageReader, DamagedBytesGiveErrors) {
     const std::string good = OvImageWriter::encodePng(testPicture());
     ASSERT_GT(good.size(), 40u);
     std::string badCrc = good;
@@ -102,13 +102,13 @@ TEST(ImageReader, DamagedBytesGiveErrors)
     }
 }
 
-TEST(ImageReader, HugeDeclaredSizeIsRefusedBeforeAllocation)
-{
+TEST(ImageReader, HugeDeclaredSizeIsRefusedBeforeAllocation) {
     std::string png = OvImageWriter::encodePng(testPicture());
     // A width of 100000 in the header, with the header's checksum made to match.
     png[16] = 0, png[17] = 1, png[18] = char(0x86), png[19] = char(0xa0);
     const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
-    for (int i = 0; i < 4; ++i) png[std::size_t(29 + i)] = char(crc >> (24 - 8 * i) & 0xff);
+    for (int i = 0; i < 4; ++i)
+        png[std::size_t(29 + i)] = char(crc >> (24 - 8 * i) & 0xff);
     const OvImageReader::Result r = OvImageReader::decodePng(png.data(), png.size());
     EXPECT_EQ(r.error, OvImageReader::TooLarge) << r.message;
     EXPECT_TRUE(r.image.isNull());
@@ -116,11 +116,12 @@ TEST(ImageReader, HugeDeclaredSizeIsRefusedBeforeAllocation)
 
 // A file's first bytes are checked before the rest is read: a 1 GiB file (sparse here) that
 // is no PNG, or a PNG whose header claims too many pixels, is refused at once.
-TEST(ImageReader, FilesAreCheckedBeforeTheyAreRead)
-{
+TEST(ImageReader, FilesAreCheckedBeforeTheyAreRead) {
     std::string claims = OvImageWriter::encodePng(testPicture());
     // 100000 x 100000 in the header.
-    for (int at : {16, 20}) claims[at] = 0, claims[at + 1] = 1, claims[at + 2] = char(0x86), claims[at + 3] = char(0xa0);
+    for (int at : {16, 20})
+        claims[at] = 0, claims[at + 1] = 1, claims[at + 2] = char(0x86),
+        claims[at + 3] = char(0xa0);
     struct Case {
         const char* name;
         std::string head;
@@ -128,16 +129,17 @@ TEST(ImageReader, FilesAreCheckedBeforeTheyAreRead)
         OvImageReader::Error error;
         const char* message;
     };
-    for (const Case& c : {Case{"junk.9.png", "junk, no picture", 1LL << 30, OvImageReader::TooLarge,
-                               "the file has 1073741824 bytes, more than the limit of 134217728"},
-                          Case{"junk.png", "junk, no picture", 1LL << 20, OvImageReader::UnknownFormat, "not a PNG file"},
-                          Case{"empty.png", "", 0, OvImageReader::UnknownFormat, "not a PNG file (empty)"},
-                          Case{"claims.png", claims, 1LL << 20, OvImageReader::TooLarge,
-                               "the image header gives 100000 x 100000 pixels, more than the limit of 16777216 (16384 on a side)"}}) {
+    for (const Case& c :
+         {Case{"junk.9.png", "junk, no picture", 1LL << 30, OvImageReader::TooLarge,
+               "the file has 1073741824 bytes, more than the limit of 134217728"},
+          Case{"junk.png", "junk, no picture", 1LL << 20, OvImageReader::UnknownFormat,
+               "not a PNG file"},
+          Case{"empty.png", "", 0, OvImageReader::UnknownFormat, "not a PNG file (empty)"},
+          Case{"claims.png", claims, 1LL << 20, OvImageReader::TooLarge,
+               "the image header gives 100000 x 100000 pixels, more than the limit of 16777216 "
+               "(16384 on a side)"}}) {
         const fs::path file = tempDir() / c.name;
-        {
-            std::ofstream(file, std::ios::binary) << c.head;
-        }
+        { std::ofstream(file, std::ios::binary) << c.head; }
         fs::resize_file(file, std::uintmax_t(std::max<long long>(c.size, c.head.size())));
         const OvImageReader::Result r = OvImageReader::read(OvString::fromUtf8(file.string()));
         EXPECT_EQ(r.error, c.error) << c.name;
@@ -147,35 +149,37 @@ TEST(ImageReader, FilesAreCheckedBeforeTheyAreRead)
     }
 }
 
-TEST(ImageReader, MissingFilesAndSchemes)
-{
+TEST(ImageReader, MissingFilesAndSchemes) {
     struct Case {
         const char* url;
         OvImageReader::Error error;
     };
-    for (const Case& c : {Case{"/nonexistent/x.png", OvImageReader::NotFound}, Case{"file:///nonexistent/x.png", OvImageReader::NotFound},
-                          Case{"pak:/nonexistent/x.png", OvImageReader::NotFound}, Case{":/nonexistent/x.png", OvImageReader::NotFound},
-                          Case{"http://example.invalid/x.png", OvImageReader::UnsupportedScheme}, Case{"", OvImageReader::NotFound}}) {
+    for (const Case& c : {Case{"/nonexistent/x.png", OvImageReader::NotFound},
+                          Case{"file:///nonexistent/x.png", OvImageReader::NotFound},
+                          Case{"pak:/nonexistent/x.png", OvImageReader::NotFound},
+                          Case{":/nonexistent/x.png", OvImageReader::NotFound},
+                          Case{"http://example.invalid/x.png", OvImageReader::UnsupportedScheme},
+                          Case{"", OvImageReader::NotFound}}) {
         EXPECT_EQ(OvImageReader::read(OvString(c.url)).error, c.error) << c.url;
         EXPECT_EQ(OvImageReader::read(OvUrl(c.url)).error, c.error) << c.url;
     }
 }
 
-TEST(ImageReader, ScaleOfFileName)
-{
+TEST(ImageReader, ScaleOfFileName) {
     struct Case {
         const char* name;
         int scale;
     };
-    for (const Case& c : {Case{"a.png", 1}, Case{"a@2x.png", 2}, Case{"a@3x.9.png", 3}, Case{"dir@4x/a.png", 1},
-                          Case{"a@4x.webp", 4}, Case{"a@5x.png", 1}, Case{"a@2xb.png", 1}, Case{"a@1x.png", 1}})
+    for (const Case& c :
+         {Case{"a.png", 1}, Case{"a@2x.png", 2}, Case{"a@3x.9.png", 3}, Case{"dir@4x/a.png", 1},
+          Case{"a@4x.webp", 4}, Case{"a@5x.png", 1}, Case{"a@2xb.png", 1}, Case{"a@1x.png", 1}})
         EXPECT_EQ(OvImageReader::scaleOfFileName(OvString(c.name).view()), c.scale) << c.name;
 }
 
-TEST(ImageReader, ResourcesThroughPakUrlsAndColonPaths)
-{
+TEST(ImageReader, ResourcesThroughPakUrlsAndColonPaths) {
     const char* path = "/orva/imports/OrvaSorn/Controls/Ostrel/images/button-background@2x.9.png";
-    const OvImageReader::Result viaPak = OvImageReader::read(OvUrl(OvString("pak:") + OvString(path)));
+    const OvImageReader::Result viaPak =
+        OvImageReader::read(OvUrl(OvString("pak:") + OvString(path)));
     const OvImageReader::Result viaColon = OvImageReader::read(OvString(":") + OvString(path));
     ASSERT_TRUE(viaPak.ok()) << viaPak.message;
     ASSERT_TRUE(viaColon.ok()) << viaColon.message;

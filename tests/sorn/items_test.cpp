@@ -8,22 +8,21 @@
 
 namespace {
 
-int countSignal(OvObject* object, const char* signal, int* counter)
-{
+int countSignal(OvObject* object, const char* signal, int* counter) {
     const int index = object->metaObject()->indexOfSignal(signal);
     OvObject::connect(object, index, nullptr, [counter](void**) { ++*counter; });
     return index;
 }
 
 // Whole quarter turns are exact, also for angles past the range of any integer type.
-TEST(SornMatrix, QuarterTurnsOfAnyAngle)
-{
+TEST(SornMatrix, QuarterTurnsOfAnyAngle) {
     struct Case {
         double degrees;
         double xx, yx;
     };
-    for (const Case& c : {Case{0, 1, 0}, Case{90, 0, 1}, Case{-90, 0, -1}, Case{450, 0, 1}, Case{-540, -1, 0},
-                          Case{1e300, 1, 0}, Case{-1e300, 1, 0}, Case{90 * 9007199254740993.0, 1, 0}}) {
+    for (const Case& c :
+         {Case{0, 1, 0}, Case{90, 0, 1}, Case{-90, 0, -1}, Case{450, 0, 1}, Case{-540, -1, 0},
+          Case{1e300, 1, 0}, Case{-1e300, 1, 0}, Case{90 * 9007199254740993.0, 1, 0}}) {
         const OvSornMatrix m = OvSornMatrix::rotation(c.degrees);
         EXPECT_EQ(m.xx, c.xx) << c.degrees;
         EXPECT_EQ(m.yx, c.yx) << c.degrees;
@@ -32,8 +31,7 @@ TEST(SornMatrix, QuarterTurnsOfAnyAngle)
     }
 }
 
-TEST(SornItem, ChildrenKeepTheirOrderAndLeaveOnDestruction)
-{
+TEST(SornItem, ChildrenKeepTheirOrderAndLeaveOnDestruction) {
     OvSornItem root;
     auto* a = new OvSornItem(&root);
     auto* b = new OvSornItem(&root);
@@ -51,8 +49,7 @@ TEST(SornItem, ChildrenKeepTheirOrderAndLeaveOnDestruction)
     EXPECT_EQ(root.paintOrderChildItems(), (std::vector<OvSornItem*>{b, a}));
 }
 
-TEST(SornItem, WidthFollowsImplicitWidthUntilSet)
-{
+TEST(SornItem, WidthFollowsImplicitWidthUntilSet) {
     OvSornItem item;
     int widthChanges = 0;
     countSignal(&item, "widthChanged", &widthChanges);
@@ -68,8 +65,7 @@ TEST(SornItem, WidthFollowsImplicitWidthUntilSet)
     EXPECT_EQ(widthChanges, 3);
 }
 
-TEST(SornItem, EnabledIsInheritedAndNotifiesTheSubtree)
-{
+TEST(SornItem, EnabledIsInheritedAndNotifiesTheSubtree) {
     OvSornItem root;
     auto* child = new OvSornItem(&root);
     auto* grandchild = new OvSornItem(child);
@@ -85,21 +81,20 @@ TEST(SornItem, EnabledIsInheritedAndNotifiesTheSubtree)
     EXPECT_EQ(changes, 1);
 }
 
-TEST(SornItem, PropertiesThroughTheMetaObject)
-{
+TEST(SornItem, PropertiesThroughTheMetaObject) {
     OvSornRectangle rect;
     const OvMetaObject* mo = rect.metaObject();
     struct Case {
         const char* name;
         double value;
     };
-    for (const Case& c : {Case{"x", 3}, Case{"y", 4}, Case{"z", 2}, Case{"width", 7}, Case{"height", 9},
-                          Case{"opacity", 0.25}, Case{"scale", 2}}) {
+    for (const Case& c : {Case{"x", 3}, Case{"y", 4}, Case{"z", 2}, Case{"width", 7},
+                          Case{"height", 9}, Case{"opacity", 0.25}, Case{"scale", 2}}) {
         const int index = mo->indexOfProperty(c.name);
         ASSERT_GE(index, 0) << c.name;
         int notified = 0;
-        const OvConnection counting =
-            OvObject::connect(&rect, mo->notifySignalIndex(index), nullptr, [&](void**) { ++notified; });
+        const OvConnection counting = OvObject::connect(&rect, mo->notifySignalIndex(index),
+                                                        nullptr, [&](void**) { ++notified; });
         EXPECT_TRUE(OvMetaObject::writeProperty(&rect, index, &c.value)) << c.name;
         double back = -1;
         OvMetaObject::readProperty(&rect, index, &back);
@@ -115,22 +110,21 @@ TEST(SornItem, PropertiesThroughTheMetaObject)
     EXPECT_NE(ovobject_cast<OvSornItem*>(static_cast<OvObject*>(&rect)), nullptr);
 }
 
-TEST(SornItem, TransformListTakesTransformObjects)
-{
+TEST(SornItem, TransformListTakesTransformObjects) {
     int changes = 0; // outlives the objects: destroying `move` still notifies `item`
     OvSornItem item;
     OvSornTranslate move;
     OvObject other;
     countSignal(&item, "transformChanged", &changes);
-    item.setTransformList({OvVariant(static_cast<OvObject*>(&move)), OvVariant(&other), OvVariant(3)});
+    item.setTransformList(
+        {OvVariant(static_cast<OvObject*>(&move)), OvVariant(&other), OvVariant(3)});
     ASSERT_EQ(item.transforms().size(), 1u);
     const int before = changes;
     move.setX(5);
     EXPECT_GT(changes, before);
 }
 
-TEST(SornItem, DestroyedTransformLeavesTheList)
-{
+TEST(SornItem, DestroyedTransformLeavesTheList) {
     OvSornItem item;
     auto* move = new OvSornTranslate;
     item.appendTransform(move);
@@ -138,8 +132,7 @@ TEST(SornItem, DestroyedTransformLeavesTheList)
     EXPECT_TRUE(item.transforms().empty());
 }
 
-TEST(SornImage, StatusAndImplicitSize)
-{
+TEST(SornImage, StatusAndImplicitSize) {
     OvSornImage image;
     EXPECT_EQ(image.status(), OvSornImage::Null);
     image.setSource(OvUrl("file:///nonexistent/folder/picture.png"));

@@ -15,20 +15,19 @@ using Error = OvImageReader::Error;
 namespace {
 
 // A 5 x 3 picture with opaque, translucent and transparent pixels.
-std::vector<std::uint8_t> samplePixels()
-{
+std::vector<std::uint8_t> samplePixels() {
     std::vector<std::uint8_t> px;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
-            for (std::uint8_t v : {std::uint8_t(x * 60), std::uint8_t(y * 100), std::uint8_t(200 - x * 40),
-                                   std::uint8_t(x == 4 ? 0 : 255 - y * 60)})
+            for (std::uint8_t v :
+                 {std::uint8_t(x * 60), std::uint8_t(y * 100), std::uint8_t(200 - x * 40),
+                  std::uint8_t(x == 4 ? 0 : 255 - y * 60)})
                 px.push_back(v);
     return px;
 }
 
-std::vector<std::uint8_t> encode(std::uint32_t format, const void *pixels, int w, int h, const void *colormap = nullptr,
-                                 int entries = 0)
-{
+std::vector<std::uint8_t> encode(std::uint32_t format, const void* pixels, int w, int h,
+                                 const void* colormap = nullptr, int entries = 0) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(w);
@@ -43,42 +42,37 @@ std::vector<std::uint8_t> encode(std::uint32_t format, const void *pixels, int w
     return out;
 }
 
-std::uint32_t be32(const std::uint8_t *p) { return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
-void putBe32(std::uint8_t *p, std::uint32_t v)
-{
+std::uint32_t be32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+}
+void putBe32(std::uint8_t* p, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         p[i] = std::uint8_t(v >> (24 - 8 * i));
 }
 
 // Offset of the first chunk of `type`, or 0.
-std::size_t findChunk(const std::vector<std::uint8_t> &png, const char *type)
-{
+std::size_t findChunk(const std::vector<std::uint8_t>& png, const char* type) {
     for (std::size_t pos = 8; pos + 8 <= png.size(); pos += 12 + be32(&png[pos]))
-        if (std::memcmp(&png[pos + 4], type, 4) == 0)
-            return pos;
+        if (std::memcmp(&png[pos + 4], type, 4) == 0) return pos;
     return 0;
 }
 
-void fixCrc(std::vector<std::uint8_t> &png, std::size_t chunk)
-{
+void fixCrc(std::vector<std::uint8_t>& png, std::size_t chunk) {
     const std::uint32_t length = be32(&png[chunk]);
     putBe32(&png[chunk + 8 + length], std::uint32_t(crc32(0, &png[chunk + 4], length + 4)));
 }
 
-OvImageReader::Result decode(const std::vector<std::uint8_t> &bytes)
-{
+OvImageReader::Result decode(const std::vector<std::uint8_t>& bytes) {
     return OvImageReader::decodePng(bytes.data(), bytes.size());
 }
 
-std::vector<std::uint8_t> pixels(const OvImage &image)
-{
+std::vector<std::uint8_t> pixels(const OvImage& image) {
     return {image.constBits(), image.constBits() + std::size_t(image.width()) * image.height() * 4};
 }
 
 } // namespace
 
-TEST(PngDecode, ColourFormsDecodeToRgba)
-{
+TEST(PngDecode, ColourFormsDecodeToRgba) {
     const auto rgba = samplePixels();
     {
         const auto r = decode(encode(PNG_FORMAT_RGBA, rgba.data(), 5, 3));
@@ -105,8 +99,8 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
         const std::uint8_t ga[] = {0, 255, 128, 127, 255, 0, 7, 200};
         const auto r = decode(encode(PNG_FORMAT_GA, ga, 4, 1));
         ASSERT_TRUE(r.ok()) << r.message;
-        EXPECT_EQ(pixels(r.image), (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 127, 255, 255, 255, 0,
-                                                             7, 7, 7, 200}));
+        EXPECT_EQ(pixels(r.image), (std::vector<std::uint8_t>{0, 0, 0, 255, 128, 128, 128, 127, 255,
+                                                              255, 255, 0, 7, 7, 7, 200}));
     }
     {
         // A palette with transparency, as most files of the image set are.
@@ -122,8 +116,7 @@ TEST(PngDecode, ColourFormsDecodeToRgba)
     }
 }
 
-TEST(PngDecode, UnreadableDataGivesErrors)
-{
+TEST(PngDecode, UnreadableDataGivesErrors) {
     const auto good = encode(PNG_FORMAT_RGBA, samplePixels().data(), 5, 3);
     ASSERT_TRUE(decode(good).ok());
 
@@ -157,15 +150,14 @@ TEST(PngDecode, UnreadableDataGivesErrors)
     EXPECT_EQ(decode(badLength).error, Error::Corrupt);
 }
 
-TEST(PngDecode, OversizedHeadersAreRefusedBeforeDecoding)
-{
+TEST(PngDecode, OversizedHeadersAreRefusedBeforeDecoding) {
     auto png = encode(PNG_FORMAT_RGBA, samplePixels().data(), 5, 3);
     const std::size_t ihdr = findChunk(png, "IHDR");
     struct Case {
         std::uint32_t width, height;
         Error error;
     };
-    for (const Case &c : {Case{5000, 5000, Error::TooLarge}, Case{100000, 1, Error::TooLarge},
+    for (const Case& c : {Case{5000, 5000, Error::TooLarge}, Case{100000, 1, Error::TooLarge},
                           Case{0, 3, Error::Corrupt}}) {
         auto header = png;
         putBe32(&header[ihdr + 8], c.width);
@@ -175,8 +167,7 @@ TEST(PngDecode, OversizedHeadersAreRefusedBeforeDecoding)
     }
 }
 
-TEST(PngDecode, DecodedImageFeedsTheMarkReader)
-{
+TEST(PngDecode, DecodedImageFeedsTheMarkReader) {
     // A 4 x 3 picture in a border with one stretch column and a content run.
     std::vector<std::uint8_t> px(6 * 5 * 4, 0);
     auto mark = [&](int x, int y) { px[std::size_t(y * 6 + x) * 4 + 3] = 255; };

@@ -5,8 +5,7 @@
 
 namespace {
 
-int inkColumns(const OvImage& image)
-{
+int inkColumns(const OvImage& image) {
     int columns = 0;
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
@@ -17,8 +16,7 @@ int inkColumns(const OvImage& image)
     return columns;
 }
 
-TEST(SornText, ImplicitSizeComesFromTheLaidOutText)
-{
+TEST(SornText, ImplicitSizeComesFromTheLaidOutText) {
     OvSornText text;
     const double emptyHeight = text.implicitHeight();
     EXPECT_EQ(text.implicitWidth(), 0);
@@ -57,8 +55,7 @@ TEST(SornText, EachFontOfATextHasItsOwnSize) {
     EXPECT_EQ(widthOf(OvFont({}, 12, 400)), plain);
 }
 
-TEST(SornText, WrappedTextGrowsInHeight)
-{
+TEST(SornText, WrappedTextGrowsInHeight) {
     OvSornText text;
     text.setText(OvString("several words that wrap onto more than one line"));
     const double oneLine = text.implicitHeight();
@@ -72,8 +69,7 @@ TEST(SornText, WrappedTextGrowsInHeight)
     EXPECT_EQ(text.implicitHeight(), oneLine);
 }
 
-TEST(SornText, ElidedTextStaysInsideItsWidth)
-{
+TEST(SornText, ElidedTextStaysInsideItsWidth) {
     OvSornItem root;
     auto* text = new OvSornText(&root);
     text->setText(OvString("A long line of text that does not fit"));
@@ -84,11 +80,11 @@ TEST(SornText, ElidedTextStaysInsideItsWidth)
     const OvImage elided = OvSornSoftwareRenderer::render(&root, natural, text->implicitHeight());
     EXPECT_GT(inkColumns(elided), 0);
     for (int x = int(natural / 3) + 1; x < elided.width(); ++x)
-        for (int y = 0; y < elided.height(); ++y) ASSERT_EQ(elided.pixel(x, y) & 0xff, 0u) << x << "," << y;
+        for (int y = 0; y < elided.height(); ++y)
+            ASSERT_EQ(elided.pixel(x, y) & 0xff, 0u) << x << "," << y;
 }
 
-TEST(SornText, AlignmentMovesTheText)
-{
+TEST(SornText, AlignmentMovesTheText) {
     OvSornItem root;
     auto* text = new OvSornText(&root);
     text->setText(OvString("ab"));

@@ -8,11 +8,9 @@
 
 namespace {
 
-class TevInterpreter : public testing::Test
-{
+class TevInterpreter : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         other.type = "Popup";
         other.types = {"T.Popup"};
         other.set("width", 5);
@@ -40,8 +38,7 @@ protected:
         resolver.enums["Orva"] = {{"AlignLeft", 1}, {"AlignVCenter", 0x80}};
     }
 
-    OvTevEvaluation evaluate(const std::string &expression)
-    {
+    OvTevEvaluation evaluate(const std::string& expression) {
         unit = compileDocument(expressionDocument(expression));
         interpreter.emplace(unit);
         resolver.reads.clear();
@@ -56,8 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(TevInterpreter, Expressions)
-{
+TEST_F(TevInterpreter, Expressions) {
     const std::pair<const char*, const char*> cases[] = {
         // arithmetic and strings
         {"1 + 2", "number 3"},
@@ -193,16 +189,15 @@ TEST_F(TevInterpreter, Expressions)
         {"isNaN(t)", "true"},
         {"isFinite(a)", "true"},
     };
-    for (const auto &[expression, expected] : cases) {
+    for (const auto& [expression, expected] : cases) {
         const OvTevEvaluation result = evaluate(expression);
         ASSERT_TRUE(result.ok) << expression << ": " << result.error;
         EXPECT_EQ(result.value.debugString(), expected) << expression;
     }
 }
 
-TEST_F(TevInterpreter, Errors)
-{
-    const std::pair<const char *, const char *> cases[] = {
+TEST_F(TevInterpreter, Errors) {
+    const std::pair<const char*, const char*> cases[] = {
         {"n.width", "TypeError: Cannot read property 'width' of null"},
         {"root.nothing.width", "TypeError: Cannot read property 'width' of undefined"},
         {"missing + 1", "ReferenceError: missing is not defined"},
@@ -213,33 +208,30 @@ TEST_F(TevInterpreter, Errors)
         {"Nothing.Key", "ReferenceError: Nothing is not a type"},
         {"n.Window", "TypeError: Cannot read property 'Window' of null"},
     };
-    for (const auto &[expression, expected] : cases) {
+    for (const auto& [expression, expected] : cases) {
         const OvTevEvaluation result = evaluate(expression);
         EXPECT_FALSE(result.ok) << expression;
         EXPECT_EQ(result.error, expected) << expression;
     }
 }
 
-TEST_F(TevInterpreter, ShortCircuitReadsOnlyWhatItNeeds)
-{
-    struct Case
-    {
-        const char *expression;
+TEST_F(TevInterpreter, ShortCircuitReadsOnlyWhatItNeeds) {
+    struct Case {
+        const char* expression;
         size_t reads;
     };
     const Case cases[] = {
-        {"e && o.width", 1},  {"a && o.width", 3}, {"a || o.width", 1}, {"e || o.width", 3},
-        {"a ?? o.width", 1},  {"n ?? o.width", 3}, {"a ? o.width : b", 3}, {"e ? o.width : b", 2},
+        {"e && o.width", 1},    {"a && o.width", 3}, {"a || o.width", 1},    {"e || o.width", 3},
+        {"a ?? o.width", 1},    {"n ?? o.width", 3}, {"a ? o.width : b", 3}, {"e ? o.width : b", 2},
         {"n?.width.height", 1}, {"a + a + a", 3},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         ASSERT_TRUE(evaluate(c.expression).ok) << c.expression;
         EXPECT_EQ(resolver.reads.size(), c.reads) << c.expression;
     }
 }
 
-TEST_F(TevInterpreter, AnEngineErrorStopsTheEvaluation)
-{
+TEST_F(TevInterpreter, AnEngineErrorStopsTheEvaluation) {
     resolver.failAt = 1; // `o` of `a + o.width + b`
     const OvTevEvaluation result = evaluate("a + o.width + b");
     EXPECT_FALSE(result.ok);
@@ -275,8 +267,7 @@ TEST_F(TevInterpreter, AnErrorReadingAnIdOrItsMemberStopsThere) {
     EXPECT_EQ(evaluate("root.n.width").error, "TypeError: Cannot read property 'width' of null");
 }
 
-TEST_F(TevInterpreter, RefusesAnUnverifiedUnit)
-{
+TEST_F(TevInterpreter, RefusesAnUnverifiedUnit) {
     OvTevUnit broken = compileDocument(expressionDocument("a + b"));
     broken.functions[0].registerCount = 0;
     const OvTevInterpreter refusing(broken);

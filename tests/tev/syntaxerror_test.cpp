@@ -4,16 +4,14 @@
 
 namespace {
 
-struct BadSource
-{
+struct BadSource {
     std::string source;
     uint32_t line;
     uint32_t column;
-    const char *message; // the start of the message
+    const char* message; // the start of the message
 };
 
-std::string repeated(const std::string &s, int n)
-{
+std::string repeated(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i)
         out += s;
@@ -22,8 +20,7 @@ std::string repeated(const std::string &s, int n)
 
 } // namespace
 
-TEST(TevSyntaxErrors, NameFileLineAndColumn)
-{
+TEST(TevSyntaxErrors, NameFileLineAndColumn) {
     const BadSource cases[] = {
         {"Item {", 1, 7, "expected '}', found end of file"},
         {"Item { x: }", 1, 11, "expected an expression, found '}'"},
@@ -71,7 +68,7 @@ TEST(TevSyntaxErrors, NameFileLineAndColumn)
         {"import X as T\nItem { x: T }", 2, 11, "the namespace 'T' is not a value"},
         {"Item { x: (a + b)(1) }", 1, 18, "only members and names can be called"},
     };
-    for (const BadSource &c : cases) {
+    for (const BadSource& c : cases) {
         SCOPED_TRACE(c.source.substr(0, 60));
         OvTevCompileResult result = ovTevCompile(c.source, "bad.tev");
         ASSERT_FALSE(result.unit);
@@ -100,8 +97,7 @@ TEST(TevSyntaxErrors, LongChainsAndListsCompile) {
     }
 }
 
-TEST(TevSyntaxErrors, EveryPrefixOfAValidDocumentFailsCleanly)
-{
+TEST(TevSyntaxErrors, EveryPrefixOfAValidDocumentFailsCleanly) {
     const std::string source = readTestFile(std::string(TEV_TEST_DATA) + "/Button.tev");
     ASSERT_FALSE(source.empty());
     for (size_t n = 0; n < source.size(); n += 7) {

@@ -18,14 +18,14 @@ public:
     Canvas(int width1x, int height1x, int scale);
 
     int scale() const { return m_scale; }
-    int width() const { return m_width; }   // device pixels
+    int width() const { return m_width; } // device pixels
     int height() const { return m_height; }
     double width1x() const { return double(m_width) / m_scale; }
     double height1x() const { return double(m_height) / m_scale; }
 
     // Builds a path in 1x coordinates on `cr` and fills or strokes it (with any source);
     // the covered area is then painted with `colour`.
-    void paint(Colour colour, const std::function<void(cairo_t *cr)> &shape);
+    void paint(Colour colour, const std::function<void(cairo_t* cr)>& shape);
 
     // Composites `colour` over one device pixel.
     void blend(int x, int y, Colour colour, double coverage = 1.0);

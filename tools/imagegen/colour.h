@@ -12,8 +12,7 @@ struct Colour {
     friend constexpr bool operator==(Colour, Colour) = default;
 };
 
-constexpr Colour rgb(std::uint32_t hex, std::uint8_t alpha = 255)
-{
+constexpr Colour rgb(std::uint32_t hex, std::uint8_t alpha = 255) {
     return {std::uint8_t(hex >> 16), std::uint8_t(hex >> 8), std::uint8_t(hex), alpha};
 }
 

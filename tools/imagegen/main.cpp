@@ -29,16 +29,15 @@ using namespace imagegen;
 namespace {
 
 struct Job {
-    const Form *form;
-    const Variant *variant;
+    const Form* form;
+    const Variant* variant;
     int scale;
     std::string name;
 };
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     std::string manifest, outDir;
     unsigned jobsWanted = std::max(1u, std::thread::hardware_concurrency());
     ToolCommandLine line;
@@ -73,8 +72,8 @@ int main(int argc, char **argv)
 
     std::vector<Job> jobs;
     std::set<std::string> names;
-    for (const Form &form : imageTable()) {
-        for (const Variant &variant : form.variants) {
+    for (const Form& form : imageTable()) {
+        for (const Variant& variant : form.variants) {
             for (int scale = 1; scale <= 4; ++scale) {
                 std::string name = fileName(form, variant, scale);
                 if (!names.insert(name).second) {
@@ -98,7 +97,7 @@ int main(int argc, char **argv)
     std::mutex errors;
     auto work = [&] {
         for (std::size_t i = next++; i < jobs.size() && !failed; i = next++) {
-            const Job &job = jobs[i];
+            const Job& job = jobs[i];
             try {
                 const std::vector<std::uint8_t> bytes =
                     renderFile(*job.form, *job.variant, job.scale);
@@ -110,7 +109,7 @@ int main(int argc, char **argv)
                     continue;
                 std::lock_guard lock(errors);
                 std::cerr << "imagegen: " << error << "\n";
-            } catch (const std::exception &e) {
+            } catch (const std::exception& e) {
                 std::lock_guard lock(errors);
                 std::cerr << "imagegen: " << job.name << ": " << e.what() << "\n";
             }
@@ -122,14 +121,13 @@ int main(int argc, char **argv)
     for (unsigned t = 1; t < count; ++t)
         threads.emplace_back(work);
     work();
-    for (auto &t : threads)
+    for (auto& t : threads)
         t.join();
-    if (failed)
-        return 1;
+    if (failed) return 1;
 
     if (!manifest.empty()) {
         std::string text, error;
-        for (const std::string &name : names) // std::set: sorted
+        for (const std::string& name : names) // std::set: sorted
             text += name + '\n';
         if (!toolWriteFile(manifest, text, error)) return line.fail(error);
     }

@@ -5,14 +5,12 @@
 
 namespace imagegen::paths {
 
-void rect(cairo_t *cr, double x, double y, double w, double h)
-{
+void rect(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
 }
 
-void roundedRect(cairo_t *cr, double x, double y, double w, double h, double radius,
-                 unsigned corners)
-{
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius,
+                 unsigned corners) {
     constexpr double pi = std::numbers::pi;
     auto r = [&](Corner c) { return (corners & c) ? radius : 0.0; };
     cairo_new_sub_path(cr);
@@ -23,15 +21,13 @@ void roundedRect(cairo_t *cr, double x, double y, double w, double h, double rad
     cairo_close_path(cr);
 }
 
-void circle(cairo_t *cr, double cx, double cy, double diameter)
-{
+void circle(cairo_t* cr, double cx, double cy, double diameter) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, diameter / 2, 0, 2 * std::numbers::pi);
     cairo_close_path(cr);
 }
 
-void polygon(cairo_t *cr, std::initializer_list<std::pair<double, double>> points)
-{
+void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
     cairo_new_sub_path(cr);
     for (auto [x, y] : points)
         cairo_line_to(cr, x, y);

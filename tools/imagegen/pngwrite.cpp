@@ -11,16 +11,14 @@ namespace imagegen {
 
 namespace {
 
-void appendBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto *out = static_cast<std::vector<std::uint8_t> *>(png_get_io_ptr(png));
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + length);
 }
 
 void noFlush(png_structp) {}
 
-std::uint32_t key(const std::uint8_t *p)
-{
+std::uint32_t key(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
@@ -33,8 +31,7 @@ struct Layout {
     std::size_t rowBytes = 0;
 };
 
-Layout layout(int width, int height, const std::vector<std::uint8_t> &rgba)
-{
+Layout layout(int width, int height, const std::vector<std::uint8_t>& rgba) {
     Layout l;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
     std::map<std::uint32_t, int> colours;
@@ -46,15 +43,15 @@ Layout layout(int width, int height, const std::vector<std::uint8_t> &rgba)
         return l;
     }
     std::vector<std::uint32_t> order;
-    for (auto &[k, index] : colours)
+    for (auto& [k, index] : colours)
         order.push_back(k);
-    std::stable_partition(order.begin(), order.end(), [](std::uint32_t k) { return (k & 0xff) != 0xff; });
+    std::stable_partition(order.begin(), order.end(),
+                          [](std::uint32_t k) { return (k & 0xff) != 0xff; });
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::uint32_t k = order[i];
         colours[k] = int(i);
         l.palette.push_back({png_byte(k >> 24), png_byte(k >> 16), png_byte(k >> 8)});
-        if ((k & 0xff) != 0xff)
-            l.alphas.push_back(png_byte(k));
+        if ((k & 0xff) != 0xff) l.alphas.push_back(png_byte(k));
     }
     const std::size_t n = order.size();
     l.colourType = PNG_COLOR_TYPE_PALETTE;
@@ -67,11 +64,9 @@ Layout layout(int width, int height, const std::vector<std::uint8_t> &rgba)
 }
 
 // Kept free of objects with destructors: libpng reports errors by longjmp.
-bool writeWithLibpng(png_structp png, png_infop info, int width, int height, Layout *l,
-                     png_bytepp rowPointers, std::vector<std::uint8_t> *out)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
+bool writeWithLibpng(png_structp png, png_infop info, int width, int height, Layout* l,
+                     png_bytepp rowPointers, std::vector<std::uint8_t>* out) {
+    if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out, appendBytes, noFlush);
     png_set_compression_level(png, 9);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), l->bitDepth, l->colourType,
@@ -83,8 +78,7 @@ bool writeWithLibpng(png_structp png, png_infop info, int width, int height, Lay
             png_set_tRNS(png, info, l->alphas.data(), int(l->alphas.size()), nullptr);
     }
     png_write_info(png, info);
-    if (l->bitDepth < 8)
-        png_set_packing(png);
+    if (l->bitDepth < 8) png_set_packing(png);
     png_write_image(png, rowPointers);
     png_write_end(png, nullptr);
     return true;
@@ -92,8 +86,7 @@ bool writeWithLibpng(png_structp png, png_infop info, int width, int height, Lay
 
 } // namespace
 
-std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t> &rgba)
-{
+std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4)
         throw std::runtime_error("bad picture dimensions");
     Layout l = layout(width, height, rgba);
@@ -106,8 +99,7 @@ std::vector<std::uint8_t> encodePng(int width, int height, const std::vector<std
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     const bool ok = info && writeWithLibpng(png, info, width, height, &l, rowPointers.data(), &out);
     png_destroy_write_struct(&png, &info);
-    if (!ok)
-        throw std::runtime_error("libpng could not encode the picture");
+    if (!ok) throw std::runtime_error("libpng could not encode the picture");
     return out;
 }
 

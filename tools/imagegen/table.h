@@ -24,9 +24,9 @@ struct Edges {
 struct MarkStyle {
     std::uint8_t blackAlpha = 255;
     std::uint8_t redAlpha = 255;
-    bool redJitter = false;             // red runs also hold 254 (and, at 4x, 253)
-    bool redCornerBottomLeft = false;   // a red pixel in the bottom-left corner
-    std::optional<Side> shadow;         // faint shadow pixels reach into the border there
+    bool redJitter = false;           // red runs also hold 254 (and, at 4x, 253)
+    bool redCornerBottomLeft = false; // a red pixel in the bottom-left corner
+    std::optional<Side> shadow;       // faint shadow pixels reach into the border there
 };
 
 struct Marks {
@@ -45,7 +45,7 @@ struct Variant {
 struct Animation {
     int frameCount = 0;
     int frameMs = 0;
-    std::function<void(Canvas &, int frame, int frameCount)> frame;
+    std::function<void(Canvas&, int frame, int frameCount)> frame;
 };
 
 // One row of the table: a base name with one size and one set of marks, and the variants
@@ -56,12 +56,12 @@ struct Form {
     int width = 0, height = 0; // the picture at 1x, without a nine-patch border
     Marks marks;               // nine-patch forms only
     std::vector<Variant> variants;
-    Animation animation;       // animations only; they have one variant without states
+    Animation animation; // animations only; they have one variant without states
 };
 
-const std::vector<Form> &imageTable();
+const std::vector<Form>& imageTable();
 
 // "base[-states][@Nx].ext"
-std::string fileName(const Form &form, const Variant &variant, int scale);
+std::string fileName(const Form& form, const Variant& variant, int scale);
 
 } // namespace imagegen

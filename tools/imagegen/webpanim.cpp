@@ -9,9 +9,8 @@
 namespace imagegen {
 
 std::vector<std::uint8_t> encodeAnimation(int width, int height,
-                                          const std::vector<std::vector<std::uint8_t>> &frames,
-                                          int frameMs)
-{
+                                          const std::vector<std::vector<std::uint8_t>>& frames,
+                                          int frameMs) {
     std::unique_ptr<WebPMux, decltype(&WebPMuxDelete)> mux(WebPMuxNew(), WebPMuxDelete);
     if (!mux || WebPMuxSetCanvasSize(mux.get(), width, height) != WEBP_MUX_OK)
         throw std::runtime_error("cannot set up the animation");
@@ -19,12 +18,12 @@ std::vector<std::uint8_t> encodeAnimation(int width, int height,
     if (WebPMuxSetAnimationParams(mux.get(), &params) != WEBP_MUX_OK)
         throw std::runtime_error("cannot set the animation parameters");
 
-    for (const auto &rgba : frames) {
-        std::uint8_t *encoded = nullptr;
-        const std::size_t size = WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &encoded);
+    for (const auto& rgba : frames) {
+        std::uint8_t* encoded = nullptr;
+        const std::size_t size =
+            WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &encoded);
         std::unique_ptr<std::uint8_t, decltype(&WebPFree)> owner(encoded, WebPFree);
-        if (size == 0)
-            throw std::runtime_error("cannot encode an animation frame");
+        if (size == 0) throw std::runtime_error("cannot encode an animation frame");
         WebPMuxFrameInfo frame{};
         frame.bitstream = {encoded, size};
         frame.x_offset = 0;

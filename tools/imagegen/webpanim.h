@@ -9,7 +9,7 @@ namespace imagegen {
 // is lossless, alpha-blended and disposed to the background; background FF FF FF FF, looping
 // forever. `frames` are straight RGBA pictures of width x height. Throws std::runtime_error.
 std::vector<std::uint8_t> encodeAnimation(int width, int height,
-                                          const std::vector<std::vector<std::uint8_t>> &frames,
+                                          const std::vector<std::vector<std::uint8_t>>& frames,
                                           int frameMs);
 
 } // namespace imagegen

@@ -13,8 +13,8 @@ struct ImageReference {
     std::string item;     // where the control holds it: "background", "indicator › Image"
     std::string itemType; // "NinePatchImage", "Image", "AnimatedImage"
     std::string selector; // "NinePatchImageSelector", "ImageSelector", "AnimatedImageSelector"
-    std::vector<std::string> bases;  // the string constants of the `source` binding
-    std::vector<std::string> states; // the selector's state words, in list order
+    std::vector<std::string> bases;      // the string constants of the `source` binding
+    std::vector<std::string> states;     // the selector's state words, in list order
     std::vector<std::string> conditions; // each word's condition as written (when read)
 };
 

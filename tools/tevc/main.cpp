@@ -36,8 +36,7 @@ std::optional<OvTevUnit> unitOf(const std::string& path, const std::string& byte
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     std::string input, cppOutput, unitOutput, symbol, typesPath, nativeOutput, nativeSymbol;
     bool dump = false, code = false;
     auto into = [](std::string& target) {
@@ -98,7 +97,8 @@ int main(int argc, char **argv)
     if (!unitOutput.empty() && !toolWriteIfChanged(unitOutput, unitBytes, error))
         return line.fail(error);
     if (!cppOutput.empty()) {
-        const std::string text = tevcUnitSource(bytes, symbol.empty() ? tevcUnitSymbol(input) : symbol, input);
+        const std::string text =
+            tevcUnitSource(bytes, symbol.empty() ? tevcUnitSymbol(input) : symbol, input);
         if (!toolWriteIfChanged(cppOutput, text, error)) return line.fail(error);
     }
     if (!typesPath.empty() &&

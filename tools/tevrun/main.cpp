@@ -47,8 +47,7 @@ bool isIdentifier(const std::string& name) {
 }
 
 // `id.property` sets a property of the object with that id; anything else is a root property.
-bool runSet(OvTevEngine& engine, OvObject* root, const TevRunAction& action)
-{
+bool runSet(OvTevEngine& engine, OvObject* root, const TevRunAction& action) {
     OvObject* object = root;
     std::string path = action.path;
     std::string error;
@@ -199,8 +198,7 @@ bool runPointer(OvSornWindow* window, const TevRunAction& action) {
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     TevRunOptions options;
     const ToolCommandLine line = tevRunCommandLine(options);
     if (std::optional<int> exitStatus = line.parseOrExit(argc, argv)) return *exitStatus;
@@ -215,7 +213,8 @@ int main(int argc, char** argv)
 
     std::error_code ec;
     const std::filesystem::path file = std::filesystem::absolute(options.document, ec);
-    std::unique_ptr<OvObject> root(engine.create(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())), error));
+    std::unique_ptr<OvObject> root(
+        engine.create(OvUrl::fromLocalFile(OvString::fromUtf8(file.string())), error));
     if (!root) return line.fail(error);
 
     std::unique_ptr<OvSornWindow> madeWindow;

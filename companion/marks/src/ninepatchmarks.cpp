@@ -8,16 +8,14 @@ namespace {
 
 enum class Mark { None, Black, Red };
 
-Mark classify(const std::uint8_t *p)
-{
-    if (p[3] < 128 || p[1] >= 128 || p[2] >= 128)
-        return Mark::None;
+Mark classify(const std::uint8_t* p) {
+    if (p[3] < 128 || p[1] >= 128 || p[2] >= 128) return Mark::None;
     return p[0] < 128 ? Mark::Black : Mark::Red;
 }
 
 // One border line without its corners: `count` pixels from `first`, `step` bytes apart.
 struct Line {
-    const std::uint8_t *first;
+    const std::uint8_t* first;
     std::ptrdiff_t step;
     int count;
 
@@ -62,39 +60,33 @@ std::vector<Span> stretchRuns(const Line& line, const char* name,
     return runs;
 }
 
-std::optional<Span> blackExtent(const Line &line)
-{
+std::optional<Span> blackExtent(const Line& line) {
     int first = -1, last = -1;
     for (int i = 0; i < line.count; ++i) {
         if (line.at(i) == Mark::Black) {
-            if (first < 0)
-                first = i;
+            if (first < 0) first = i;
             last = i;
         }
     }
-    if (first < 0)
-        return std::nullopt;
+    if (first < 0) return std::nullopt;
     return Span{first, last - first + 1};
 }
 
-int redFromStart(const Line &line)
-{
+int redFromStart(const Line& line) {
     int n = 0;
     while (n < line.count && line.at(n) == Mark::Red)
         ++n;
     return n;
 }
 
-int redFromEnd(const Line &line)
-{
+int redFromEnd(const Line& line) {
     int n = 0;
     while (n < line.count && line.at(line.count - 1 - n) == Mark::Red)
         ++n;
     return n == line.count ? 0 : n; // a line red from end to end is counted once, from the start
 }
 
-int redCount(const Line &line)
-{
+int redCount(const Line& line) {
     int n = 0;
     for (int i = 0; i < line.count; ++i)
         n += line.at(i) == Mark::Red;
@@ -102,27 +94,29 @@ int redCount(const Line &line)
 }
 
 // The contradictions of one content line (the bottom row or the right column).
-void checkContentLine(const Line &line, const char *name, int insetStart, int insetEnd,
-                      std::vector<std::string> &problems)
-{
+void checkContentLine(const Line& line, const char* name, int insetStart, int insetEnd,
+                      std::vector<std::string>& problems) {
     const std::size_t runs = blackRunCount(line);
     if (runs > 1)
-        problems.push_back(std::string("the ") + name + " has " + std::to_string(runs) +
-                           " black content runs (one is expected; the box spans from the first to the last)");
+        problems.push_back(
+            std::string("the ") + name + " has " + std::to_string(runs) +
+            " black content runs (one is expected; the box spans from the first to the last)");
     if (line.count > 0 && insetStart == line.count)
         problems.push_back(std::string("the ") + name +
                            " is red from end to end (an inset covering the whole picture)");
     if (redCount(line) > insetStart + insetEnd)
-        problems.push_back(std::string("the ") + name + " has a red inset run that touches neither end");
+        problems.push_back(std::string("the ") + name +
+                           " has a red inset run that touches neither end");
     if (auto extent = blackExtent(line);
-        extent && (extent->start < insetStart || extent->start + extent->length > line.count - insetEnd))
-        problems.push_back(std::string("an inset of the ") + name + " reaches into the content box");
+        extent &&
+        (extent->start < insetStart || extent->start + extent->length > line.count - insetEnd))
+        problems.push_back(std::string("an inset of the ") + name +
+                           " reaches into the content box");
 }
 
 } // namespace
 
-NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
-{
+NinePatchMarks readNinePatchMarks(const RgbaImage& image, int scale) {
     NinePatchMarks m;
     m.scale = scale >= 1 && scale <= 4 ? scale : 1;
     const int w = image.width, h = image.height;
@@ -136,7 +130,7 @@ NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
     m.width = cw / s;
     m.height = ch / s;
 
-    const std::uint8_t *px = image.pixels.data();
+    const std::uint8_t* px = image.pixels.data();
     const std::ptrdiff_t stride = std::ptrdiff_t(w) * 4;
     const Line top{px + 4, 4, cw};
     const Line bottom{px + (h - 1) * stride + 4, 4, cw};
@@ -164,8 +158,7 @@ NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale)
         m.paddings.bottom = (ch - rows->start - rows->length - insetBottom) / s;
     }
 
-    if (!m.hasMarks())
-        m.problems.push_back("the border holds no nine-patch marks");
+    if (!m.hasMarks()) m.problems.push_back("the border holds no nine-patch marks");
     checkContentLine(bottom, "bottom row", insetLeft, insetRight, m.problems);
     checkContentLine(right, "right column", insetTop, insetBottom, m.problems);
     return m;

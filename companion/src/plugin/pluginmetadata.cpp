@@ -8,15 +8,16 @@ namespace {
 constexpr std::string_view className = "OrvaSornControls2OstrelStyleImplPlugin";
 constexpr std::string_view uri = "OrvaSorn.Controls.Ostrel.impl";
 static_assert(OvPluginMetaDataRecord::fitsShortText(OvPluginMetaDataRecord::iid) &&
-              OvPluginMetaDataRecord::fitsShortText(className) && OvPluginMetaDataRecord::fitsShortText(uri));
+              OvPluginMetaDataRecord::fitsShortText(className) &&
+              OvPluginMetaDataRecord::fitsShortText(uri));
 constexpr std::size_t recordSize = OvPluginMetaDataRecord::size(className, uri);
 
-__attribute__((section(".ovmetadata"), used)) constexpr std::array<unsigned char, recordSize> metaDataRecord =
-    OvPluginMetaDataRecord::build<recordSize>(className, uri);
+__attribute__((section(".ovmetadata"), used)) constexpr std::array<unsigned char, recordSize>
+    metaDataRecord = OvPluginMetaDataRecord::build<recordSize>(className, uri);
 
 } // namespace
 
-OvPluginMetaDataSpan orva_plugin_query_metadata_v2()
-{
-    return {metaDataRecord.data() + OvPluginMetaData::MagicSize, metaDataRecord.size() - OvPluginMetaData::MagicSize};
+OvPluginMetaDataSpan orva_plugin_query_metadata_v2() {
+    return {metaDataRecord.data() + OvPluginMetaData::MagicSize,
+            metaDataRecord.size() - OvPluginMetaData::MagicSize};
 }

@@ -7,10 +7,14 @@
 #include <orva/tev/ovtevparserstatus.h>
 #include <orva/tev/ovtevregistration.h>
 
-OV_DECLARE_METATYPE(OvTevListProperty<OvSornNinePatchImage>, "OvTevListProperty<OvSornNinePatchImage>")
-OV_DECLARE_METATYPE(OvTevListProperty<OvSornImageSelector>, "OvTevListProperty<OvSornImageSelector>")
-OV_DECLARE_METATYPE(OvTevListProperty<OvSornNinePatchImageSelector>, "OvTevListProperty<OvSornNinePatchImageSelector>")
-OV_DECLARE_METATYPE(OvTevListProperty<OvSornAnimatedImageSelector>, "OvTevListProperty<OvSornAnimatedImageSelector>")
+OV_DECLARE_METATYPE(OvTevListProperty<OvSornNinePatchImage>,
+                    "OvTevListProperty<OvSornNinePatchImage>")
+OV_DECLARE_METATYPE(OvTevListProperty<OvSornImageSelector>,
+                    "OvTevListProperty<OvSornImageSelector>")
+OV_DECLARE_METATYPE(OvTevListProperty<OvSornNinePatchImageSelector>,
+                    "OvTevListProperty<OvSornNinePatchImageSelector>")
+OV_DECLARE_METATYPE(OvTevListProperty<OvSornAnimatedImageSelector>,
+                    "OvTevListProperty<OvSornAnimatedImageSelector>")
 OV_DECLARE_METATYPE(OvTevListProperty<OvSornOpacityMask>, "OvTevListProperty<OvSornOpacityMask>")
 
 namespace {
@@ -19,9 +23,7 @@ constexpr char moduleUri[] = "OrvaSorn.Controls.Ostrel.impl";
 
 // The offset of a base class within T, as the engine adds it to an object's address; -1 when
 // T does not derive from it. Measured on a real object.
-template <typename T, typename Base>
-int castOffset()
-{
+template <typename T, typename Base> int castOffset() {
     if constexpr (std::is_base_of_v<Base, T>) {
         static const int offset = [] {
             T object(nullptr);
@@ -34,9 +36,7 @@ int castOffset()
     }
 }
 
-template <typename T>
-void registerType(int major)
-{
+template <typename T> void registerType(int major) {
     OvTevPrivate::RegisterTypeAndRevisions type;
     type.structVersion = 3;
     type.typeId = OvMetaType::fromType<T*>();
@@ -54,8 +54,7 @@ void registerType(int major)
 
 } // namespace
 
-void tev_register_types_OrvaSorn_Controls_Ostrel_impl()
-{
+void tev_register_types_OrvaSorn_Controls_Ostrel_impl() {
     for (int major : {2, 6}) {
         tevRegisterModule(moduleUri, major, 0);
         registerType<OvSornNinePatchImage>(major);

@@ -6,13 +6,13 @@
 
 namespace {
 
-void registerBasicModule()
-{
+void registerBasicModule() {
     OvTevTypeRegistry::registerModule("OrvaSorn.Controls.Basic", 2, 0);
     OvTevTypeRegistry::registerModule("OrvaSorn.Controls.Basic", 6, 0);
 }
 
 const bool registered =
-    (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Controls.Basic", &registerBasicModule), true);
+    (OvTevTypeRegistry::registerModuleInitializer("OrvaSorn.Controls.Basic", &registerBasicModule),
+     true);
 
 } // namespace

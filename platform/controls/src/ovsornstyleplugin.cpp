@@ -6,8 +6,7 @@
 #include <cstring>
 
 namespace {
-OvString& chosenStyle()
-{
+OvString& chosenStyle() {
     static OvString name;
     return name;
 }
@@ -22,8 +21,7 @@ OvSornStylePlugin::OvSornStylePlugin(OvObject* parent) : OvTevExtensionPlugin(pa
 
 OvSornStylePlugin::~OvSornStylePlugin() = default;
 
-void OvSornStylePlugin::registerTypes(const char* uri)
-{
+void OvSornStylePlugin::registerTypes(const char* uri) {
     OvTevExtensionPlugin::registerTypes(uri);
     const OvString name = styleName();
     const OvString selected = selectedStyle();
@@ -33,13 +31,11 @@ void OvSornStylePlugin::registerTypes(const char* uri)
 
 void OvSornStylePlugin::unregisterTypes() {}
 
-OvString OvSornStylePlugin::selectedStyle()
-{
+OvString OvSornStylePlugin::selectedStyle() {
     if (!chosenStyle().isEmpty()) return chosenStyle();
     return OvString::fromUtf8(ovgetenv("ORVA_SORN_CONTROLS_STYLE"));
 }
 
-void OvSornStylePlugin::setSelectedStyle(const OvString& name)
-{
+void OvSornStylePlugin::setSelectedStyle(const OvString& name) {
     chosenStyle() = name;
 }

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-OvString OvDir::cleanPath(const OvString& path)
-{
+OvString OvDir::cleanPath(const OvString& path) {
     if (path.isEmpty()) return path;
     const std::u16string_view in = path.view();
     const bool absolute = in.front() == u'/';
@@ -16,8 +15,10 @@ OvString OvDir::cleanPath(const OvString& path)
         if (seg.empty() || seg == u".") {
             // skip
         } else if (seg == u"..") {
-            if (!parts.empty() && parts.back() != u"..") parts.pop_back();
-            else if (!absolute) parts.push_back(seg);
+            if (!parts.empty() && parts.back() != u"..")
+                parts.pop_back();
+            else if (!absolute)
+                parts.push_back(seg);
         } else {
             parts.push_back(seg);
         }

@@ -30,8 +30,7 @@ constexpr DefaultRole defaults[OvPalette::NColorRoles] = {
     {0x308cc6, 0x919191}, // Accent
 };
 
-bool validGroup(OvPalette::ColorGroup group)
-{
+bool validGroup(OvPalette::ColorGroup group) {
     return group >= OvPalette::Active && group < OvPalette::NColorGroups;
 }
 } // namespace
@@ -55,15 +54,13 @@ const Brushes& defaultBrushes() {
 
 OvPalette::OvPalette() : m_brushes(defaultBrushes()) {}
 
-const OvBrush& OvPalette::brush(ColorGroup group, ColorRole role) const
-{
+const OvBrush& OvPalette::brush(ColorGroup group, ColorRole role) const {
     if (group == Current || !validGroup(group)) group = m_current;
     if (role < 0 || role >= NColorRoles) role = WindowText;
     return m_brushes[group][role];
 }
 
-void OvPalette::setBrush(ColorGroup group, ColorRole role, const OvBrush& brush)
-{
+void OvPalette::setBrush(ColorGroup group, ColorRole role, const OvBrush& brush) {
     if (role < 0 || role >= NColorRoles) return;
     if (group == Current) group = m_current;
     const std::uint32_t bit = 1u << role;
@@ -79,14 +76,12 @@ void OvPalette::setBrush(ColorGroup group, ColorRole role, const OvBrush& brush)
     m_set[group] |= bit;
 }
 
-bool OvPalette::isBrushSet(ColorGroup group, ColorRole role) const
-{
+bool OvPalette::isBrushSet(ColorGroup group, ColorRole role) const {
     if (group == Current) group = m_current;
     if (!validGroup(group) || role < 0 || role >= NColorRoles) return false;
     return (m_set[group] >> role) & 1u;
 }
 
-void OvPalette::setCurrentColorGroup(ColorGroup group)
-{
+void OvPalette::setCurrentColorGroup(ColorGroup group) {
     if (validGroup(group)) m_current = group;
 }

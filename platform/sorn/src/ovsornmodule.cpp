@@ -66,8 +66,7 @@ void registerEasing(const char* module) {
                       "Easing only holds the easing types");
 }
 
-void registerTypes()
-{
+void registerTypes() {
     ovSornRegisterValueTypes();
     const char* module = "OrvaSorn";
     OvTevTypeRegistry::registerModule(module, 2, 0);

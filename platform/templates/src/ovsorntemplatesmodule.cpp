@@ -55,16 +55,18 @@ constexpr char templatesUri[] = "OrvaSorn.Templates";
 
 // `Attached` names the class of the attached objects the type's name gives, if any.
 template <typename T, typename Attached = void>
-void registerType(const char* module, const char* name, OvTevVersion version, bool creatable = true)
-{
+void registerType(const char* module, const char* name, OvTevVersion version,
+                  bool creatable = true) {
     OvMetaType::fromType<T*>().id();
     OvTevNativeType type;
     type.module = module;
     type.name = name;
     type.version = version;
     type.metaObject = &T::staticMetaObject;
-    if (creatable) type.create = [] { return static_cast<OvObject*>(new T); };
-    else type.noCreationReason = std::string(name) + " is an abstract base";
+    if (creatable)
+        type.create = [] { return static_cast<OvObject*>(new T); };
+    else
+        type.noCreationReason = std::string(name) + " is an abstract base";
     if constexpr (!std::is_void_v<Attached>) {
         OvMetaType::fromType<Attached*>().id();
         type.attachedProperties = &Attached::attachedProperties;
@@ -87,8 +89,7 @@ void registerSplitHandle() {
     OvTevTypeRegistry::registerType(std::move(type));
 }
 
-void registerTemplates()
-{
+void registerTemplates() {
     ovSornRegisterValueTypes();
     Orva::registerNamespace();
     OvMetaType::fromType<OvSornPalette*>().id();
@@ -171,8 +172,7 @@ void registerTemplates()
 
 } // namespace
 
-void ovSornRegisterTemplatesModule()
-{
+void ovSornRegisterTemplatesModule() {
     static std::once_flag once;
     std::call_once(once, [] {
         // Runs the initializers now if no document has asked for the modules yet; the scene

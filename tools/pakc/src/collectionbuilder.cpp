@@ -21,48 +21,39 @@ struct Node {
     const InputFile* file = nullptr;
     std::vector<std::unique_ptr<Node>> children;
 
-    Node* child(const std::string& n)
-    {
+    Node* child(const std::string& n) {
         for (auto& c : children)
-            if (c->name == n)
-                return c.get();
+            if (c->name == n) return c.get();
         return nullptr;
     }
 };
 
-void put16(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x)
-{
+void put16(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
     v[at] = static_cast<unsigned char>(x >> 8);
     v[at + 1] = static_cast<unsigned char>(x);
 }
-void put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x)
-{
+void put32(std::vector<unsigned char>& v, std::size_t at, std::uint32_t x) {
     for (int i = 0; i < 4; ++i)
         v[at + i] = static_cast<unsigned char>(x >> (24 - 8 * i));
 }
-void put64(std::vector<unsigned char>& v, std::size_t at, std::uint64_t x)
-{
+void put64(std::vector<unsigned char>& v, std::size_t at, std::uint64_t x) {
     put32(v, at, static_cast<std::uint32_t>(x >> 32));
     put32(v, at + 4, static_cast<std::uint32_t>(x));
 }
-void append32(std::vector<unsigned char>& v, std::uint32_t x)
-{
+void append32(std::vector<unsigned char>& v, std::uint32_t x) {
     v.resize(v.size() + 4);
     put32(v, v.size() - 4, x);
 }
 
-bool splitPath(const std::string& path, std::vector<std::string>& parts, std::string& error)
-{
+bool splitPath(const std::string& path, std::vector<std::string>& parts, std::string& error) {
     parts.clear();
     std::size_t pos = 0;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
-        if (slash == std::string::npos)
-            slash = path.size();
+        if (slash == std::string::npos) slash = path.size();
         std::string part = path.substr(pos, slash - pos);
         pos = slash + 1;
-        if (part.empty())
-            continue;
+        if (part.empty()) continue;
         if (part == "." || part == ".." || part.size() > 0xffff) {
             error = "bad path component in \"" + path + "\"";
             return false;
@@ -72,15 +63,13 @@ bool splitPath(const std::string& path, std::vector<std::string>& parts, std::st
     return true;
 }
 
-bool sortKeyLess(const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b)
-{
+bool sortKeyLess(const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
     const std::uint32_t ha = ovResourceNameHash(a->name), hb = ovResourceNameHash(b->name);
     return ha != hb ? ha < hb : a->name < b->name;
 }
 } // namespace
 
-std::string compressEntry(const std::string& plain)
-{
+std::string compressEntry(const std::string& plain) {
     uLongf size = compressBound(static_cast<uLong>(plain.size()));
     std::string out(PlainLengthPrefixSize + size, '\0');
     const auto n = static_cast<std::uint32_t>(plain.size());
@@ -92,13 +81,11 @@ std::string compressEntry(const std::string& plain)
     return out;
 }
 
-std::optional<Tables> buildCollection(const BuildOptions& options, const std::vector<InputFile>& files,
-                                      std::string& error)
-{
+std::optional<Tables> buildCollection(const BuildOptions& options,
+                                      const std::vector<InputFile>& files, std::string& error) {
     Node root;
     std::vector<std::string> rootParts, parts;
-    if (!splitPath(options.root, rootParts, error))
-        return std::nullopt;
+    if (!splitPath(options.root, rootParts, error)) return std::nullopt;
     Node* base = &root;
     for (const std::string& p : rootParts) {
         base->children.push_back(std::make_unique<Node>());
@@ -106,8 +93,7 @@ std::optional<Tables> buildCollection(const BuildOptions& options, const std::ve
         base = base->children.back().get();
     }
     for (const InputFile& f : files) {
-        if (!splitPath(f.name, parts, error))
-            return std::nullopt;
+        if (!splitPath(f.name, parts, error)) return std::nullopt;
         if (parts.empty()) {
             error = "empty resource name";
             return std::nullopt;
@@ -139,8 +125,7 @@ std::optional<Tables> buildCollection(const BuildOptions& options, const std::ve
     t.data.resize(TableHeaderSize);
     auto nameOffset = [&](const std::string& n) {
         auto it = nameOffsets.find(n);
-        if (it != nameOffsets.end())
-            return it->second;
+        if (it != nameOffsets.end()) return it->second;
         const auto off = static_cast<std::uint32_t>(t.names.size());
         t.names.resize(off + NameRecordHeaderSize);
         put16(t.names, off, static_cast<std::uint32_t>(n.size()));

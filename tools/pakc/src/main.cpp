@@ -25,43 +25,34 @@ struct Source {
     std::string file;
 };
 
-std::vector<std::string> lines(const std::string& text)
-{
+std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            result.push_back(line);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) result.push_back(line);
     }
     return result;
 }
 
-std::string depfileEscape(const std::string& path)
-{
+std::string depfileEscape(const std::string& path) {
     std::string out;
     for (char c : path) {
-        if (c == ' ' || c == '#' || c == '\\')
-            out += '\\';
-        if (c == '$')
-            out += '$';
+        if (c == ' ' || c == '#' || c == '\\') out += '\\';
+        if (c == '$') out += '$';
         out += c;
     }
     return out;
 }
 
-bool stampFromEnvironment(std::int64_t& ms)
-{
+bool stampFromEnvironment(std::int64_t& ms) {
     ms = 0;
     const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (!epoch || !*epoch)
-        return true;
+    if (!epoch || !*epoch) return true;
     std::int64_t seconds = 0;
     for (const char* p = epoch; *p; ++p) {
-        if (*p < '0' || *p > '9' || seconds > 9'000'000'000'000LL)
-            return false;
+        if (*p < '0' || *p > '9' || seconds > 9'000'000'000'000LL) return false;
         seconds = seconds * 10 + (*p - '0');
     }
     ms = seconds * 1000;
@@ -70,8 +61,7 @@ bool stampFromEnvironment(std::int64_t& ms)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::string symbol, root, output, depfile, listFile, manifest, basedir;
     std::vector<Source> sources;
     auto into = [](std::string& target) {
@@ -115,8 +105,7 @@ int main(int argc, char** argv)
         if (!toolReadFile(listFile, text, error)) return fail(error);
         for (const std::string& line : lines(text)) {
             const std::size_t tab = line.find('\t');
-            if (tab == std::string::npos)
-                return fail("list line without a tab: " + line);
+            if (tab == std::string::npos) return fail("list line without a tab: " + line);
             sources.push_back({line.substr(0, tab), line.substr(tab + 1)});
         }
         inputs.push_back(listFile);
@@ -145,8 +134,7 @@ int main(int argc, char** argv)
     }
 
     const auto tables = pakc::buildCollection(options, files, error);
-    if (!tables)
-        return fail(error);
+    if (!tables) return fail(error);
     if (!toolWriteIfChanged(output, pakc::writeCollectionSource(*tables, symbol), error))
         return fail(error);
     if (!depfile.empty()) {

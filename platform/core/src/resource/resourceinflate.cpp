@@ -6,20 +6,17 @@
 
 namespace OvResourceDetail {
 
-bool inflateStored(std::string_view stored, std::string& out)
-{
+bool inflateStored(std::string_view stored, std::string& out) {
     using namespace OvResourceFormat;
     out.clear();
-    if (stored.size() < PlainLengthPrefixSize)
-        return false;
+    if (stored.size() < PlainLengthPrefixSize) return false;
     const std::uint64_t plain = be32(reinterpret_cast<const unsigned char*>(stored.data()));
     const std::string_view stream = stored.substr(PlainLengthPrefixSize);
     if (plain > stream.size() * MaxInflateRatio || stream.size() > std::numeric_limits<uInt>::max())
         return false;
 
     z_stream z{};
-    if (inflateInit(&z) != Z_OK)
-        return false;
+    if (inflateInit(&z) != Z_OK) return false;
     out.resize(plain);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
     z.avail_in = static_cast<uInt>(stream.size());
@@ -32,13 +29,11 @@ bool inflateStored(std::string_view stored, std::string& out)
         z.next_out = &spare;
         z.avail_out = 1;
         rc = inflate(&z, Z_FINISH);
-        if (z.avail_out == 0)
-            rc = Z_DATA_ERROR;
+        if (z.avail_out == 0) rc = Z_DATA_ERROR;
     }
     const bool ok = rc == Z_STREAM_END && z.total_out == plain && z.avail_in == 0;
     inflateEnd(&z);
-    if (!ok)
-        out.clear();
+    if (!ok) out.clear();
     return ok;
 }
 

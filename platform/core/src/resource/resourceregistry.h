@@ -17,8 +17,10 @@ class Registry {
 public:
     static Registry& instance();
 
-    bool add(int version, const unsigned char* tree, const unsigned char* names, const unsigned char* data);
-    bool remove(int version, const unsigned char* tree, const unsigned char* names, const unsigned char* data);
+    bool add(int version, const unsigned char* tree, const unsigned char* names,
+             const unsigned char* data);
+    bool remove(int version, const unsigned char* tree, const unsigned char* names,
+                const unsigned char* data);
 
     // The entry at `path` in the most recently registered collection that has it.
     // The paths are made clean when they are not found as given.

@@ -9,21 +9,18 @@ const OvMetaObject OvSornAnimationClock::staticMetaObject = [] {
 }();
 OV_OBJECT_IMPL(OvSornAnimationClock, OvObject)
 
-OvSornAnimationClock* OvSornAnimationClock::instance()
-{
+OvSornAnimationClock* OvSornAnimationClock::instance() {
     static OvSornAnimationClock* clock = new OvSornAnimationClock; // lives as long as the process
     return clock;
 }
 
-void OvSornAnimationClock::advance(double milliseconds)
-{
+void OvSornAnimationClock::advance(double milliseconds) {
     if (!(milliseconds >= 0) || !std::isfinite(milliseconds)) return;
     m_elapsed += milliseconds;
     advanced(milliseconds);
 }
 
-void OvSornAnimationClock::advanced(double milliseconds)
-{
+void OvSornAnimationClock::advanced(double milliseconds) {
     void* argv[] = {nullptr, &milliseconds};
     OvMetaObject::activate(this, &staticMetaObject, 0, argv);
 }

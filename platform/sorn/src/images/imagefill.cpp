@@ -7,9 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-void OvSornPrivate::paintFilled(OvSornPainter& painter, const OvImage& picture, OvSornImage::FillMode mode,
-                                double width, double height)
-{
+void OvSornPrivate::paintFilled(OvSornPainter& painter, const OvImage& picture,
+                                OvSornImage::FillMode mode, double width, double height) {
     if (picture.isNull() || !(width > 0) || !(height > 0)) return;
     const double dpr = picture.devicePixelRatio();
     const double pw = picture.width() / dpr, ph = picture.height() / dpr;
@@ -21,7 +20,8 @@ void OvSornPrivate::paintFilled(OvSornPainter& painter, const OvImage& picture, 
     case OvSornImage::PreserveAspectFit:
     case OvSornImage::PreserveAspectCrop: {
         const double sx = width / pw, sy = height / ph;
-        const double s = mode == OvSornImage::PreserveAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        const double s =
+            mode == OvSornImage::PreserveAspectFit ? std::min(sx, sy) : std::max(sx, sy);
         const double w = pw * s, h = ph * s;
         cairo_t* cr = painter.context();
         cairo_save(cr);
@@ -36,7 +36,8 @@ void OvSornPrivate::paintFilled(OvSornPainter& painter, const OvImage& picture, 
         cairo_save(cr);
         cairo_rectangle(cr, 0, 0, width, height);
         cairo_clip(cr);
-        painter.drawImage(picture, whole, {std::round((width - pw) / 2), std::round((height - ph) / 2), pw, ph});
+        painter.drawImage(picture, whole,
+                          {std::round((width - pw) / 2), std::round((height - ph) / 2), pw, ph});
         cairo_restore(cr);
         return;
     }

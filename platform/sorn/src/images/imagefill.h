@@ -4,5 +4,6 @@
 #include <orva/sorn/ovsornimage.h>
 
 namespace OvSornPrivate {
-void paintFilled(OvSornPainter& painter, const OvImage& picture, OvSornImage::FillMode mode, double width, double height);
+void paintFilled(OvSornPainter& painter, const OvImage& picture, OvSornImage::FillMode mode,
+                 double width, double height);
 }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-std::vector<OvSornNinePatchSegment> ovSornNinePatchSegments(double sourceLength,
-                                                            const std::vector<OvSornStretchRun>& runs,
-                                                            double targetLength, double fixedScale)
-{
+std::vector<OvSornNinePatchSegment>
+ovSornNinePatchSegments(double sourceLength, const std::vector<OvSornStretchRun>& runs,
+                        double targetLength, double fixedScale) {
     std::vector<OvSornNinePatchSegment> out;
     if (!(sourceLength > 0)) return out;
     targetLength = std::max(targetLength, 0.0);
@@ -30,17 +29,20 @@ std::vector<OvSornNinePatchSegment> ovSornNinePatchSegments(double sourceLength,
     }
 
     const double fixedTotal = (sourceLength - stretchTotal) * fixedScale;
-    const double fixedFactor = fixedTotal > targetLength && fixedTotal > 0 ? targetLength / fixedTotal : 1;
+    const double fixedFactor =
+        fixedTotal > targetLength && fixedTotal > 0 ? targetLength / fixedTotal : 1;
     const double extra = std::max(targetLength - fixedTotal, 0.0);
     double placed = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         OvSornNinePatchSegment s = parts[i];
         s.targetStart = placed;
-        s.targetLength = s.stretched ? extra * s.sourceLength / stretchTotal : s.sourceLength * fixedScale * fixedFactor;
+        s.targetLength = s.stretched ? extra * s.sourceLength / stretchTotal
+                                     : s.sourceLength * fixedScale * fixedFactor;
         placed += s.targetLength;
         out.push_back(s);
     }
     // Rounding leaves the last part ending exactly at the target's end.
-    if (!out.empty()) out.back().targetLength = std::max(0.0, targetLength - out.back().targetStart);
+    if (!out.empty())
+        out.back().targetLength = std::max(0.0, targetLength - out.back().targetStart);
     return out;
 }

@@ -13,8 +13,7 @@
 
 namespace {
 
-void applyMatrix(cairo_t* cr, const OvSornMatrix& m)
-{
+void applyMatrix(cairo_t* cr, const OvSornMatrix& m) {
     cairo_matrix_t c;
     cairo_matrix_init(&c, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
     cairo_transform(cr, &c);
@@ -22,8 +21,7 @@ void applyMatrix(cairo_t* cr, const OvSornMatrix& m)
 
 } // namespace
 
-void OvSornSoftwareRenderer::drawItem(OvSornPainter& painter, const OvSornItem* item, bool asRoot)
-{
+void OvSornSoftwareRenderer::drawItem(OvSornPainter& painter, const OvSornItem* item, bool asRoot) {
     if (!item) return;
     if (!asRoot && (!item->isVisible() || item->opacity() <= 0)) return;
     cairo_t* cr = painter.context();
@@ -43,7 +41,8 @@ void OvSornSoftwareRenderer::drawItem(OvSornPainter& painter, const OvSornItem* 
             cairo_translate(cr, -cx, -cy);
         }
         const auto& transforms = item->transforms();
-        for (auto it = transforms.rbegin(); it != transforms.rend(); ++it) applyMatrix(cr, (*it)->matrix());
+        for (auto it = transforms.rbegin(); it != transforms.rend(); ++it)
+            applyMatrix(cr, (*it)->matrix());
     }
     if (item->clip()) {
         cairo_rectangle(cr, 0, 0, item->width(), item->height());
@@ -67,11 +66,11 @@ void OvSornSoftwareRenderer::drawItem(OvSornPainter& painter, const OvSornItem* 
     cairo_restore(cr);
 }
 
-OvImage OvSornSoftwareRenderer::render(const OvSornItem* root, double width, double height, double dpr,
-                                       OvSornRgba background)
-{
+OvImage OvSornSoftwareRenderer::render(const OvSornItem* root, double width, double height,
+                                       double dpr, OvSornRgba background) {
     if (!(dpr > 0)) dpr = 1;
-    const int w = ovSaturatedInt(std::ceil(width * dpr - 1e-9)), h = ovSaturatedInt(std::ceil(height * dpr - 1e-9));
+    const int w = ovSaturatedInt(std::ceil(width * dpr - 1e-9)),
+              h = ovSaturatedInt(std::ceil(height * dpr - 1e-9));
     if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);

@@ -16,16 +16,14 @@
 
 namespace {
 
-std::optional<double> number(const OvVariant& v)
-{
+std::optional<double> number(const OvVariant& v) {
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d)) return std::nullopt;
     return d;
 }
 
-void registerColor()
-{
+void registerColor() {
     OvTevValueTypeSupport s;
     s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
         const OvColor* c = value.get<OvColor>();
@@ -49,8 +47,7 @@ void registerColor()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvColor>(), std::move(s));
 }
 
-void registerFont()
-{
+void registerFont() {
     OvTevValueTypeSupport s;
     s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
         const OvFont* f = value.get<OvFont>();
@@ -80,10 +77,14 @@ void registerFont()
         }
         auto n = number(member);
         if (!n) return false;
-        if (name == "pointSize") f->setPointSize(ovSaturatedInt(*n));
-        else if (name == "pixelSize") f->setPointSize(ovSaturatedInt(std::round(*n * 0.75)));
-        else if (name == "weight") f->setWeight(ovSaturatedInt(*n));
-        else return false;
+        if (name == "pointSize")
+            f->setPointSize(ovSaturatedInt(*n));
+        else if (name == "pixelSize")
+            f->setPointSize(ovSaturatedInt(std::round(*n * 0.75)));
+        else if (name == "weight")
+            f->setWeight(ovSaturatedInt(*n));
+        else
+            return false;
         return true;
     };
     s.toString = [](const OvVariant& value) {
@@ -94,10 +95,12 @@ void registerFont()
 }
 
 // Rectangles are written as object literals or Orva.rect(x, y, width, height).
-void registerRect()
-{
+void registerRect() {
     static const std::pair<const char*, double OvRectF::*> members[] = {
-        {"x", &OvRectF::x}, {"y", &OvRectF::y}, {"width", &OvRectF::width}, {"height", &OvRectF::height}};
+        {"x", &OvRectF::x},
+        {"y", &OvRectF::y},
+        {"width", &OvRectF::width},
+        {"height", &OvRectF::height}};
     OvTevValueTypeSupport support;
     support.readMember = [](const OvVariant& value, std::string_view name) {
         const OvRectF* rect = value.get<OvRectF>();
@@ -122,8 +125,7 @@ void registerRect()
 }
 
 // `easing.type` of an animation.
-void registerEasing()
-{
+void registerEasing() {
     OvTevValueTypeSupport s;
     s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
         const OvSornEasing* e = value.get<OvSornEasing>();
@@ -142,8 +144,7 @@ void registerEasing()
     OvTevValueTypes::registerSupport(OvMetaType::fromType<OvSornEasing>(), std::move(s));
 }
 
-std::optional<OvColor> colorOf(const OvVariant& v)
-{
+std::optional<OvColor> colorOf(const OvVariant& v) {
     if (const OvColor* c = v.get<OvColor>()) return *c;
     if (const OvString* s = v.get<OvString>()) {
         OvColor c = ovSornColorFromText(*s);
@@ -152,8 +153,7 @@ std::optional<OvColor> colorOf(const OvVariant& v)
     return std::nullopt;
 }
 
-void registerIcon()
-{
+void registerIcon() {
     OvTevValueTypeSupport s;
     s.readMember = [](const OvVariant& value, std::string_view name) -> OvVariant {
         const OvSornIcon* i = value.get<OvSornIcon>();
@@ -184,9 +184,12 @@ void registerIcon()
         }
         auto n = number(member);
         if (!n) return false;
-        if (name == "width") i->width = *n;
-        else if (name == "height") i->height = *n;
-        else return false;
+        if (name == "width")
+            i->width = *n;
+        else if (name == "height")
+            i->height = *n;
+        else
+            return false;
         return true;
     };
     s.toString = [](const OvVariant& value) {
@@ -213,8 +216,7 @@ void registerLocale() {
 
 } // namespace
 
-void ovSornRegisterValueTypes()
-{
+void ovSornRegisterValueTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         registerColor();
@@ -226,8 +228,7 @@ void ovSornRegisterValueTypes()
     });
 }
 
-double ovSornFontPixelSize(const OvFont& font)
-{
+double ovSornFontPixelSize(const OvFont& font) {
     return font.pointSize() > 0 ? font.pointSize() * 96.0 / 72.0 : 13.0;
 }
 

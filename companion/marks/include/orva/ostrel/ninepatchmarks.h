@@ -23,7 +23,7 @@ struct MarkSpan {
     double length = 0;
 
     double end() const { return start + length; }
-    friend bool operator==(const MarkSpan &, const MarkSpan &) = default;
+    friend bool operator==(const MarkSpan&, const MarkSpan&) = default;
 };
 
 struct Margins {
@@ -32,7 +32,7 @@ struct Margins {
     double right = 0;
     double bottom = 0;
 
-    friend bool operator==(const Margins &, const Margins &) = default;
+    friend bool operator==(const Margins&, const Margins&) = default;
 };
 
 // The most stretch runs the top row or the left column may carry.
@@ -50,7 +50,7 @@ constexpr std::size_t maxStretchRuns = 3;
 // inset, to the content box, and 0 on an axis without a content run.
 struct NinePatchMarks {
     int scale = 1;
-    double width = 0;  // the picture inside the border
+    double width = 0; // the picture inside the border
     double height = 0;
     std::vector<MarkSpan> stretchColumns;
     std::vector<MarkSpan> stretchRows;
@@ -66,8 +66,7 @@ struct NinePatchMarks {
     // into the content box.
     std::vector<std::string> problems;
 
-    bool hasMarks() const
-    {
+    bool hasMarks() const {
         return !stretchColumns.empty() || !stretchRows.empty() || contentColumns || contentRows ||
                insets != Margins{};
     }
@@ -76,6 +75,6 @@ struct NinePatchMarks {
 // Reads the marks of a nine-patch image drawn at `scale` (1 to 4; other values count as 1).
 // An image without marks, smaller than 3 x 3 or whose pixel buffer does not match its size
 // gives a result without marks (and, for the latter two, a width and height of 0).
-NinePatchMarks readNinePatchMarks(const RgbaImage &image, int scale);
+NinePatchMarks readNinePatchMarks(const RgbaImage& image, int scale);
 
 } // namespace orva::ostrel

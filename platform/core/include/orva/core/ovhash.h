@@ -17,8 +17,12 @@ std::size_t ovHash(std::u16string_view key, std::size_t seed);
 
 struct OvStringHasher {
     using is_transparent = void;
-    std::size_t operator()(const OvString& key) const { return ovHash(key.view(), OvHashSeed::globalSeed()); }
-    std::size_t operator()(std::u16string_view key) const { return ovHash(key, OvHashSeed::globalSeed()); }
+    std::size_t operator()(const OvString& key) const {
+        return ovHash(key.view(), OvHashSeed::globalSeed());
+    }
+    std::size_t operator()(std::u16string_view key) const {
+        return ovHash(key, OvHashSeed::globalSeed());
+    }
 };
 struct OvStringEqual {
     using is_transparent = void;
@@ -31,7 +35,8 @@ struct OvStringEqual {
 template <typename V>
 using OvStringHash = std::unordered_map<OvString, V, OvStringHasher, OvStringEqual>;
 
-template <>
-struct std::hash<OvString> {
-    std::size_t operator()(const OvString& key) const { return ovHash(key.view(), OvHashSeed::globalSeed()); }
+template <> struct std::hash<OvString> {
+    std::size_t operator()(const OvString& key) const {
+        return ovHash(key.view(), OvHashSeed::globalSeed());
+    }
 };

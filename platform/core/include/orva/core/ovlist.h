@@ -3,8 +3,7 @@
 
 #include <vector>
 
-template <typename T>
-class OvList : public std::vector<T> {
+template <typename T> class OvList : public std::vector<T> {
 public:
     using std::vector<T>::vector;
     long long count() const { return static_cast<long long>(this->size()); }

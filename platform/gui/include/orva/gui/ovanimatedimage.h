@@ -13,7 +13,7 @@ struct OvAnimatedImageData;
 class OvAnimatedImage {
 public:
     struct Frame {
-        OvImage image;   // the whole canvas after this frame
+        OvImage image;    // the whole canvas after this frame
         int duration = 0; // milliseconds
     };
 

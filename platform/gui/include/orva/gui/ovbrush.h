@@ -10,14 +10,15 @@ enum BrushStyle { NoBrush, SolidPattern };
 class OvBrush {
 public:
     OvBrush() = default;
-    OvBrush(const OvColor& color, Ov::BrushStyle style = Ov::SolidPattern) : m_color(color), m_style(style) {}
-    OvBrush(Ov::GlobalColor color, Ov::BrushStyle style = Ov::SolidPattern) : m_color(color), m_style(style) {}
+    OvBrush(const OvColor& color, Ov::BrushStyle style = Ov::SolidPattern)
+        : m_color(color), m_style(style) {}
+    OvBrush(Ov::GlobalColor color, Ov::BrushStyle style = Ov::SolidPattern)
+        : m_color(color), m_style(style) {}
 
     const OvColor& color() const { return m_color; }
     Ov::BrushStyle style() const { return m_style; }
 
-    friend bool operator==(const OvBrush& a, const OvBrush& b)
-    {
+    friend bool operator==(const OvBrush& a, const OvBrush& b) {
         return a.m_style == b.m_style && a.m_color == b.m_color;
     }
 

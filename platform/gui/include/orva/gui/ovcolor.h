@@ -31,10 +31,9 @@ public:
     // "#rrggbb" in lower case; "#aarrggbb" when the colour is not opaque.
     OvString name() const;
 
-    friend bool operator==(const OvColor& a, const OvColor& b)
-    {
-        return a.m_valid == b.m_valid && a.m_red == b.m_red && a.m_green == b.m_green && a.m_blue == b.m_blue &&
-               a.m_alpha == b.m_alpha;
+    friend bool operator==(const OvColor& a, const OvColor& b) {
+        return a.m_valid == b.m_valid && a.m_red == b.m_red && a.m_green == b.m_green &&
+               a.m_blue == b.m_blue && a.m_alpha == b.m_alpha;
     }
 
 private:

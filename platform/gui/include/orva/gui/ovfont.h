@@ -10,10 +10,10 @@
 class OvFont {
 public:
     OvFont() = default;
-    explicit OvFont(std::vector<OvString> families, int pointSize = -1, int weight = -1, bool italic = false)
-        : m_families(std::move(families)), m_pointSize(pointSize), m_weight(weight), m_italic(italic)
-    {
-    }
+    explicit OvFont(std::vector<OvString> families, int pointSize = -1, int weight = -1,
+                    bool italic = false)
+        : m_families(std::move(families)), m_pointSize(pointSize), m_weight(weight),
+          m_italic(italic) {}
 
     // The first family, or an empty string when none is set.
     OvString family() const { return m_families.empty() ? OvString("") : m_families.front(); }

@@ -22,7 +22,9 @@ public:
     int bytesPerLine() const { return m_width * 4; }
     const std::uint8_t* constBits() const { return m_pixels ? m_pixels->bytes.data() : nullptr; }
     std::uint8_t* bits();
-    const std::uint8_t* scanLine(int y) const { return constBits() + std::size_t(y) * std::size_t(bytesPerLine()); }
+    const std::uint8_t* scanLine(int y) const {
+        return constBits() + std::size_t(y) * std::size_t(bytesPerLine());
+    }
     std::uint8_t* scanLine(int y) { return bits() + std::size_t(y) * std::size_t(bytesPerLine()); }
 
     // The pixel as 0xRRGGBBAA; 0 outside the picture.
@@ -43,10 +45,10 @@ public:
 
     OvImage copy(int x, int y, int width, int height) const;
 
-    friend bool operator==(const OvImage& a, const OvImage& b)
-    {
+    friend bool operator==(const OvImage& a, const OvImage& b) {
         return a.m_width == b.m_width && a.m_height == b.m_height &&
-               (a.m_pixels == b.m_pixels || (a.m_pixels && b.m_pixels && a.m_pixels->bytes == b.m_pixels->bytes));
+               (a.m_pixels == b.m_pixels ||
+                (a.m_pixels && b.m_pixels && a.m_pixels->bytes == b.m_pixels->bytes));
     }
 
 private:

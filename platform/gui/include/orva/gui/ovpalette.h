@@ -39,14 +39,18 @@ public:
 
     // The group `Current` is the palette's current group; `All` is every group (setters only).
     const OvBrush& brush(ColorGroup group, ColorRole role) const;
-    const OvColor& color(ColorGroup group, ColorRole role) const { return brush(group, role).color(); }
+    const OvColor& color(ColorGroup group, ColorRole role) const {
+        return brush(group, role).color();
+    }
     const OvBrush& brush(ColorRole role) const { return brush(Current, role); }
     const OvColor& color(ColorRole role) const { return brush(Current, role).color(); }
 
     // `All` sets the role in every group at once. Out-of-range groups and roles are ignored.
     void setBrush(ColorGroup group, ColorRole role, const OvBrush& brush);
     void setBrush(ColorRole role, const OvBrush& brush) { setBrush(All, role, brush); }
-    void setColor(ColorGroup group, ColorRole role, const OvColor& color) { setBrush(group, role, OvBrush(color)); }
+    void setColor(ColorGroup group, ColorRole role, const OvColor& color) {
+        setBrush(group, role, OvBrush(color));
+    }
     void setColor(ColorRole role, const OvColor& color) { setBrush(All, role, OvBrush(color)); }
 
     // Whether the role of that group was set on this palette (as opposed to a default).
@@ -55,8 +59,7 @@ public:
     ColorGroup currentColorGroup() const { return m_current; }
     void setCurrentColorGroup(ColorGroup group);
 
-    friend bool operator==(const OvPalette& a, const OvPalette& b)
-    {
+    friend bool operator==(const OvPalette& a, const OvPalette& b) {
         return a.m_brushes == b.m_brushes && a.m_set == b.m_set;
     }
 

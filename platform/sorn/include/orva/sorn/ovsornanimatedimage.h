@@ -12,10 +12,19 @@ class OvSornAnimationClock;
 class OvSornAnimatedImage : public OvSornItem {
     OV_OBJECT
 public:
-    enum Signal { SourceChanged, PlayingChanged, CurrentFrameChanged, FrameCountChanged, StatusChanged, FillModeChanged, SignalCount };
+    enum Signal {
+        SourceChanged,
+        PlayingChanged,
+        CurrentFrameChanged,
+        FrameCountChanged,
+        StatusChanged,
+        FillModeChanged,
+        SignalCount
+    };
 
     // Follows `clock`, the process-wide clock when null.
-    explicit OvSornAnimatedImage(OvSornItem* parent = nullptr, OvSornAnimationClock* clock = nullptr);
+    explicit OvSornAnimatedImage(OvSornItem* parent = nullptr,
+                                 OvSornAnimationClock* clock = nullptr);
 
     OvUrl source() const { return m_source; }
     void setSource(const OvUrl& source); // starts again at frame 0

@@ -9,9 +9,21 @@
 class OvMetaObject;
 
 struct OvSornEasing {
-    enum Type { Linear = 0, InQuad, OutQuad, InOutQuad, OutInQuad, InCubic, OutCubic, InOutCubic, OutInCubic };
+    enum Type {
+        Linear = 0,
+        InQuad,
+        OutQuad,
+        InOutQuad,
+        OutInQuad,
+        InCubic,
+        OutCubic,
+        InOutCubic,
+        OutInCubic
+    };
     int type = Linear;
-    friend bool operator==(const OvSornEasing& a, const OvSornEasing& b) { return a.type == b.type; }
+    friend bool operator==(const OvSornEasing& a, const OvSornEasing& b) {
+        return a.type == b.type;
+    }
 
     // The eased progress at `t` (0 to 1); an unknown type runs linearly.
     double valueAt(double t) const;

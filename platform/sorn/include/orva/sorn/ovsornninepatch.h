@@ -23,6 +23,6 @@ struct OvSornNinePatchSegment {
 // times `fixedScale` (the ratio of target to source pixels); the runs share what remains in
 // proportion to their lengths. When even the fixed parts do not fit, everything shrinks
 // evenly and the runs get nothing. Without runs the whole axis stretches.
-std::vector<OvSornNinePatchSegment> ovSornNinePatchSegments(double sourceLength,
-                                                            const std::vector<OvSornStretchRun>& runs,
-                                                            double targetLength, double fixedScale = 1);
+std::vector<OvSornNinePatchSegment>
+ovSornNinePatchSegments(double sourceLength, const std::vector<OvSornStretchRun>& runs,
+                        double targetLength, double fixedScale = 1);

@@ -31,7 +31,8 @@ public:
     // Draws the `content` rectangle of the picture (in its pixels) into `target`: the stretch
     // runs (relative to the content's origin) grow or shrink, the rest keeps its size in
     // device pixels when the picture's scale equals the painter's.
-    void drawNinePatch(const OvImage& image, const OvRectF& content, const std::vector<OvSornStretchRun>& columns,
+    void drawNinePatch(const OvImage& image, const OvRectF& content,
+                       const std::vector<OvSornStretchRun>& columns,
                        const std::vector<OvSornStretchRun>& rows, const OvRectF& target);
     // Draws `source` where `mask` is opaque: both pictures are stretched onto `target` and the
     // source's alpha is multiplied by the mask's.

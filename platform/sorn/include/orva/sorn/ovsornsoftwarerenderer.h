@@ -16,8 +16,8 @@ public:
 
     // Renders `root` (placed at its own x and y) into a picture of `width` x `height` logical
     // pixels at `devicePixelRatio`, over a background colour.
-    static OvImage render(const OvSornItem* root, double width, double height, double devicePixelRatio = 1,
-                          OvSornRgba background = 0);
+    static OvImage render(const OvSornItem* root, double width, double height,
+                          double devicePixelRatio = 1, OvSornRgba background = 0);
 
     // Draws an item with its children on the painter's current coordinates. `asRoot` skips the
     // item's own visibility, position and opacity (for offscreen renderings of one item).

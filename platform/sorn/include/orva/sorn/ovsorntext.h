@@ -2,9 +2,9 @@
 // An item that shows text laid out with Pango: font, colour, alignment, eliding, wrapping and
 // paddings. Its implicit size is the laid-out text plus the paddings.
 
-#include <orva/sorn/ovsornitem.h>
 #include <orva/gui/ovcolor.h>
 #include <orva/gui/ovfont.h>
+#include <orva/sorn/ovsornitem.h>
 
 #include <memory>
 

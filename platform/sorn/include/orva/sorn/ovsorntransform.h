@@ -8,10 +8,9 @@ struct OvSornMatrix {
     double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
 
     // This matrix applied after `inner`.
-    OvSornMatrix operator*(const OvSornMatrix& inner) const
-    {
-        return {xx * inner.xx + xy * inner.yx, yx * inner.xx + yy * inner.yx,
-                xx * inner.xy + xy * inner.yy, yx * inner.xy + yy * inner.yy,
+    OvSornMatrix operator*(const OvSornMatrix& inner) const {
+        return {xx * inner.xx + xy * inner.yx,      yx * inner.xx + yy * inner.yx,
+                xx * inner.xy + xy * inner.yy,      yx * inner.xy + yy * inner.yy,
                 xx * inner.x0 + xy * inner.y0 + x0, yx * inner.x0 + yy * inner.y0 + y0};
     }
     static OvSornMatrix translation(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }

@@ -19,10 +19,9 @@ struct OvSornIcon {
     double width = 0;
     double height = 0;
     OvColor color;
-    friend bool operator==(const OvSornIcon& a, const OvSornIcon& b)
-    {
-        return a.name == b.name && a.source == b.source && a.width == b.width && a.height == b.height &&
-               a.color == b.color;
+    friend bool operator==(const OvSornIcon& a, const OvSornIcon& b) {
+        return a.name == b.name && a.source == b.source && a.width == b.width &&
+               a.height == b.height && a.color == b.color;
     }
     bool isEmpty() const { return name.isEmpty() && source.isEmpty(); }
 };

@@ -8,8 +8,14 @@ class OvMetaObject;
 namespace Orva {
 enum CheckState { Unchecked = 0, PartiallyChecked = 1, Checked = 2 };
 enum AlignmentFlag {
-    AlignLeft = 0x1, AlignRight = 0x2, AlignHCenter = 0x4, AlignJustify = 0x8,
-    AlignTop = 0x20, AlignBottom = 0x40, AlignVCenter = 0x80, AlignCenter = AlignHCenter | AlignVCenter
+    AlignLeft = 0x1,
+    AlignRight = 0x2,
+    AlignHCenter = 0x4,
+    AlignJustify = 0x8,
+    AlignTop = 0x20,
+    AlignBottom = 0x40,
+    AlignVCenter = 0x80,
+    AlignCenter = AlignHCenter | AlignVCenter
 };
 enum LayoutDirection { LeftToRight = 0, RightToLeft = 1 };
 enum Orientation { Horizontal = 0x1, Vertical = 0x2 };

@@ -16,8 +16,19 @@ class OvSornAbstractButton : public OvSornControl {
 public:
     enum Display { IconOnly, TextOnly, TextBesideIcon, TextUnderIcon };
     enum Signal {
-        TextChanged, DisplayChanged, IconChanged, DownChanged, PressedChanged, CheckedChanged, CheckableChanged,
-        AutoExclusiveChanged, IndicatorChanged, ImplicitIndicatorSizeChanged, PointerChanged, Clicked, Toggled,
+        TextChanged,
+        DisplayChanged,
+        IconChanged,
+        DownChanged,
+        PressedChanged,
+        CheckedChanged,
+        CheckableChanged,
+        AutoExclusiveChanged,
+        IndicatorChanged,
+        ImplicitIndicatorSizeChanged,
+        PointerChanged,
+        Clicked,
+        Toggled,
         SignalCount
     };
 
@@ -47,7 +58,9 @@ public:
     OvSornItem* indicator() const { return m_indicator.data(); }
     void setIndicator(OvSornItem* item);
     double implicitIndicatorWidth() const { return m_indicator ? m_indicator->implicitWidth() : 0; }
-    double implicitIndicatorHeight() const { return m_indicator ? m_indicator->implicitHeight() : 0; }
+    double implicitIndicatorHeight() const {
+        return m_indicator ? m_indicator->implicitHeight() : 0;
+    }
 
     // The pointer, in the button's coordinates. A disabled button takes no press.
     void press(double x, double y);
@@ -79,7 +92,9 @@ protected:
     virtual void checkedChanged();
     // The press in progress ends without a click (a swipe or a drag took it over).
     void suppressClick() { m_clickSuppressed = true; }
-    bool contains(double x, double y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
+    bool contains(double x, double y) const {
+        return x >= 0 && y >= 0 && x < width() && y < height();
+    }
 
 private:
     void setPressed(bool pressed);

@@ -12,7 +12,8 @@ public:
     enum Signal { CheckStateChanged, TristateChanged };
 
     // `meta`: the control's own meta-object, whose signals are announced.
-    OvSornCheckStateBehaviour(OvSornAbstractButton* button, const OvMetaObject* meta) : m_button(button), m_meta(meta) {}
+    OvSornCheckStateBehaviour(OvSornAbstractButton* button, const OvMetaObject* meta)
+        : m_button(button), m_meta(meta) {}
 
     int checkState() const { return m_state; }
     // Out-of-range values are refused; PartiallyChecked also makes the control tristate.

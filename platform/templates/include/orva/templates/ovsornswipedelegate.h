@@ -19,7 +19,13 @@ class OvSornSwipe : public OvObject {
     OV_OBJECT
 public:
     enum Side { Left = 1, Right = -1 };
-    enum Signal { PositionChanged, CompleteChanged, EnabledChanged, TransitionChanged, SignalCount };
+    enum Signal {
+        PositionChanged,
+        CompleteChanged,
+        EnabledChanged,
+        TransitionChanged,
+        SignalCount
+    };
 
     explicit OvSornSwipe(OvObject* parent = nullptr);
 

@@ -14,7 +14,8 @@ public:
     enum Signal { PositionChanged, DraggingChanged };
 
     // `meta`: the control's own meta-object, whose signals are announced.
-    OvSornSwitchBehaviour(OvSornAbstractButton* button, const OvMetaObject* meta) : m_button(button), m_meta(meta) {}
+    OvSornSwitchBehaviour(OvSornAbstractButton* button, const OvMetaObject* meta)
+        : m_button(button), m_meta(meta) {}
 
     // visualPosition also changes with the direction.
     void followMirroring();

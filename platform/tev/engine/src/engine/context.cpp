@@ -1,18 +1,15 @@
 #include "enginedata.h"
 
-OvTevContext::OvTevContext(OvTevEngine* e, std::shared_ptr<OvTevCompiledComponent> c, OvTevContext* o)
-    : engine(e), compiled(std::move(c)), outer(o)
-{
-}
+OvTevContext::OvTevContext(OvTevEngine* e, std::shared_ptr<OvTevCompiledComponent> c,
+                           OvTevContext* o)
+    : engine(e), compiled(std::move(c)), outer(o) {}
 
-OvTevContext::~OvTevContext()
-{
+OvTevContext::~OvTevContext() {
     // Bindings go first: they hold connections to objects that may outlive the context.
     bindings.clear();
 }
 
-OvObject* OvTevContext::idObject(std::string_view id) const
-{
+OvObject* OvTevContext::idObject(std::string_view id) const {
     for (const OvTevContext* c = this; c; c = c->outer) {
         auto it = c->ids.find(id);
         if (it != c->ids.end()) return it->second.data();
@@ -33,8 +30,7 @@ OvObject* OvTevContext::idObject(const OvTevLookupSite& site) {
     return it->second.data();
 }
 
-const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
-{
+const OvTevResolvedType& OvTevContext::resolveType(std::string_view name) {
     const std::uint64_t generation = OvTevTypeRegistry::generation();
     auto shared = compiled->resolvedTypes.find(name);
     if (shared != compiled->resolvedTypes.end() && shared->second.generation == generation)
@@ -76,9 +72,11 @@ const OvTevResolvedType& OvTevContext::resolveType(std::string_view name)
     bool found = false;
     // Later imports take precedence over earlier ones.
     for (auto it = unit.imports.rbegin(); it != unit.imports.rend() && !found; ++it) {
-        const std::string& alias = it->alias == OvTevUnit::none ? std::string() : unit.string(it->alias);
+        const std::string& alias =
+            it->alias == OvTevUnit::none ? std::string() : unit.string(it->alias);
         if (alias != space) continue;
-        const std::string version = it->version == OvTevUnit::none ? std::string() : unit.string(it->version);
+        const std::string version =
+            it->version == OvTevUnit::none ? std::string() : unit.string(it->version);
         found = tryModule(unit.string(it->uri), version);
         if (!found && !result.error.empty()) break;
     }

@@ -356,7 +356,7 @@ struct OvTevEnginePrivate {
     int settling = 0;                  // documents being settled
     std::uint64_t interceptorsSet = 0; // interceptors set on any object so far
     std::vector<const OvTevCompiledComponent*>
-        creating; // documents whose objects are being made, outermost first
+        creating;          // documents whose objects are being made, outermost first
     int creationDepth = 0; // objects being made inside one another
     // The meta-objects of declared properties, shared by the objects made with the same ones.
     OvTevDeclaredProperties::Shapes declaredShapes;

@@ -8,22 +8,19 @@ struct Registry {
     std::mutex lock;
     std::map<const OvMetaTypeInterface*, OvTevValueTypeSupport> entries;
 };
-Registry& registry()
-{
+Registry& registry() {
     static Registry r;
     return r;
 }
-}
+} // namespace
 
-void OvTevValueTypes::registerSupport(OvMetaType type, OvTevValueTypeSupport support)
-{
+void OvTevValueTypes::registerSupport(OvMetaType type, OvTevValueTypeSupport support) {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     r.entries[type.iface()] = std::move(support);
 }
 
-const OvTevValueTypeSupport* OvTevValueTypes::support(OvMetaType type)
-{
+const OvTevValueTypeSupport* OvTevValueTypes::support(OvMetaType type) {
     Registry& r = registry();
     std::lock_guard guard(r.lock);
     auto it = r.entries.find(type.iface());

@@ -14,21 +14,18 @@ namespace {
 
 // Plugins stay loaded for the rest of the process: objects of their types and what their
 // registrations made may outlive every engine. Their own at-exit steps still run at exit.
-std::vector<std::unique_ptr<OvPluginLoader>>& loadedPlugins()
-{
+std::vector<std::unique_ptr<OvPluginLoader>>& loadedPlugins() {
     static auto* loaders = new std::vector<std::unique_ptr<OvPluginLoader>>;
     return *loaders;
 }
 
 } // namespace
 
-bool OvTevEnginePrivate::moduleIsRegistered(std::string_view uri)
-{
+bool OvTevEnginePrivate::moduleIsRegistered(std::string_view uri) {
     return OvTevTypeRegistry::hasModule(uri);
 }
 
-bool OvTevEnginePrivate::loadPlugin(const OvTevModuleDescription& description, std::string& error)
-{
+bool OvTevEnginePrivate::loadPlugin(const OvTevModuleDescription& description, std::string& error) {
     if (moduleIsRegistered(description.module)) return true; // linked in, or loaded before
     const std::string folder = description.location.toLocalFile().toStdString();
     auto loader = std::make_unique<OvPluginLoader>(folder + "lib" + description.plugin + ".so");
@@ -40,8 +37,8 @@ bool OvTevEnginePrivate::loadPlugin(const OvTevModuleDescription& description, s
     return true;
 }
 
-std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const OvUrl& url, std::string& error)
-{
+std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const OvUrl& url,
+                                                                          std::string& error) {
     const OvTevPrivate::CachedTevUnit* cached = OvTevPrivate::findCachedTevUnit(url);
     if (!cached || !cached->unit) return nullptr;
     // The unit's size is in its header; the loader checks it against the digest.
@@ -50,7 +47,8 @@ std::shared_ptr<OvTevCompiledComponent> OvTevEnginePrivate::fromUnitCache(const 
     std::memcpy(&size, bytes + 20, sizeof size);
     if (size < OvTevUnitHeaderSize) return nullptr;
     std::string unitError;
-    auto compiled = compile(std::string_view(reinterpret_cast<const char*>(bytes), size), url, unitError);
+    auto compiled =
+        compile(std::string_view(reinterpret_cast<const char*>(bytes), size), url, unitError);
     if (!compiled) {
         error = unitError; // a refused unit: the source is compiled instead
         return nullptr;

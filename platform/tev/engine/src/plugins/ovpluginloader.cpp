@@ -19,15 +19,13 @@ struct OpenLibrary {
     OvPointer<OvObject> instance;
 };
 std::mutex librariesLock;
-std::map<void*, OpenLibrary>& libraries()
-{
+std::map<void*, OpenLibrary>& libraries() {
     static auto* map = new std::map<void*, OpenLibrary>;
     return *map;
 }
 
 // The object file that holds `address`, or null.
-const void* objectBase(const void* address)
-{
+const void* objectBase(const void* address) {
     Dl_info info{};
     return dladdr(address, &info) ? info.dli_fbase : nullptr;
 }
@@ -36,19 +34,16 @@ const void* objectBase(const void* address)
 
 OvPluginLoader::OvPluginLoader(std::string fileName) : m_fileName(std::move(fileName)) {}
 
-OvPluginLoader::~OvPluginLoader()
-{
+OvPluginLoader::~OvPluginLoader() {
     unload();
 }
 
-bool OvPluginLoader::fail(std::string message)
-{
+bool OvPluginLoader::fail(std::string message) {
     m_error = "Plugin \"" + m_fileName + "\": " + std::move(message);
     return false;
 }
 
-bool OvPluginLoader::load(std::string_view uri, std::string_view className)
-{
+bool OvPluginLoader::load(std::string_view uri, std::string_view className) {
     if (m_handle) return true;
     m_error.clear();
     void* handle = dlopen(m_fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -61,9 +56,12 @@ bool OvPluginLoader::load(std::string_view uri, std::string_view className)
         return fail(std::move(message));
     };
 
-    auto query = reinterpret_cast<OvPluginMetaDataFunction>(dlsym(handle, "orva_plugin_query_metadata_v2"));
-    if (!query) return refuse("the library exports no orva_plugin_query_metadata_v2: it is not a plugin");
-    if (!dlsym(handle, "orva_plugin_instance")) return refuse("the library exports no orva_plugin_instance");
+    auto query =
+        reinterpret_cast<OvPluginMetaDataFunction>(dlsym(handle, "orva_plugin_query_metadata_v2"));
+    if (!query)
+        return refuse("the library exports no orva_plugin_query_metadata_v2: it is not a plugin");
+    if (!dlsym(handle, "orva_plugin_instance"))
+        return refuse("the library exports no orva_plugin_instance");
 
     const OvPluginMetaDataSpan span = query();
     if (!span.data || span.size == 0) return refuse("the library returns no metadata record");
@@ -77,7 +75,8 @@ bool OvPluginLoader::load(std::string_view uri, std::string_view className)
 
     OvPluginMetaDataInfo info;
     std::string error;
-    if (!decodeMetaData(span.data, span.size, info, error) || !checkMetaData(info, uri, className, error))
+    if (!decodeMetaData(span.data, span.size, info, error) ||
+        !checkMetaData(info, uri, className, error))
         return refuse(error);
 
     m_metaData = std::move(info);
@@ -87,10 +86,10 @@ bool OvPluginLoader::load(std::string_view uri, std::string_view className)
     return true;
 }
 
-OvObject* OvPluginLoader::instance()
-{
+OvObject* OvPluginLoader::instance() {
     if (!m_handle) return nullptr;
-    auto create = reinterpret_cast<OvPluginInstanceFunction>(dlsym(m_handle, "orva_plugin_instance"));
+    auto create =
+        reinterpret_cast<OvPluginInstanceFunction>(dlsym(m_handle, "orva_plugin_instance"));
     OvObject* object = create ? create() : nullptr;
     if (!object) {
         fail("orva_plugin_instance returned no object");
@@ -101,8 +100,8 @@ OvObject* OvPluginLoader::instance()
     return object;
 }
 
-OvObject* OvPluginLoader::import(std::string_view uri, std::string_view className, OvTevEngine* engine)
-{
+OvObject* OvPluginLoader::import(std::string_view uri, std::string_view className,
+                                 OvTevEngine* engine) {
     if (!load(uri, className)) return nullptr;
     OvObject* plugin = instance();
     if (!plugin) return nullptr;
@@ -118,8 +117,7 @@ OvObject* OvPluginLoader::import(std::string_view uri, std::string_view classNam
     return plugin;
 }
 
-void OvPluginLoader::unload()
-{
+void OvPluginLoader::unload() {
     if (!m_handle) return;
     OvObject* last = nullptr;
     {

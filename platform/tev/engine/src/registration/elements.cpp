@@ -5,8 +5,7 @@
 
 using namespace OvTevPrivate;
 
-OvObject* OvTevPrivate::createElement(const RegisterTypeAndRevisions& record)
-{
+OvObject* OvTevPrivate::createElement(const RegisterTypeAndRevisions& record) {
     if (!record.create || record.objectSize <= 0) return nullptr;
     void* memory = ::operator new(static_cast<std::size_t>(record.objectSize));
     record.create(memory, record.userdata);
@@ -17,15 +16,13 @@ OvObject* OvTevPrivate::createElement(const RegisterTypeAndRevisions& record)
     return object;
 }
 
-bool OvTevPrivate::isLiveElement(const OvObject* object)
-{
+bool OvTevPrivate::isLiveElement(const OvObject* object) {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     return d.elements.count(object) != 0;
 }
 
-void OvTevPrivate::ovdeclarativeelement_destructor(OvObject* object)
-{
+void OvTevPrivate::ovdeclarativeelement_destructor(OvObject* object) {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     d.elements.erase(object);

@@ -2,14 +2,12 @@
 
 namespace OvTevPrivate {
 
-RegistrationData& registrationData()
-{
+RegistrationData& registrationData() {
     static RegistrationData* data = new RegistrationData;
     return *data;
 }
 
-void journal(std::string line)
-{
+void journal(std::string line) {
     RegistrationData& d = registrationData();
     void (*listener)(const char*) = nullptr;
     {
@@ -21,36 +19,31 @@ void journal(std::string line)
     if (listener) listener(line.c_str());
 }
 
-std::vector<std::string> registrationJournal()
-{
+std::vector<std::string> registrationJournal() {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     return d.journal;
 }
 
-void clearRegistrationJournal()
-{
+void clearRegistrationJournal() {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     d.journal.clear();
 }
 
-void setRegistrationJournalEnabled(bool enabled)
-{
+void setRegistrationJournalEnabled(bool enabled) {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     d.journalEnabled = enabled;
 }
 
-void setRegistrationJournalListener(void (*listener)(const char*))
-{
+void setRegistrationJournalListener(void (*listener)(const char*)) {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     d.journalListener = listener;
 }
 
-void noteInRegistrationJournal(std::string_view line)
-{
+void noteInRegistrationJournal(std::string_view line) {
     journal(std::string(line));
 }
 

@@ -7,8 +7,7 @@
 
 using namespace OvTevPrivate;
 
-int tevRegisterModule(const char* uri, int versionMajor, int versionMinor)
-{
+int tevRegisterModule(const char* uri, int versionMajor, int versionMinor) {
     const std::string name = uri ? uri : "";
     OvTevTypeRegistry::registerModule(name, versionMajor, versionMinor);
     journalLine([&] {
@@ -19,8 +18,7 @@ int tevRegisterModule(const char* uri, int versionMajor, int versionMinor)
 }
 
 OvTevModuleRegistration::OvTevModuleRegistration(const char* uri, void (*registerFunction)())
-    : m_uri(uri ? uri : ""), m_registerFunction(registerFunction)
-{
+    : m_uri(uri ? uri : ""), m_registerFunction(registerFunction) {
     {
         RegistrationData& d = registrationData();
         std::lock_guard guard(d.lock);
@@ -29,18 +27,17 @@ OvTevModuleRegistration::OvTevModuleRegistration(const char* uri, void (*registe
     journalLine([&] { return "OvTevModuleRegistration " + m_uri; });
 }
 
-OvTevModuleRegistration::~OvTevModuleRegistration()
-{
+OvTevModuleRegistration::~OvTevModuleRegistration() {
     {
         RegistrationData& d = registrationData();
         std::lock_guard guard(d.lock);
-        std::erase_if(d.moduleRegistrations, [this](const ModuleRegistrationEntry& e) { return e.owner == this; });
+        std::erase_if(d.moduleRegistrations,
+                      [this](const ModuleRegistrationEntry& e) { return e.owner == this; });
     }
     journalLine([&] { return "~OvTevModuleRegistration " + m_uri; });
 }
 
-ModuleRegistrationFunction OvTevPrivate::moduleRegistrationFunction(std::string_view uri)
-{
+ModuleRegistrationFunction OvTevPrivate::moduleRegistrationFunction(std::string_view uri) {
     RegistrationData& d = registrationData();
     std::lock_guard guard(d.lock);
     for (auto it = d.moduleRegistrations.rbegin(); it != d.moduleRegistrations.rend(); ++it)
@@ -48,8 +45,7 @@ ModuleRegistrationFunction OvTevPrivate::moduleRegistrationFunction(std::string_
     return nullptr;
 }
 
-bool OvTevPrivate::runModuleRegistration(std::string_view uri)
-{
+bool OvTevPrivate::runModuleRegistration(std::string_view uri) {
     ModuleRegistrationFunction function = moduleRegistrationFunction(uri);
     if (!function) return false;
     function();

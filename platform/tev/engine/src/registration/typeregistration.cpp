@@ -11,8 +11,7 @@ using namespace OvTevPrivate;
 
 namespace {
 
-int classInfoNumber(const OvMetaObject* mo, const char* name, int fallback)
-{
+int classInfoNumber(const OvMetaObject* mo, const char* name, int fallback) {
     const char* value = mo ? mo->classInfoValue(name) : nullptr;
     if (!value || !*value) return fallback;
     char* end = nullptr;
@@ -20,24 +19,26 @@ int classInfoNumber(const OvMetaObject* mo, const char* name, int fallback)
     return *end == '\0' ? static_cast<int>(n) : fallback;
 }
 
-std::string versionText(OvTevTypeRevision v)
-{
-    return std::to_string(v.majorVersion) + "." + (v.hasMinorVersion() ? std::to_string(v.minorVersion) : std::string("*"));
+std::string versionText(OvTevTypeRevision v) {
+    return std::to_string(v.majorVersion) + "." +
+           (v.hasMinorVersion() ? std::to_string(v.minorVersion) : std::string("*"));
 }
 
 // The type a record stands for: the class information gives its element name, whether it can
 // be created and the version it was added in; it is seen up to the record's major version.
-OvTevNativeType nativeType(const RegisterTypeAndRevisions& record)
-{
-    const OvMetaObject* info = record.classInfoMetaObject ? record.classInfoMetaObject : record.metaObject;
+OvTevNativeType nativeType(const RegisterTypeAndRevisions& record) {
+    const OvMetaObject* info =
+        record.classInfoMetaObject ? record.classInfoMetaObject : record.metaObject;
     OvTevNativeType native;
     native.module = record.uri;
-    if (const char* element = info->classInfoValue("TEV.Element"); element && std::strcmp(element, "anonymous") != 0)
+    if (const char* element = info->classInfoValue("TEV.Element");
+        element && std::strcmp(element, "anonymous") != 0)
         native.name = element;
     const int major = record.version.majorVersion;
     const int minor = record.version.hasMinorVersion() ? record.version.minorVersion : 0;
     const int addedIn = classInfoNumber(info, "TEV.AddedInVersion", 0);
-    native.version = addedIn > 0 ? OvTevVersion{addedIn >> 8, addedIn & 0xFF} : OvTevVersion{major, minor};
+    native.version =
+        addedIn > 0 ? OvTevVersion{addedIn >> 8, addedIn & 0xFF} : OvTevVersion{major, minor};
     native.lastMajor = major;
     native.metaObject = record.metaObject;
     auto kept = std::make_shared<RegisterTypeAndRevisions>(record);
@@ -55,8 +56,7 @@ OvTevNativeType nativeType(const RegisterTypeAndRevisions& record)
     return native;
 }
 
-int registerTypeAndRevisions(const RegisterTypeAndRevisions& record)
-{
+int registerTypeAndRevisions(const RegisterTypeAndRevisions& record) {
     if (record.structVersion < 3 || !record.metaObject || !record.uri) return -1;
     // The engine gives registered types their ids now.
     if (record.typeId.isValid()) record.typeId.id();
@@ -72,8 +72,7 @@ int registerTypeAndRevisions(const RegisterTypeAndRevisions& record)
 
 } // namespace
 
-int OvTevPrivate::tevregister(RegistrationType type, void* data)
-{
+int OvTevPrivate::tevregister(RegistrationType type, void* data) {
     if (!data) return -1;
     switch (type) {
     case TypeAndRevisionsRegistration:
@@ -95,8 +94,7 @@ int OvTevPrivate::tevregister(RegistrationType type, void* data)
     }
 }
 
-void OvTevPrivate::tevunregister(RegistrationType type, std::uintptr_t data)
-{
+void OvTevPrivate::tevunregister(RegistrationType type, std::uintptr_t data) {
     RegistrationData& d = registrationData();
     switch (type) {
     case TevUnitCacheHookRegistration: {
@@ -111,7 +109,8 @@ void OvTevPrivate::tevunregister(RegistrationType type, std::uintptr_t data)
                     break;
                 }
         }
-        journal(removed ? "tevunregister 6 cache hook" : "tevunregister 6 cache hook: not registered");
+        journal(removed ? "tevunregister 6 cache hook"
+                        : "tevunregister 6 cache hook: not registered");
         return;
     }
     case TypeAndRevisionsRegistration: {
@@ -126,8 +125,7 @@ void OvTevPrivate::tevunregister(RegistrationType type, std::uintptr_t data)
     }
 }
 
-const CachedTevUnit* OvTevPrivate::findCachedTevUnit(const OvUrl& url)
-{
+const CachedTevUnit* OvTevPrivate::findCachedTevUnit(const OvUrl& url) {
     std::vector<TevUnitCacheLookupFunction> hooks;
     {
         RegistrationData& d = registrationData();

@@ -1,8 +1,8 @@
 #include <orva/tev/ovtevlexer.h>
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,26 +12,32 @@ namespace {
 
 // Longest first, so that the first match is the longest.
 constexpr std::array<std::string_view, 36> punctuators = {
-    "===", "!==", "...", "==", "!=", "<=", ">=", "&&", "||", "??", "?.", "{", "}", "(", ")", "[",
-    "]", ";", ",", ":", ".", "?", "!", "+", "-", "*", "/", "%", "<", ">", "|", "&", "^", "=", "~", "@",
+    "===", "!==", "...", "==", "!=", "<=", ">=", "&&", "||", "??", "?.", "{",
+    "}",   "(",   ")",   "[",  "]",  ";",  ",",  ":",  ".",  "?",  "!",  "+",
+    "-",   "*",   "/",   "%",  "<",  ">",  "|",  "&",  "^",  "=",  "~",  "@",
 };
 
-bool isIdentifierStart(unsigned char c) { return std::isalpha(c) || c == '_' || c == '$'; }
-bool isIdentifierPart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIdentifierStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c == '$';
+}
+bool isIdentifierPart(unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '$';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-size_t utf8SequenceLength(std::string_view text)
-{
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+size_t utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](size_t i) {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    };
     const unsigned lead = byte(0);
     const auto continuation = [&](size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
         return byte(i) >= low && byte(i) <= high;
     };
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1) ? 2 : 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
     if (lead >= 0xE0 && lead <= 0xEF) {
         // No overlong forms, no surrogates.
         const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
@@ -44,8 +50,7 @@ size_t utf8SequenceLength(std::string_view text)
     return 0;
 }
 
-int hexValue(char c)
-{
+int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -55,15 +60,12 @@ int hexValue(char c)
 } // namespace
 
 OvTevLexer::OvTevLexer(std::string_view source, std::string fileName)
-    : m_source(source), m_fileName(std::move(fileName))
-{
+    : m_source(source), m_fileName(std::move(fileName)) {
     // A UTF-8 byte-order mark at the start (as some editors write) is not part of the text.
-    if (m_source.starts_with("\xEF\xBB\xBF"))
-        m_pos = 3;
+    if (m_source.starts_with("\xEF\xBB\xBF")) m_pos = 3;
 }
 
-std::vector<OvTevToken> OvTevLexer::tokenize()
-{
+std::vector<OvTevToken> OvTevLexer::tokenize() {
     std::vector<OvTevToken> tokens;
     for (;;) {
         OvTevToken token;
@@ -75,20 +77,16 @@ std::vector<OvTevToken> OvTevLexer::tokenize()
         }
         const bool end = token.kind == OvTevTokenKind::EndOfFile;
         tokens.push_back(std::move(token));
-        if (end)
-            return tokens;
+        if (end) return tokens;
     }
 }
 
-bool OvTevLexer::fail(const OvTevSourceLocation &at, std::string message)
-{
-    if (!m_error)
-        m_error = OvTevDiagnostic{m_fileName, at, std::move(message)};
+bool OvTevLexer::fail(const OvTevSourceLocation& at, std::string message) {
+    if (!m_error) m_error = OvTevDiagnostic{m_fileName, at, std::move(message)};
     return false;
 }
 
-void OvTevLexer::advance(size_t bytes)
-{
+void OvTevLexer::advance(size_t bytes) {
     for (size_t i = 0; i < bytes && m_pos < m_source.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(m_source[m_pos++]);
         if (c == '\n') {
@@ -100,8 +98,7 @@ void OvTevLexer::advance(size_t bytes)
     }
 }
 
-bool OvTevLexer::skipSpaceAndComments(bool &newline)
-{
+bool OvTevLexer::skipSpaceAndComments(bool& newline) {
     while (m_pos < m_source.size()) {
         const char c = peek();
         if (c == '\n') {
@@ -116,14 +113,12 @@ bool OvTevLexer::skipSpaceAndComments(bool &newline)
             const OvTevSourceLocation start = here();
             advance(2);
             for (;;) {
-                if (m_pos >= m_source.size())
-                    return fail(start, "unterminated comment");
+                if (m_pos >= m_source.size()) return fail(start, "unterminated comment");
                 if (peek() == '*' && peek(1) == '/') {
                     advance(2);
                     break;
                 }
-                if (peek() == '\n')
-                    newline = true;
+                if (peek() == '\n') newline = true;
                 advance();
             }
         } else {
@@ -133,11 +128,9 @@ bool OvTevLexer::skipSpaceAndComments(bool &newline)
     return true;
 }
 
-bool OvTevLexer::next(OvTevToken &token)
-{
+bool OvTevLexer::next(OvTevToken& token) {
     bool newline = false;
-    if (!skipSpaceAndComments(newline))
-        return false;
+    if (!skipSpaceAndComments(newline)) return false;
     token.newlineBefore = newline;
     token.location = here();
     if (m_pos >= m_source.size()) {
@@ -153,15 +146,12 @@ bool OvTevLexer::next(OvTevToken &token)
         token.text = std::string(m_source.substr(start, m_pos - start));
         return true;
     }
-    if (isDigit(c) || (c == '.' && isDigit(peek(1))))
-        return lexNumber(token);
-    if (c == '"' || c == '\'')
-        return lexString(token);
+    if (isDigit(c) || (c == '.' && isDigit(peek(1)))) return lexNumber(token);
+    if (c == '"' || c == '\'') return lexString(token);
     for (std::string_view p : punctuators) {
         if (m_source.substr(m_pos, p.size()) == p) {
             // `a?.5:b` is a conditional, not an optional chain.
-            if (p == "?." && isDigit(peek(2)))
-                continue;
+            if (p == "?." && isDigit(peek(2))) continue;
             token.kind = OvTevTokenKind::Punctuator;
             token.text = std::string(p);
             advance(p.size());
@@ -169,15 +159,13 @@ bool OvTevLexer::next(OvTevToken &token)
         }
     }
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80)
-        return fail(token.location, "unexpected character outside a string");
+    if (byte >= 0x80) return fail(token.location, "unexpected character outside a string");
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "unexpected character 0x%02x", byte);
     return fail(token.location, buffer);
 }
 
-bool OvTevLexer::lexNumber(OvTevToken &token)
-{
+bool OvTevLexer::lexNumber(OvTevToken& token) {
     const size_t start = m_pos;
     token.kind = OvTevTokenKind::Number;
     if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
@@ -189,8 +177,7 @@ bool OvTevLexer::lexNumber(OvTevToken &token)
             advance();
             ++digits;
         }
-        if (digits == 0)
-            return fail(token.location, "hexadecimal number without digits");
+        if (digits == 0) return fail(token.location, "hexadecimal number without digits");
         token.number = value;
     } else {
         while (isDigit(peek()))
@@ -202,10 +189,8 @@ bool OvTevLexer::lexNumber(OvTevToken &token)
         }
         if (peek() == 'e' || peek() == 'E') {
             size_t ahead = 1;
-            if (peek(ahead) == '+' || peek(ahead) == '-')
-                ++ahead;
-            if (!isDigit(peek(ahead)))
-                return fail(here(), "exponent without digits");
+            if (peek(ahead) == '+' || peek(ahead) == '-') ++ahead;
+            if (!isDigit(peek(ahead))) return fail(here(), "exponent without digits");
             advance(ahead);
             while (isDigit(peek()))
                 advance();
@@ -219,8 +204,7 @@ bool OvTevLexer::lexNumber(OvTevToken &token)
     return true;
 }
 
-bool OvTevLexer::lexString(OvTevToken &token)
-{
+bool OvTevLexer::lexString(OvTevToken& token) {
     const char quote = peek();
     token.kind = OvTevTokenKind::String;
     advance();
@@ -235,8 +219,7 @@ bool OvTevLexer::lexString(OvTevToken &token)
         }
         if (static_cast<unsigned char>(c) >= 0x80) {
             const size_t length = utf8SequenceLength(m_source.substr(m_pos));
-            if (length == 0)
-                return fail(here(), "invalid UTF-8 in a string");
+            if (length == 0) return fail(here(), "invalid UTF-8 in a string");
             value.append(m_source.substr(m_pos, length));
             advance(length);
             continue;
@@ -248,27 +231,40 @@ bool OvTevLexer::lexString(OvTevToken &token)
         }
         const OvTevSourceLocation escape = here();
         advance();
-        if (m_pos >= m_source.size())
-            return fail(token.location, "unterminated string");
+        if (m_pos >= m_source.size()) return fail(token.location, "unterminated string");
         const char e = peek();
         advance();
         switch (e) {
-        case 'n': value += '\n'; break;
-        case 't': value += '\t'; break;
-        case 'r': value += '\r'; break;
-        case 'b': value += '\b'; break;
-        case 'f': value += '\f'; break;
-        case 'v': value += '\v'; break;
-        case '0': value += '\0'; break;
-        case '\n': break; // line continuation
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case 'b':
+            value += '\b';
+            break;
+        case 'f':
+            value += '\f';
+            break;
+        case 'v':
+            value += '\v';
+            break;
+        case '0':
+            value += '\0';
+            break;
+        case '\n':
+            break; // line continuation
         case 'x':
         case 'u': {
             uint32_t code = 0;
             const int count = e == 'x' ? 2 : 4;
             for (int i = 0; i < count; ++i) {
                 const int h = hexValue(peek());
-                if (h < 0)
-                    return fail(escape, "malformed escape sequence");
+                if (h < 0) return fail(escape, "malformed escape sequence");
                 code = code * 16 + uint32_t(h);
                 advance();
             }

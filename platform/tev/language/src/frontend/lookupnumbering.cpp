@@ -7,23 +7,22 @@ using namespace OvTevAst;
 
 namespace {
 
-bool startsUpper(std::string_view name) { return !name.empty() && std::isupper(static_cast<unsigned char>(name[0])); }
+bool startsUpper(std::string_view name) {
+    return !name.empty() && std::isupper(static_cast<unsigned char>(name[0]));
+}
 
-const std::set<std::string, std::less<>> &globalNames()
-{
-    static const std::set<std::string, std::less<>> names = {"Math", "Orva", "JSON", "Number", "String", "Boolean",
-        "Object", "Array", "Date", "console", "isNaN", "isFinite", "parseInt", "parseFloat", "Infinity", "NaN"};
+const std::set<std::string, std::less<>>& globalNames() {
+    static const std::set<std::string, std::less<>> names = {
+        "Math", "Orva",    "JSON",  "Number",   "String",   "Boolean",    "Object",   "Array",
+        "Date", "console", "isNaN", "isFinite", "parseInt", "parseFloat", "Infinity", "NaN"};
     return names;
 }
 
-class Numbering
-{
+class Numbering {
 public:
-    explicit Numbering(Document &document)
-    {
-        for (const Import &import : document.imports) {
-            if (!import.alias.empty())
-                m_namespaces.insert(import.alias);
+    explicit Numbering(Document& document) {
+        for (const Import& import : document.imports) {
+            if (!import.alias.empty()) m_namespaces.insert(import.alias);
         }
         collectIds(*document.root);
         visitObject(*document.root);
@@ -32,32 +31,26 @@ public:
     OvTevLookupPlan plan;
 
 private:
-    void collectIds(const Object &object)
-    {
-        if (!object.id.empty())
-            m_ids.insert(object.id);
-        forEachObject(object, [this](const Object &child) { collectIds(child); });
+    void collectIds(const Object& object) {
+        if (!object.id.empty()) m_ids.insert(object.id);
+        forEachObject(object, [this](const Object& child) { collectIds(child); });
     }
 
-    template<typename F>
-    static void forEachObject(const Object &object, F &&f)
-    {
-        for (const Member &member : object.members) {
-            if (member.object)
-                f(*member.object);
-            for (const auto &element : member.objects)
+    template <typename F> static void forEachObject(const Object& object, F&& f) {
+        for (const Member& member : object.members) {
+            if (member.object) f(*member.object);
+            for (const auto& element : member.objects)
                 f(*element);
         }
     }
 
-    void visitObject(const Object &object)
-    {
+    void visitObject(const Object& object) {
         const uint32_t index = uint32_t(plan.objects.size());
         plan.objects.push_back(&object);
         // Members in source order; an object value is visited where it is written, so that
         // the functions of nested objects come between their neighbours' functions.
-        for (const Member &constMember : object.members) {
-            Member &member = const_cast<Member &>(constMember);
+        for (const Member& constMember : object.members) {
+            Member& member = const_cast<Member&>(constMember);
             if (member.expression && !isConstantExpression(*member.expression)) {
                 member.function = int32_t(plan.functions.size());
                 OvTevFunctionPlan function;
@@ -67,11 +60,11 @@ private:
                 m_function = uint32_t(plan.functions.size());
                 plan.functions.push_back(function);
                 visit(*member.expression, nullptr);
-                plan.functions.back().lookupCount = uint32_t(plan.lookups.size()) - function.firstLookup;
+                plan.functions.back().lookupCount =
+                    uint32_t(plan.lookups.size()) - function.firstLookup;
             }
-            if (member.object)
-                visitObject(*member.object);
-            for (const auto &element : member.objects)
+            if (member.object) visitObject(*member.object);
+            for (const auto& element : member.objects)
                 visitObject(*element);
         }
     }
@@ -91,14 +84,13 @@ private:
         add(expr, kind, space + "." + expr.text);
     }
 
-    bool isNamespace(const Expr &expr) const
-    {
-        return expr.kind == ExprKind::Name && m_namespaces.count(expr.text) && !m_ids.count(expr.text);
+    bool isNamespace(const Expr& expr) const {
+        return expr.kind == ExprKind::Name && m_namespaces.count(expr.text) &&
+               !m_ids.count(expr.text);
     }
 
     // A type named through an import namespace (`T.Popup`): one access, named with its namespace.
-    bool isQualifiedType(const Expr &expr) const
-    {
+    bool isQualifiedType(const Expr& expr) const {
         return expr.kind == ExprKind::Member && isNamespace(*expr.operands[0]);
     }
 
@@ -112,10 +104,8 @@ private:
 
     // What a head name reads, given the member read from it next (null when none is).
     [[gnu::noinline]] OvTevLookupKind headKind(const std::string& name, const Expr* next) const {
-        if (m_ids.count(name))
-            return OvTevLookupKind::Id;
-        if (globalNames().count(name))
-            return OvTevLookupKind::Global;
+        if (m_ids.count(name)) return OvTevLookupKind::Id;
+        if (globalNames().count(name)) return OvTevLookupKind::Global;
         if (startsUpper(name)) {
             if (next && next->kind == ExprKind::Member && !startsUpper(next->text))
                 return OvTevLookupKind::Attached;
@@ -125,19 +115,17 @@ private:
     }
 
     // `parent` is the member access reading from `expr`, if any.
-    void visit(Expr &expr, const Expr *parent)
-    {
+    void visit(Expr& expr, const Expr* parent) {
         switch (expr.kind) {
         case ExprKind::Name:
-            if (isNamespace(expr))
-                return; // its qualified type is the access
+            if (isNamespace(expr)) return; // its qualified type is the access
             add(expr, headKind(expr.text, parent), expr.text);
             return;
         case ExprKind::Member:
             visitMember(expr, parent);
             return;
         case ExprKind::Call: {
-            Expr &callee = *expr.operands[0];
+            Expr& callee = *expr.operands[0];
             if (callee.kind == ExprKind::Member && !isQualifiedType(callee)) {
                 visit(*callee.operands[0], &callee);
                 for (size_t i = 1; i < expr.operands.size(); ++i)
@@ -148,7 +136,7 @@ private:
                     visit(*expr.operands[i], nullptr);
                 add(callee, OvTevLookupKind::CallName, callee.text);
             } else {
-                for (auto &operand : expr.operands)
+                for (auto& operand : expr.operands)
                     visit(*operand, nullptr);
             }
             return;
@@ -158,19 +146,19 @@ private:
             add(expr, OvTevLookupKind::Type, expr.text);
             return;
         default:
-            for (auto &operand : expr.operands)
+            for (auto& operand : expr.operands)
                 visit(*operand, nullptr);
             return;
         }
     }
 
-    void visitMember(Expr &expr, const Expr *parent)
-    {
-        Expr &object = *expr.operands[0];
+    void visitMember(Expr& expr, const Expr* parent) {
+        Expr& object = *expr.operands[0];
         if (isNamespace(object)) {
-            const OvTevLookupKind kind = (parent && parent->kind == ExprKind::Member && !startsUpper(parent->text))
-                ? OvTevLookupKind::Attached
-                : OvTevLookupKind::Type;
+            const OvTevLookupKind kind =
+                (parent && parent->kind == ExprKind::Member && !startsUpper(parent->text))
+                    ? OvTevLookupKind::Attached
+                    : OvTevLookupKind::Type;
             addQualified(expr, kind, object.text);
             return;
         }
@@ -187,7 +175,8 @@ private:
         // (`control.Window`).
         OvTevLookupKind kind = OvTevLookupKind::Member;
         if (startsUpper(expr.text) && object.lookup >= 0) {
-            if (object.lookupKind == OvTevLookupKind::Type || (object.lookupKind == OvTevLookupKind::Global && object.text == "Orva"))
+            if (object.lookupKind == OvTevLookupKind::Type ||
+                (object.lookupKind == OvTevLookupKind::Global && object.text == "Orva"))
                 kind = OvTevLookupKind::Enum;
             else if (object.lookupKind != OvTevLookupKind::Global)
                 kind = OvTevLookupKind::MemberAttached;
@@ -204,14 +193,12 @@ private:
 
 } // namespace
 
-OvTevLookupPlan ovTevNumberLookups(Document &document)
-{
+OvTevLookupPlan ovTevNumberLookups(Document& document) {
     Numbering numbering(document);
     return std::move(numbering.plan);
 }
 
-std::string ovTevFunctionName(const std::string &target)
-{
+std::string ovTevFunctionName(const std::string& target) {
     const size_t dot = target.rfind('.');
     return "expression for " + (dot == std::string::npos ? target : target.substr(dot + 1));
 }

@@ -1,9 +1,7 @@
 #include "utf.h"
 
-void ovTevAppendUtf8(std::string &out, uint32_t c)
-{
-    if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
-        c = 0xFFFD;
+void ovTevAppendUtf8(std::string& out, uint32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
     if (c < 0x80) {
         out += char(c);
     } else if (c < 0x800) {
@@ -21,8 +19,7 @@ void ovTevAppendUtf8(std::string &out, uint32_t c)
     }
 }
 
-std::u16string ovTevUtf16(std::string_view in)
-{
+std::u16string ovTevUtf16(std::string_view in) {
     std::u16string out;
     out.reserve(in.size());
     size_t i = 0;
@@ -67,13 +64,13 @@ std::u16string ovTevUtf16(std::string_view in)
     return out;
 }
 
-std::string ovTevUtf8(std::u16string_view in)
-{
+std::string ovTevUtf8(std::u16string_view in) {
     std::string out;
     out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
         uint32_t c = in[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < in.size() && in[i + 1] >= 0xDC00 && in[i + 1] < 0xE000) {
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < in.size() && in[i + 1] >= 0xDC00 &&
+            in[i + 1] < 0xE000) {
             c = 0x10000 + ((c - 0xD800) << 10) + (in[i + 1] - 0xDC00);
             ++i;
         }

@@ -47,8 +47,7 @@ OvTevRecord::Field& OvTevRecord::emplace_back(OvTevKey key, OvTevValue value) {
     return m_fields.back();
 }
 
-bool OvTevOpaque::member(std::string_view, OvTevValue &) const
-{
+bool OvTevOpaque::member(std::string_view, OvTevValue&) const {
     return false;
 }
 
@@ -151,77 +150,103 @@ void OvTevValue::destroyHeavy() noexcept {
 bool OvTevValue::toBooleanOfAnyType() const {
     switch (type()) {
     case Type::Undefined:
-    case Type::Null: return false;
-    case Type::Bool: return boolean();
-    case Type::Number: return number() != 0 && !std::isnan(number());
-    case Type::String: return !string().empty();
-    default: return true; // objects, URLs, lists, records and the engine's values
+    case Type::Null:
+        return false;
+    case Type::Bool:
+        return boolean();
+    case Type::Number:
+        return number() != 0 && !std::isnan(number());
+    case Type::String:
+        return !string().empty();
+    default:
+        return true; // objects, URLs, lists, records and the engine's values
     }
 }
 
-double OvTevValue::toNumber() const
-{
+double OvTevValue::toNumber() const {
     switch (type()) {
-    case Type::Undefined: return std::numeric_limits<double>::quiet_NaN();
-    case Type::Null: return 0;
-    case Type::Bool: return boolean() ? 1 : 0;
-    case Type::Number: return number();
-    case Type::String: return ovTevStringToNumber(string());
-    case Type::Url: return ovTevStringToNumber(url().text);
+    case Type::Undefined:
+        return std::numeric_limits<double>::quiet_NaN();
+    case Type::Null:
+        return 0;
+    case Type::Bool:
+        return boolean() ? 1 : 0;
+    case Type::Number:
+        return number();
+    case Type::String:
+        return ovTevStringToNumber(string());
+    case Type::Url:
+        return ovTevStringToNumber(url().text);
     case Type::List:
-    case Type::Opaque: return ovTevStringToNumber(toString());
-    default: return std::numeric_limits<double>::quiet_NaN();
+    case Type::Opaque:
+        return ovTevStringToNumber(toString());
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
-int32_t OvTevValue::toInt32() const
-{
+int32_t OvTevValue::toInt32() const {
     return ovTevToInt32(toNumber());
 }
 
-std::u16string OvTevValue::toString() const
-{
+std::u16string OvTevValue::toString() const {
     switch (type()) {
-    case Type::Undefined: return u"undefined";
-    case Type::Null: return u"null";
-    case Type::Bool: return boolean() ? u"true" : u"false";
-    case Type::Number: return ovTevNumberToString(number());
-    case Type::String: return string();
-    case Type::Url: return url().text;
+    case Type::Undefined:
+        return u"undefined";
+    case Type::Null:
+        return u"null";
+    case Type::Bool:
+        return boolean() ? u"true" : u"false";
+    case Type::Number:
+        return ovTevNumberToString(number());
+    case Type::String:
+        return string();
+    case Type::Url:
+        return url().text;
     case Type::List: {
         std::u16string out;
-        const List &items = list();
+        const List& items = list();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (i)
-                out += u',';
-            if (!items[i].isNullish())
-                out += items[i].toString();
+            if (i) out += u',';
+            if (!items[i].isNullish()) out += items[i].toString();
         }
         return out;
     }
-    case Type::Opaque: return opaque().toString();
-    case Type::Builtin: return builtin() == OvTevBuiltin::Math ? u"[object Math]" : u"[object Orva]";
-    default: return u"[object Object]";
+    case Type::Opaque:
+        return opaque().toString();
+    case Type::Builtin:
+        return builtin() == OvTevBuiltin::Math ? u"[object Math]" : u"[object Orva]";
+    default:
+        return u"[object Object]";
     }
 }
 
-bool OvTevValue::strictEquals(const OvTevValue &other) const
-{
-    if (type() != other.type())
-        return false;
+bool OvTevValue::strictEquals(const OvTevValue& other) const {
+    if (type() != other.type()) return false;
     switch (type()) {
     case Type::Undefined:
-    case Type::Null: return true;
-    case Type::Bool: return boolean() == other.boolean();
-    case Type::Number: return number() == other.number(); // NaN is unequal, +0 equals -0
-    case Type::String: return string() == other.string();
-    case Type::Url: return url() == other.url();
-    case Type::Object: return object() == other.object();
-    case Type::Type: return typeRef() == other.typeRef();
-    case Type::List: return &list() == &other.list();
-    case Type::Record: return &record() == &other.record();
-    case Type::Opaque: return opaque().equals(other.opaque());
-    case Type::Builtin: return builtin() == other.builtin();
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return boolean() == other.boolean();
+    case Type::Number:
+        return number() == other.number(); // NaN is unequal, +0 equals -0
+    case Type::String:
+        return string() == other.string();
+    case Type::Url:
+        return url() == other.url();
+    case Type::Object:
+        return object() == other.object();
+    case Type::Type:
+        return typeRef() == other.typeRef();
+    case Type::List:
+        return &list() == &other.list();
+    case Type::Record:
+        return &record() == &other.record();
+    case Type::Opaque:
+        return opaque().equals(other.opaque());
+    case Type::Builtin:
+        return builtin() == other.builtin();
     }
     return false;
 }
@@ -229,57 +254,52 @@ bool OvTevValue::strictEquals(const OvTevValue &other) const
 namespace {
 
 // Values the language treats as objects, which compare with primitives by their text.
-bool isObjectLike(OvTevValue::Type t)
-{
+bool isObjectLike(OvTevValue::Type t) {
     using T = OvTevValue::Type;
-    return t == T::Url || t == T::Object || t == T::Type || t == T::List || t == T::Record || t == T::Opaque
-        || t == T::Builtin;
+    return t == T::Url || t == T::Object || t == T::Type || t == T::List || t == T::Record ||
+           t == T::Opaque || t == T::Builtin;
 }
 
 } // namespace
 
-bool OvTevValue::looseEquals(const OvTevValue &other) const
-{
+bool OvTevValue::looseEquals(const OvTevValue& other) const {
     const Type a = type(), b = other.type();
-    if (a == b)
-        return strictEquals(other);
-    if (isNullish() && other.isNullish())
-        return true;
-    if (isNullish() || other.isNullish())
-        return false;
-    if (a == Type::Number && b == Type::String)
-        return number() == other.toNumber();
-    if (a == Type::String && b == Type::Number)
-        return toNumber() == other.number();
-    if (a == Type::Bool)
-        return OvTevValue(toNumber()).looseEquals(other);
-    if (b == Type::Bool)
-        return looseEquals(OvTevValue(other.toNumber()));
+    if (a == b) return strictEquals(other);
+    if (isNullish() && other.isNullish()) return true;
+    if (isNullish() || other.isNullish()) return false;
+    if (a == Type::Number && b == Type::String) return number() == other.toNumber();
+    if (a == Type::String && b == Type::Number) return toNumber() == other.number();
+    if (a == Type::Bool) return OvTevValue(toNumber()).looseEquals(other);
+    if (b == Type::Bool) return looseEquals(OvTevValue(other.toNumber()));
     const bool objectA = isObjectLike(a), objectB = isObjectLike(b);
     if (objectA && objectB) {
         // A URL equals a URL of the same text; other objects only themselves.
-        if (a == Type::Opaque && b == Type::Opaque)
-            return opaque().equals(other.opaque());
+        if (a == Type::Opaque && b == Type::Opaque) return opaque().equals(other.opaque());
         return false;
     }
-    if (objectA)
-        return OvTevValue(toString()).looseEquals(other);
-    if (objectB)
-        return looseEquals(OvTevValue(other.toString()));
+    if (objectA) return OvTevValue(toString()).looseEquals(other);
+    if (objectB) return looseEquals(OvTevValue(other.toString()));
     return false;
 }
 
-std::string OvTevValue::debugString() const
-{
+std::string OvTevValue::debugString() const {
     switch (type()) {
-    case Type::Undefined: return "undefined";
-    case Type::Null: return "null";
-    case Type::Bool: return boolean() ? "true" : "false";
-    case Type::Number: return "number " + ovTevUtf8(toString());
-    case Type::String: return "string \"" + ovTevUtf8(string()) + "\"";
-    case Type::Url: return "url \"" + ovTevUtf8(url().text) + "\"";
-    case Type::Object: return "object";
-    case Type::Type: return "type";
+    case Type::Undefined:
+        return "undefined";
+    case Type::Null:
+        return "null";
+    case Type::Bool:
+        return boolean() ? "true" : "false";
+    case Type::Number:
+        return "number " + ovTevUtf8(toString());
+    case Type::String:
+        return "string \"" + ovTevUtf8(string()) + "\"";
+    case Type::Url:
+        return "url \"" + ovTevUtf8(url().text) + "\"";
+    case Type::Object:
+        return "object";
+    case Type::Type:
+        return "type";
     case Type::List: {
         std::string out = "[";
         for (size_t i = 0; i < list().size(); ++i)
@@ -293,8 +313,10 @@ std::string OvTevValue::debugString() const
                    record()[i].second.debugString();
         return out + "}";
     }
-    case Type::Opaque: return opaque().typeName();
-    case Type::Builtin: return ovTevUtf8(toString());
+    case Type::Opaque:
+        return opaque().typeName();
+    case Type::Builtin:
+        return ovTevUtf8(toString());
     }
     return "?";
 }

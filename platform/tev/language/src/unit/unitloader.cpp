@@ -6,37 +6,31 @@
 
 namespace {
 
-struct LoadError
-{
+struct LoadError {
     std::string message;
 };
 
-class Reader
-{
+class Reader {
 public:
-    Reader(std::span<const uint8_t> bytes, std::string where) : m_bytes(bytes), m_where(std::move(where)) {}
+    Reader(std::span<const uint8_t> bytes, std::string where)
+        : m_bytes(bytes), m_where(std::move(where)) {}
 
     size_t remaining() const { return m_bytes.size() - m_pos; }
 
-    void need(size_t n)
-    {
-        if (remaining() < n)
-            throw LoadError{"truncated " + m_where};
+    void need(size_t n) {
+        if (remaining() < n) throw LoadError{"truncated " + m_where};
     }
-    uint8_t u8()
-    {
+    uint8_t u8() {
         need(1);
         return m_bytes[m_pos++];
     }
-    uint32_t u32()
-    {
+    uint32_t u32() {
         need(4);
-        const uint8_t *p = m_bytes.data() + m_pos;
+        const uint8_t* p = m_bytes.data() + m_pos;
         m_pos += 4;
         return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     }
-    double f64()
-    {
+    double f64() {
         need(8);
         uint64_t bits = 0;
         for (int i = 0; i < 8; ++i)
@@ -46,25 +40,21 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
-    std::span<const uint8_t> bytes(size_t n)
-    {
+    std::span<const uint8_t> bytes(size_t n) {
         need(n);
         auto s = m_bytes.subspan(m_pos, n);
         m_pos += n;
         return s;
     }
     // A count of records of at least `recordSize` bytes each; refuses counts the data cannot hold.
-    uint32_t count(size_t recordSize)
-    {
+    uint32_t count(size_t recordSize) {
         const uint32_t n = u32();
         if (recordSize && n > remaining() / recordSize)
             throw LoadError{"count out of range in " + m_where};
         return n;
     }
-    void expectEnd()
-    {
-        if (remaining())
-            throw LoadError{"trailing bytes in " + m_where};
+    void expectEnd() {
+        if (remaining()) throw LoadError{"trailing bytes in " + m_where};
     }
 
 private:
@@ -73,19 +63,15 @@ private:
     size_t m_pos = 0;
 };
 
-std::span<const uint8_t> section(Reader &body, const char (&tag)[5], const std::string &name)
-{
+std::span<const uint8_t> section(Reader& body, const char (&tag)[5], const std::string& name) {
     const auto tagBytes = body.bytes(4);
-    if (std::memcmp(tagBytes.data(), tag, 4) != 0)
-        throw LoadError{"missing " + name + " section"};
+    if (std::memcmp(tagBytes.data(), tag, 4) != 0) throw LoadError{"missing " + name + " section"};
     const uint32_t size = body.u32();
-    if (size > body.remaining())
-        throw LoadError{"truncated " + name + " section"};
+    if (size > body.remaining()) throw LoadError{"truncated " + name + " section"};
     return body.bytes(size);
 }
 
-OvTevUnit readSections(std::span<const uint8_t> bytes)
-{
+OvTevUnit readSections(std::span<const uint8_t> bytes) {
     OvTevUnit unit;
     Reader body(bytes.subspan(OvTevUnitHeaderSize), "unit");
     {
@@ -96,7 +82,7 @@ OvTevUnit readSections(std::span<const uint8_t> bytes)
         for (uint32_t i = 0; i < n; ++i) {
             const uint32_t length = r.u32();
             auto text = r.bytes(length);
-            unit.strings.emplace_back(reinterpret_cast<const char *>(text.data()), text.size());
+            unit.strings.emplace_back(reinterpret_cast<const char*>(text.data()), text.size());
         }
         r.expectEnd();
     }
@@ -133,15 +119,20 @@ OvTevUnit readSections(std::span<const uint8_t> bytes)
                 throw LoadError{"unknown constant kind " + std::to_string(kind)};
             constant.kind = OvTevUnit::ConstantKind(kind);
             switch (constant.kind) {
-            case OvTevUnit::ConstantKind::Number: constant.number = r.f64(); break;
-            case OvTevUnit::ConstantKind::String: constant.string = r.u32(); break;
+            case OvTevUnit::ConstantKind::Number:
+                constant.number = r.f64();
+                break;
+            case OvTevUnit::ConstantKind::String:
+                constant.string = r.u32();
+                break;
             case OvTevUnit::ConstantKind::Keys: {
                 const uint32_t keys = r.count(4);
                 for (uint32_t k = 0; k < keys; ++k)
                     constant.keys.push_back(r.u32());
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             unit.constants.push_back(std::move(constant));
         }
@@ -165,7 +156,8 @@ OvTevUnit readSections(std::span<const uint8_t> bytes)
                 assignment.property = r.u32();
                 const uint8_t target = r.u8();
                 const uint8_t kind = r.u8();
-                if (target > uint8_t(OvTevUnit::TargetKind::Attached) || kind > uint8_t(OvTevUnit::ValueKind::ObjectList))
+                if (target > uint8_t(OvTevUnit::TargetKind::Attached) ||
+                    kind > uint8_t(OvTevUnit::ValueKind::ObjectList))
                     throw LoadError{"unknown assignment kind"};
                 assignment.target = OvTevUnit::TargetKind(target);
                 assignment.kind = OvTevUnit::ValueKind(kind);
@@ -222,8 +214,7 @@ OvTevUnit readSections(std::span<const uint8_t> bytes)
         for (uint32_t i = 0; i < n; ++i) {
             OvTevUnit::Lookup l;
             const auto kind = ovTevLookupKindFromByte(r.u8());
-            if (!kind)
-                throw LoadError{"unknown lookup kind in entry " + std::to_string(i)};
+            if (!kind) throw LoadError{"unknown lookup kind in entry " + std::to_string(i)};
             l.kind = *kind;
             l.name = r.u32();
             l.function = r.u32();
@@ -243,20 +234,18 @@ OvTevUnit readSections(std::span<const uint8_t> bytes)
     return unit;
 }
 
-uint32_t header32(std::span<const uint8_t> bytes, size_t at)
-{
-    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+uint32_t header32(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
 }
 
 } // namespace
 
-bool ovTevLooksLikeUnit(std::span<const uint8_t> bytes)
-{
+bool ovTevLooksLikeUnit(std::span<const uint8_t> bytes) {
     return bytes.size() >= 8 && std::memcmp(bytes.data(), OvTevUnitMagic, 8) == 0;
 }
 
-OvTevLoadResult ovTevLoadUnit(std::span<const uint8_t> bytes)
-{
+OvTevLoadResult ovTevLoadUnit(std::span<const uint8_t> bytes) {
     OvTevLoadResult result;
     if (bytes.size() < OvTevUnitHeaderSize) {
         result.error = "truncated header";
@@ -299,7 +288,7 @@ OvTevLoadResult ovTevLoadUnit(std::span<const uint8_t> bytes)
             return result;
         }
         result.unit = std::move(unit);
-    } catch (const LoadError &error) {
+    } catch (const LoadError& error) {
         result.error = error.message;
     }
     return result;

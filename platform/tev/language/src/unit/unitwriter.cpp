@@ -6,34 +6,28 @@
 
 namespace {
 
-class Writer
-{
+class Writer {
 public:
     std::vector<uint8_t> bytes;
 
     void u8(uint8_t v) { bytes.push_back(v); }
-    void u32(uint32_t v)
-    {
+    void u32(uint32_t v) {
         for (int i = 0; i < 4; ++i)
             bytes.push_back(uint8_t(v >> (8 * i)));
     }
-    void f64(double v)
-    {
+    void f64(double v) {
         uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         for (int i = 0; i < 8; ++i)
             bytes.push_back(uint8_t(bits >> (8 * i)));
     }
-    void patch32(size_t at, uint32_t v)
-    {
+    void patch32(size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i)
             bytes[at + size_t(i)] = uint8_t(v >> (8 * i));
     }
 
     // A section: its tag, then its size, then what `body` writes.
-    template<typename F>
-    void section(const char (&tag)[5], F &&body)
-    {
+    template <typename F> void section(const char (&tag)[5], F&& body) {
         bytes.insert(bytes.end(), tag, tag + 4);
         const size_t sizeAt = bytes.size();
         u32(0);
@@ -44,8 +38,7 @@ public:
 
 } // namespace
 
-std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
-{
+std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit& unit) {
     Writer w;
     for (char c : OvTevUnitMagic)
         w.u8(uint8_t(c));
@@ -59,14 +52,14 @@ std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
     w.section("STRS", [&] {
         w.u32(unit.sourceName);
         w.u32(uint32_t(unit.strings.size()));
-        for (const std::string &s : unit.strings) {
+        for (const std::string& s : unit.strings) {
             w.u32(uint32_t(s.size()));
             w.bytes.insert(w.bytes.end(), s.begin(), s.end());
         }
     });
     w.section("IMPT", [&] {
         w.u32(uint32_t(unit.imports.size()));
-        for (const auto &import : unit.imports) {
+        for (const auto& import : unit.imports) {
             w.u32(import.uri);
             w.u32(import.version);
             w.u32(import.alias);
@@ -74,34 +67,40 @@ std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
     });
     w.section("PRAG", [&] {
         w.u32(uint32_t(unit.pragmas.size()));
-        for (const auto &pragma : unit.pragmas) {
+        for (const auto& pragma : unit.pragmas) {
             w.u32(pragma.name);
             w.u32(pragma.value);
         }
     });
     w.section("CONS", [&] {
         w.u32(uint32_t(unit.constants.size()));
-        for (const auto &constant : unit.constants) {
+        for (const auto& constant : unit.constants) {
             w.u8(uint8_t(constant.kind));
             switch (constant.kind) {
-            case OvTevUnit::ConstantKind::Number: w.f64(constant.number); break;
-            case OvTevUnit::ConstantKind::String: w.u32(constant.string); break;
+            case OvTevUnit::ConstantKind::Number:
+                w.f64(constant.number);
+                break;
+            case OvTevUnit::ConstantKind::String:
+                w.u32(constant.string);
+                break;
             case OvTevUnit::ConstantKind::Keys:
                 w.u32(uint32_t(constant.keys.size()));
                 for (uint32_t key : constant.keys)
                     w.u32(key);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     });
     w.section("OBJS", [&] {
         w.u32(uint32_t(unit.objects.size()));
-        for (const auto &object : unit.objects) {
-            for (uint32_t v : {object.type, object.id, object.parent, object.onProperty, object.flags, object.line, object.column})
+        for (const auto& object : unit.objects) {
+            for (uint32_t v : {object.type, object.id, object.parent, object.onProperty,
+                               object.flags, object.line, object.column})
                 w.u32(v);
             w.u32(uint32_t(object.assignments.size()));
-            for (const auto &a : object.assignments) {
+            for (const auto& a : object.assignments) {
                 w.u32(a.property);
                 w.u8(uint8_t(a.target));
                 w.u8(uint8_t(a.kind));
@@ -113,7 +112,7 @@ std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
                     w.u32(o);
             }
             w.u32(uint32_t(object.properties.size()));
-            for (const auto &p : object.properties) {
+            for (const auto& p : object.properties) {
                 for (uint32_t v : {p.name, p.type, p.flags, p.line, p.column})
                     w.u32(v);
             }
@@ -127,15 +126,15 @@ std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit)
     });
     w.section("FUNC", [&] {
         w.u32(uint32_t(unit.functions.size()));
-        for (const auto &f : unit.functions) {
-            for (uint32_t v : {f.name, f.property, f.object, f.firstLookup, f.lookupCount, f.codeOffset, f.codeSize,
-                               f.registerCount, f.line, f.column})
+        for (const auto& f : unit.functions) {
+            for (uint32_t v : {f.name, f.property, f.object, f.firstLookup, f.lookupCount,
+                               f.codeOffset, f.codeSize, f.registerCount, f.line, f.column})
                 w.u32(v);
         }
     });
     w.section("LOOK", [&] {
         w.u32(uint32_t(unit.lookups.size()));
-        for (const auto &l : unit.lookups) {
+        for (const auto& l : unit.lookups) {
             w.u8(uint8_t(l.kind));
             w.u32(l.name);
             w.u32(l.function);

@@ -39,14 +39,15 @@ public:
     OvObject* instance();
     // load(), instance(), the module's registration function, then the plugin's registerTypes
     // and initializeEngine: what an import of the module does. Null (with a message) on failure.
-    OvObject* import(std::string_view uri, std::string_view className = {}, OvTevEngine* engine = nullptr);
+    OvObject* import(std::string_view uri, std::string_view className = {},
+                     OvTevEngine* engine = nullptr);
     // Closes the library. The last loader of a library destroys the plugin object first, since
     // its code goes away with the library.
     void unload();
 
     // Decodes a record as orva_plugin_query_metadata_v2 returns it (header and CBOR map).
-    static bool decodeMetaData(const unsigned char* data, std::size_t size, OvPluginMetaDataInfo& out,
-                               std::string& error);
+    static bool decodeMetaData(const unsigned char* data, std::size_t size,
+                               OvPluginMetaDataInfo& out, std::string& error);
     // Checks decoded metadata against what this engine and the import expect.
     static bool checkMetaData(const OvPluginMetaDataInfo& metaData, std::string_view uri,
                               std::string_view className, std::string& error);

@@ -23,8 +23,8 @@ class OvTevContext;
 class OvTevComponent : public OvObject {
     OV_OBJECT
 public:
-    OvTevComponent(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled, uint32_t rootObject,
-                   OvTevContext* creationContext, OvObject* parent = nullptr);
+    OvTevComponent(OvTevEngine* engine, std::shared_ptr<OvTevCompiledComponent> compiled,
+                   uint32_t rootObject, OvTevContext* creationContext, OvObject* parent = nullptr);
     ~OvTevComponent() override;
 
     OvUrl url() const;
@@ -64,9 +64,11 @@ public:
 
     // Assigns a value as a script would: a binding on the property is removed first.
     // `path` is "property", "group.property" or "Attached.property".
-    bool setProperty(OvObject* object, std::string_view path, const OvTevValue& value, std::string& error);
+    bool setProperty(OvObject* object, std::string_view path, const OvTevValue& value,
+                     std::string& error);
     // Evaluates an expression in the context of a document's object (its ids are visible).
-    bool evaluate(OvObject* scope, std::string_view expression, OvTevValue& out, std::string& error);
+    bool evaluate(OvObject* scope, std::string_view expression, OvTevValue& out,
+                  std::string& error);
     // The object with the id in the document that `anyObject` belongs to.
     OvObject* objectById(OvObject* anyObject, std::string_view id) const;
     // The attached object of an attached type on `owner`, made on first use when `create`.

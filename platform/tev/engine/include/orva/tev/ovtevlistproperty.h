@@ -6,8 +6,7 @@
 
 class OvObject;
 
-template <typename T>
-struct OvTevListProperty {
+template <typename T> struct OvTevListProperty {
     using AppendFunction = void (*)(OvTevListProperty*, T*);
     using CountFunction = ovsizetype (*)(OvTevListProperty*);
     using AtFunction = T* (*)(OvTevListProperty*, ovsizetype);

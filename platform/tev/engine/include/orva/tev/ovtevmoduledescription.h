@@ -39,13 +39,14 @@ struct OvTevModuleDescription {
     std::string className;
     std::string typeInfo;
     std::vector<Import> imports;
-    std::string prefer;          // a folder inside the resources (":/..."), or empty
+    std::string prefer; // a folder inside the resources (":/..."), or empty
     std::vector<Type> types;
-    OvUrl location;              // the folder the description was read from, ending in "/"
+    OvUrl location; // the folder the description was read from, ending in "/"
 
     // Parses the text of a description. Unknown directives are refused with a message that
     // names the line.
-    static std::optional<OvTevModuleDescription> parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<OvTevModuleDescription> parse(std::string_view text,
+                                                       std::string* error = nullptr);
 
     // The highest version of `type` that `import` allows, or null.
     const Type* findType(std::string_view type, OvTevVersion import) const;
@@ -69,7 +70,8 @@ public:
 
     // Reads the first description of `uri` found; null when there is none or it is broken
     // (then `error` says why).
-    std::optional<OvTevModuleDescription> find(std::string_view uri, std::string* error = nullptr) const;
+    std::optional<OvTevModuleDescription> find(std::string_view uri,
+                                               std::string* error = nullptr) const;
 
 private:
     std::vector<std::string> m_directories;

@@ -21,7 +21,9 @@ struct OvTevTypeRevision {
     std::uint8_t majorVersion = 0;
     std::uint8_t minorVersion = 0;
     static constexpr OvTevTypeRevision fromMajor(std::uint8_t major) { return {major, 0xFF}; }
-    static constexpr OvTevTypeRevision fromVersion(std::uint8_t major, std::uint8_t minor) { return {major, minor}; }
+    static constexpr OvTevTypeRevision fromVersion(std::uint8_t major, std::uint8_t minor) {
+        return {major, minor};
+    }
     bool hasMinorVersion() const { return minorVersion != 0xFF; }
     friend bool operator==(OvTevTypeRevision, OvTevTypeRevision) = default;
 };
@@ -102,19 +104,14 @@ void tevunregister(RegistrationType type, std::uintptr_t data);
 // The engine's element wrapper: the object as the engine creates it.
 void ovdeclarativeelement_destructor(OvObject* object);
 
-template <typename T>
-class OvTevElement final : public T {
+template <typename T> class OvTevElement final : public T {
 public:
     template <typename... Args>
-    explicit OvTevElement(Args&&... args) : T(std::forward<Args>(args)...)
-    {
-    }
+    explicit OvTevElement(Args&&... args) : T(std::forward<Args>(args)...) {}
     ~OvTevElement() override { ovdeclarativeelement_destructor(this); }
 };
 
-template <typename T>
-void createInto(void* memory, void*)
-{
+template <typename T> void createInto(void* memory, void*) {
     static_assert(sizeof(OvTevElement<T>) == sizeof(T), "the element wrapper adds no data");
     new (memory) OvTevElement<T>(nullptr);
 }

@@ -21,8 +21,8 @@ struct RegisterTypeAndRevisions;
 
 struct OvTevNativeType {
     std::string module;
-    std::string name;              // the element name documents use; empty for attached-only types
-    OvTevVersion version;          // the version the type was added in
+    std::string name;     // the element name documents use; empty for attached-only types
+    OvTevVersion version; // the version the type was added in
     const OvMetaObject* metaObject = nullptr;
     std::function<OvObject*()> create; // null: not creatable
     std::string noCreationReason;
@@ -62,4 +62,4 @@ std::vector<OvTevNativeType> types(std::string_view module);
 // A count that changes whenever a module or type is registered or removed: what was found while
 // it stays the same is found again.
 std::uint64_t generation();
-}
+} // namespace OvTevTypeRegistry

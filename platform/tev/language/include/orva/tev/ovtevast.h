@@ -33,18 +33,33 @@ enum class ExprKind : uint8_t {
 
 enum class Op : uint8_t {
     None,
-    Not, Negate, Plus,
-    Add, Subtract, Multiply, Divide, Modulo,
-    Less, Greater, LessEqual, GreaterEqual,
-    Equal, NotEqual, StrictEqual, StrictNotEqual,
-    BitOr, BitAnd, BitXor,
-    And, Or, Coalesce,
+    Not,
+    Negate,
+    Plus,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Modulo,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    Equal,
+    NotEqual,
+    StrictEqual,
+    StrictNotEqual,
+    BitOr,
+    BitAnd,
+    BitXor,
+    And,
+    Or,
+    Coalesce,
 };
 
 std::string_view opText(Op op);
 
-struct Expr
-{
+struct Expr {
     ExprKind kind = ExprKind::Undefined;
     Op op = Op::None;
     OvTevSourceLocation location;
@@ -64,14 +79,13 @@ struct Expr
 struct Object;
 
 enum class MemberKind : uint8_t {
-    Binding,      // name: expression | object | [objects]
-    Property,     // [default] [required] [readonly] property <type> name [: value]
-    Child,        // an object of the default property
-    ValueSource,  // Type on property { ... }
+    Binding,     // name: expression | object | [objects]
+    Property,    // [default] [required] [readonly] property <type> name [: value]
+    Child,       // an object of the default property
+    ValueSource, // Type on property { ... }
 };
 
-struct Member
-{
+struct Member {
     MemberKind kind = MemberKind::Binding;
     OvTevSourceLocation location;
     std::string name; // dotted target as written: "icon.color", "T.ScrollIndicator.vertical"
@@ -93,8 +107,7 @@ struct Member
     int32_t function = -1;
 };
 
-struct Object
-{
+struct Object {
     OvTevSourceLocation location;
     std::string typeName; // "T.Button", "IconLabel"
     std::string id;
@@ -102,23 +115,20 @@ struct Object
     std::vector<Member> members;
 };
 
-struct Import
-{
+struct Import {
     OvTevSourceLocation location;
     std::string uri;     // dotted module name, or a quoted directory
     std::string version; // empty when none is given
     std::string alias;   // the namespace of `as T`, or empty
 };
 
-struct Pragma
-{
+struct Pragma {
     OvTevSourceLocation location;
     std::string name;
     std::string value; // empty for a pragma without a value
 };
 
-struct Document
-{
+struct Document {
     std::string fileName;
     std::vector<Import> imports;
     std::vector<Pragma> pragmas;
@@ -127,6 +137,6 @@ struct Document
 
 // True for a binding value the unit stores as data instead of a function: a number (also
 // negated), a string, a boolean or null.
-bool isConstantExpression(const Expr &expr);
+bool isConstantExpression(const Expr& expr);
 
 } // namespace OvTevAst

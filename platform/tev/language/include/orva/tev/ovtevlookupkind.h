@@ -14,9 +14,9 @@ enum class OvTevLookupKind : uint8_t {
     Attached,       // the scope object's attached object of a type (`Ostrel` in `Ostrel.url`)
     Member,         // a property of the value in hand (`enabled` in `control.enabled`)
     MemberAttached, // the attached object of the object in hand (`Window` in `control.Window`)
-    Enum,           // an enumeration key of the type or global in hand (`AlignLeft` in `Orva.AlignLeft`)
-    Call,           // a called member of the value in hand (`max` in `Math.max(a, b)`)
-    CallName,       // a called name of the context (`f` in `f(x)`)
+    Enum,     // an enumeration key of the type or global in hand (`AlignLeft` in `Orva.AlignLeft`)
+    Call,     // a called member of the value in hand (`max` in `Math.max(a, b)`)
+    CallName, // a called name of the context (`f` in `f(x)`)
 };
 
 inline constexpr int OvTevLookupKindCount = 10;

@@ -6,8 +6,7 @@
 #include <vector>
 
 // One access of a binding function, in the order the unit numbers them.
-struct OvTevLookupEntry
-{
+struct OvTevLookupEntry {
     OvTevLookupKind kind = OvTevLookupKind::Name;
     std::string name;
     uint32_t function = 0;
@@ -15,17 +14,15 @@ struct OvTevLookupEntry
 };
 
 // A non-constant binding and the range of lookup entries its function owns.
-struct OvTevFunctionPlan
-{
-    const OvTevAst::Member *binding = nullptr;
+struct OvTevFunctionPlan {
+    const OvTevAst::Member* binding = nullptr;
     uint32_t object = 0; // index of the owning object in `objects`
     uint32_t firstLookup = 0;
     uint32_t lookupCount = 0;
 };
 
-struct OvTevLookupPlan
-{
-    std::vector<const OvTevAst::Object *> objects; // every object, in source order (pre-order)
+struct OvTevLookupPlan {
+    std::vector<const OvTevAst::Object*> objects; // every object, in source order (pre-order)
     std::vector<OvTevFunctionPlan> functions;     // every non-constant binding, in source order
     std::vector<OvTevLookupEntry> lookups;
 };
@@ -35,7 +32,7 @@ struct OvTevLookupPlan
 // for a call the callee's object, then every access of the arguments, then the called member).
 // No entry is shared. Annotates each access (Expr::lookup, lookupKind, lookupName) and each
 // binding (Member::function).
-OvTevLookupPlan ovTevNumberLookups(OvTevAst::Document &document);
+OvTevLookupPlan ovTevNumberLookups(OvTevAst::Document& document);
 
 // The name of a binding's function: "expression for <property>", the last part of the target.
-std::string ovTevFunctionName(const std::string &target);
+std::string ovTevFunctionName(const std::string& target);

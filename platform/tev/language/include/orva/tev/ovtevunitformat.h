@@ -17,10 +17,9 @@ inline constexpr uint32_t OvTevUnitToolkitVersion = 0x060602;
 inline constexpr uint32_t OvTevUnitLayoutVersion = 1;
 inline constexpr size_t OvTevUnitHeaderSize = 32;
 
-std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit &unit);
+std::vector<uint8_t> ovTevWriteUnit(const OvTevUnit& unit);
 
-struct OvTevLoadResult
-{
+struct OvTevLoadResult {
     std::optional<OvTevUnit> unit;
     std::string error; // why the unit was refused
 };
@@ -36,4 +35,4 @@ bool ovTevLooksLikeUnit(std::span<const uint8_t> bytes);
 // its functions without further checks: operands in range, jumps forward onto instructions,
 // each lookup made by exactly one instruction of its own function at its recorded offset.
 // Returns the first fault found.
-std::optional<std::string> ovTevVerifyUnit(const OvTevUnit &unit);
+std::optional<std::string> ovTevVerifyUnit(const OvTevUnit& unit);
