@@ -141,14 +141,15 @@ void OvTevReadTracker::addOtherDependency(const OvObject* object, int notifySign
 void OvTevBinding::splitRecordList() {
     OvObject* object = m_target.object.data();
     if (!object || !m_target.member.empty() || m_recordList) return;
-    auto* target = dynamic_cast<OvTevRecordListTarget*>(object);
-    if (!target || target->recordListProperty() != m_target.propertyIndex) return;
-    if (m_context->engine->d_func()->interceptorOf(object, m_target.propertyIndex)) return;
-    // A function with a native entry runs natively, whole.
+    // A function with a native entry runs natively, whole. Checked before the cast, which
+    // costs more and fails for most targets.
     OvTevCompiledComponent& compiled = *m_context->compiled;
     if (const OvTevAotUnitState* aot = compiled.aot.get();
         aot && m_function < aot->entries.size() && aot->entries[m_function])
         return;
+    auto* target = dynamic_cast<OvTevRecordListTarget*>(object);
+    if (!target || target->recordListProperty() != m_target.propertyIndex) return;
+    if (m_context->engine->d_func()->interceptorOf(object, m_target.propertyIndex)) return;
     auto [known, made] = compiled.recordLists.try_emplace(m_function);
     if (made) {
         const OvTevInterpreter& interpreter = *compiled.interpreter;
