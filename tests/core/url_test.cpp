@@ -70,6 +70,9 @@ TEST(OvUrl, LocalFiles) {
               "file:paket/img/");
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("file:///x/")).path().toStdString(), "file:///x/");
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("/a b%/")).toString().toStdString(), "file:///a b%25/");
+    // The characters a path escapes: reserved ones, control characters and DEL; others stay.
+    EXPECT_EQ(OvUrl::fromLocalFile(OvString("/a?b#c\x01-\x7F~@[z/")).toString().toStdString(),
+              "file:///a%3Fb%23c%01-%7F~@[z/");
     EXPECT_TRUE(OvUrl::fromLocalFile(OvString("")).isEmpty());
     EXPECT_EQ(OvUrl::fromLocalFile(OvString("/x")).toLocalFile().toStdString(), "/x");
 }

@@ -56,8 +56,18 @@ bool percentDecode(std::u16string_view in, bool strict, OvString& out) {
 void appendEncoded(OvString& out, const OvString& decoded, std::u16string_view reserved) {
     static const char16_t* hex = u"0123456789ABCDEF";
     const std::u16string_view in = decoded.view();
-    auto escaped = [reserved](char16_t c) {
-        return c == u'%' || c < 0x20 || c == 0x7F || reserved.find(c) != std::u16string_view::npos;
+    // The reserved characters below 64 as bits; the others (none in the sets used) are searched.
+    uint64_t low = uint64_t(1) << u'%';
+    bool high = false;
+    for (const char16_t r : reserved) {
+        if (r < 64)
+            low |= uint64_t(1) << r;
+        else
+            high = true;
+    }
+    auto escaped = [reserved, low, high](char16_t c) {
+        if (c < 64) return c < 0x20 || ((low >> c) & 1) != 0;
+        return c == 0x7F || (high && reserved.find(c) != std::u16string_view::npos);
     };
     const auto first = std::find_if(in.begin(), in.end(), escaped);
     if (first == in.end()) {
