@@ -45,6 +45,9 @@ TEST(OvUrl, StrictModeRejectsMalformedInput) {
         EXPECT_TRUE(url.toString().isEmpty()) << text;
     }
     EXPECT_TRUE(OvUrl(OvString("pak:/%41"), OvUrl::StrictMode).isValid());
+    // Tolerant mode keeps what strict mode refuses.
+    EXPECT_EQ(OvUrl(OvString("pak:/a b\x7F"), OvUrl::TolerantMode).path().toStdString(),
+              "/a b\x7F");
 }
 
 TEST(OvUrl, EmptyAndGarbageNeverCrash) {

@@ -22,6 +22,13 @@ int hexValue(char16_t c) {
 // Decodes %XX escapes into bytes read as UTF-8. A '%' not followed by two hex digits is an
 // error in strict mode and a literal '%' in tolerant mode.
 bool percentDecode(std::u16string_view in, bool strict, OvString& out) {
+    // Text with nothing to decode or refuse is taken whole.
+    if (std::none_of(in.begin(), in.end(), [strict](char16_t c) {
+            return c == u'%' || (strict && (c <= 0x20 || c == 0x7F));
+        })) {
+        out = OvString(std::u16string(in));
+        return true;
+    }
     std::string bytes;
     std::u16string result;
     auto flush = [&] {
