@@ -35,7 +35,7 @@ std::string controlsDocument(int count) {
 // not timed, nor is the heap's size read around it ("heap" counts the bytes one control keeps).
 void BM_Create(benchmark::State& state) {
     const int count = int(state.range(0));
-    OvTevComponent* component =
+    const std::unique_ptr<OvTevComponent> component =
         compileStyleDocument(state, "controls-" + std::to_string(count), controlsDocument(count));
     if (!component) return;
     std::string error;

@@ -177,6 +177,8 @@ void drawOneCycle(Shown& shown) {
     }
 }
 
+// Each benchmark compiles its document once and keeps the component for all its repetitions,
+// for the rest of the process.
 void registerAll() {
     for (const Kind& kind : kinds) {
         for (int n : sizes) {
@@ -188,7 +190,8 @@ void registerAll() {
                                              if (!c)
                                                  c = compileStyleDocument(state,
                                                                           "kinds-" + name.substr(5),
-                                                                          kindDocument(kind, n));
+                                                                          kindDocument(kind, n))
+                                                         .release();
                                              measure(state, c, n);
                                          })
                 // About 1,000 controls a repetition, at least one making.
@@ -206,8 +209,9 @@ void registerAll() {
                                          OvTevComponent*& c = made[n];
                                          if (!c)
                                              c = compileStyleDocument(
-                                                 state, "kinds-menu-" + std::to_string(n),
-                                                 menuDocument(n));
+                                                     state, "kinds-menu-" + std::to_string(n),
+                                                     menuDocument(n))
+                                                     .release();
                                          measure(state, c, n);
                                      })
             ->Iterations(std::max(1, 1000 / n))
@@ -226,8 +230,9 @@ void registerAll() {
                                          OvTevComponent*& c = made[name];
                                          if (!c)
                                              c = compileStyleDocument(
-                                                 state, "kinds-drawn-" + std::string(kind.name),
-                                                 kindDocument(kind, compared));
+                                                     state, "kinds-drawn-" + std::string(kind.name),
+                                                     kindDocument(kind, compared))
+                                                     .release();
                                          measure(state, c, compared, drawOneCycle);
                                      })
             ->Iterations(1)

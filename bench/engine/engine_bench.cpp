@@ -1,14 +1,13 @@
 // Creating and settling a document of 100 objects, and a change that runs through a chain of
 // ten dependent bindings.
 
+#include "benchdocuments.h"
 #include "fixturetypes.h"
 
 #include <orva/tev/ovtevengine.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -39,22 +38,15 @@ void CreateAndSettle100Objects(benchmark::State& state) {
     registerFixtureTypes();
     OvTevEngine engine;
     // The document is compiled once; each iteration makes and settles its objects.
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "ostrel-bench-hundred.tev";
-    std::ofstream(file) << hundredObjects();
+    const std::unique_ptr<OvTevComponent> component =
+        compileDocument(state, engine, "hundred", hundredObjects());
+    if (!component) return;
     std::string error;
-    std::unique_ptr<OvTevComponent> component(
-        engine.component(OvUrl::fromLocalFile(OvString(file.c_str())), error));
-    if (!component) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     for (auto _ : state) {
         std::unique_ptr<OvObject> root(component->create(nullptr, error));
         if (!root) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(root.get());
     }
-    std::filesystem::remove(file);
 }
 BENCHMARK(CreateAndSettle100Objects)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // declared properties. The
 // summary prints the time per element at the larger size against the smaller.
 
+#include "benchdocuments.h"
 #include "benchratios.h"
 #include "fixturetypes.h"
 
@@ -12,8 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -86,23 +85,14 @@ void BM_DeclaredProperties(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     registerFixtureTypes();
     OvTevEngine engine;
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("ostrel-bench-declared-" + std::to_string(count) + ".tev");
-    {
-        std::ofstream out(file);
-        out << "import Test.Fixture\nNode {\n";
-        for (int i = 0; i < count; ++i)
-            out << "    property int p" << i << ": " << i << "\n";
-        out << "}\n";
-    }
+    std::string document = "import Test.Fixture\nNode {\n";
+    for (int i = 0; i < count; ++i)
+        document += "    property int p" + std::to_string(i) + ": " + std::to_string(i) + "\n";
+    document += "}\n";
+    const std::unique_ptr<OvTevComponent> component =
+        compileDocument(state, engine, "declared-" + std::to_string(count), document);
+    if (!component) return;
     std::string error;
-    std::unique_ptr<OvTevComponent> component(
-        engine.component(OvUrl::fromLocalFile(OvString(file.c_str())), error));
-    std::filesystem::remove(file);
-    if (!component) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     for (auto _ : state) {
         std::unique_ptr<OvObject> root(component->create(nullptr, error));
         if (!root) state.SkipWithError(error.c_str());

@@ -18,7 +18,7 @@ namespace {
 // Makes the document `Item { <control> }` each iteration; destruction is not timed.
 void measure(benchmark::State& state, const std::string& control) {
     const int count = int(state.range(0));
-    OvTevComponent* component = compileStyleDocument(
+    const std::unique_ptr<OvTevComponent> component = compileStyleDocument(
         state, "views-" + std::to_string(count),
         "import OrvaSorn\nimport OrvaSorn.Controls.Ostrel\nItem {\n    " + control + "\n}\n");
     if (!component) return;
